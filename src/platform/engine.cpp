@@ -1,0 +1,253 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/platform.h"
+
+namespace velmora {
+
+namespace {
+
+// Exact steps for the four straight directions, so that motion never drifts off the pixel.
+void Step(double speed, double direction, double& dx, double& dy) {
+  double d = std::fmod(direction, 360.0);
+  if (d < 0) d += 360.0;
+  if (d == 0) {
+    dx = speed, dy = 0;
+  } else if (d == 90) {
+    dx = 0, dy = -speed;
+  } else if (d == 180) {
+    dx = -speed, dy = 0;
+  } else if (d == 270) {
+    dx = 0, dy = speed;
+  } else {
+    const double r = d * 3.14159265358979323846 / 180.0;
+    dx = speed * std::cos(r);
+    dy = -speed * std::sin(r);
+  }
+}
+
+}  // namespace
+
+void Object::OnDraw(Engine& engine, Painter& painter) {
+  (void)engine;
+  if (picture == nullptr) return;
+  painter.Picture(picture->id, ShownFrame(), x - picture->originX, y - picture->originY);
+}
+
+void Object::Arm(Engine& engine, int timer, int frames) {
+  if (frames < 1) frames = 1;
+  if (suspended_) {
+    left_[timer] = frames;
+  } else {
+    due_[timer] = engine.now() + frames;
+  }
+}
+
+Box Object::GetBox() const {
+  if (picture == nullptr) return {};
+  const double left = x - picture->originX;
+  const double top = y - picture->originY;
+  return {left, top, left + picture->width, top + picture->height};
+}
+
+Engine::Engine(GlobalState& state, Platform& platform) : state_(state), platform_(platform) {}
+Engine::~Engine() = default;
+
+void Engine::Start(const Screen& first) {
+  pending_ = nullptr;
+  StartScreen(first);
+}
+
+void Engine::StartScreen(const Screen& screen) {
+  for (auto& object : objects_) object->removed_ = true;
+  objects_.clear();
+  taps_.clear();
+  backQueued_ = false;
+  screen_ = &screen;
+  screen.build(*this);
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (!objects_[i]->removed_) objects_[i]->OnScreenStart(*this);
+  Compact();
+}
+
+void Engine::Frame() {
+  ++now_;
+  RunTimers();
+  RunInput();
+  RunUpdates();
+  RunMotion();
+  Draw();
+  if (pending_ != nullptr) {
+    const Screen* next = pending_;
+    pending_ = nullptr;
+    StartScreen(*next);
+  }
+  Compact();
+}
+
+void Engine::RunTimers() {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    for (int t = 0; t < kTimerCount; ++t) {
+      if (o.removed_ || o.suspended_) break;
+      if (o.due_[t] != 0 && o.due_[t] <= now_) {
+        o.due_[t] = 0;
+        o.OnTimer(*this, t);
+      }
+    }
+  }
+}
+
+void Engine::RunInput() {
+  backPressed_ = backQueued_;
+  backQueued_ = false;
+  // Taps queued by a handler belong to the next frame.
+  std::vector<Tap> taps;
+  taps.swap(taps_);
+  for (const Tap& tap : taps) {
+    scratch_.clear();
+    for (auto& owned : objects_) {
+      Object& o = *owned;
+      if (!o.removed_ && !o.suspended_ && o.takesTaps && o.GetBox().Contains(tap.x, tap.y))
+        scratch_.push_back(&o);
+    }
+    // The recipients are fixed before the first of them handles the tap, so copy them out:
+    // a handler may create objects, and the scratch list is reused.
+    std::vector<Object*> recipients(scratch_);
+    for (Object* o : recipients)
+      if (!o->removed_) o->OnTap(*this);
+  }
+}
+
+void Engine::RunUpdates() {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (!o.removed_ && !o.suspended_) o.OnUpdate(*this);
+  }
+}
+
+void Engine::RunMotion() {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.removed_ || o.suspended_) continue;
+    o.prevX = o.x;
+    o.prevY = o.y;
+    if (o.speed != 0) {
+      double dx, dy;
+      Step(o.speed, o.direction, dx, dy);
+      o.x += dx;
+      o.y += dy;
+    }
+    if (o.frameSpeed != 0 && o.picture != nullptr) {
+      o.frame += o.frameSpeed;
+      const double frames = o.picture->frames;
+      if (o.frame >= frames) {
+        o.frame = std::fmod(o.frame, frames);
+        o.OnAnimationEnd(*this);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Object& o = *objects_[i];
+    if (o.removed_ || o.suspended_ || !o.takesTouches) continue;
+    const Box box = o.GetBox();
+    for (std::size_t j = 0; j < n && !o.removed_; ++j) {
+      Object& other = *objects_[j];
+      if (j == i || other.removed_ || other.suspended_) continue;
+      if (box.Overlaps(other.GetBox())) o.OnTouch(*this, other);
+    }
+  }
+}
+
+void Engine::Draw() {
+  Painter& painter = platform_.painter;
+  painter.BeginFrame();
+  scratch_.clear();
+  for (auto& owned : objects_)
+    if (!owned->removed_ && !owned->suspended_) scratch_.push_back(owned.get());
+  std::stable_sort(scratch_.begin(), scratch_.end(),
+                   [](const Object* a, const Object* b) { return a->depth > b->depth; });
+  for (std::size_t i = 0; i < scratch_.size(); ++i) {
+    Object* o = scratch_[i];
+    if (!o->removed_) o->OnDraw(*this, painter);
+  }
+  painter.EndFrame();
+}
+
+void Engine::Remove(Object& object) {
+  object.removed_ = true;
+  dirty_ = true;
+}
+
+void Engine::RemoveNamed(std::string_view name) {
+  for (auto& o : objects_)
+    if (!o->removed_ && o->name == name) Remove(*o);
+}
+
+void Engine::Replace(Object& old, std::unique_ptr<Object> replacement) {
+  for (auto& slot : objects_) {
+    if (slot.get() == &old) {
+      // The old object may be running a handler right now; keep it alive until the frame
+      // ends by parking it at the back, already removed.
+      replacement->suspended_ = old.suspended_;
+      old.removed_ = true;
+      std::unique_ptr<Object> parked = std::move(slot);
+      slot = std::move(replacement);
+      objects_.push_back(std::move(parked));
+      dirty_ = true;
+      return;
+    }
+  }
+}
+
+void Engine::SuspendAllBut(const Object& keep) {
+  // A timer due in this very frame that has not fired yet keeps one frame to go.
+  for (auto& owned : objects_) {
+    Object& o = *owned;
+    if (&o == &keep || o.removed_ || o.suspended_) continue;
+    o.suspended_ = true;
+    for (int t = 0; t < kTimerCount; ++t) {
+      o.left_[t] = o.due_[t] == 0 ? 0 : std::max<std::int64_t>(1, o.due_[t] - now_);
+      o.due_[t] = 0;
+    }
+  }
+}
+
+void Engine::ResumeAll() {
+  for (auto& owned : objects_) {
+    Object& o = *owned;
+    if (o.removed_ || !o.suspended_) continue;
+    o.suspended_ = false;
+    for (int t = 0; t < kTimerCount; ++t) {
+      if (o.left_[t] != 0) o.due_[t] = now_ + o.left_[t];
+      o.left_[t] = 0;
+    }
+  }
+}
+
+Object* Engine::Find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (!o->removed_ && o->name == name) return o.get();
+  return nullptr;
+}
+
+int Engine::Count(std::string_view name) const {
+  int n = 0;
+  for (auto& o : objects_)
+    if (!o->removed_ && o->name == name) ++n;
+  return n;
+}
+
+void Engine::Compact() {
+  if (!dirty_) return;
+  dirty_ = false;
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->removed_; });
+}
+
+}  // namespace velmora

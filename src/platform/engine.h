@@ -1,0 +1,193 @@
+// The engine: screens, objects, timers, taps, motion, suspension and drawing order, stepped
+// one frame per call. Hosts call Frame() sixty times a second; tests call it as they please.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/painter.h"
+
+namespace velmora {
+
+struct GlobalState;
+struct Platform;
+class Engine;
+
+inline constexpr int kFrameRate = 60;
+inline constexpr int kTimerCount = 12;
+
+// A delay in seconds as frames: at least one, halves rounded away from zero.
+constexpr int Frames(double seconds) {
+  const int n = static_cast<int>(seconds * kFrameRate + 0.5);
+  return n < 1 ? 1 : n;
+}
+
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool Contains(double x, double y) const {
+    return x >= left && x < right && y >= top && y < bottom;
+  }
+  bool Overlaps(const Box& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+  bool Empty() const { return right <= left || bottom <= top; }
+};
+
+// A picture: its size, the point of it that stands at the object's position, its frames.
+struct PictureInfo {
+  int id = 0;
+  int width = 0;
+  int height = 0;
+  int originX = 0;
+  int originY = 0;
+  int frames = 1;
+};
+
+class Object {
+ public:
+  explicit Object(std::string_view name, const PictureInfo* picture = nullptr)
+      : name(name), picture(picture) {}
+  virtual ~Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  // Handlers. A removed object gets no further call.
+  virtual void OnCreate(Engine&) {}
+  virtual void OnScreenStart(Engine&) {}
+  virtual void OnTimer(Engine&, int /*timer*/) {}
+  virtual void OnTap(Engine&) {}
+  virtual void OnUpdate(Engine&) {}
+  virtual void OnAnimationEnd(Engine&) {}
+  virtual void OnTouch(Engine&, Object& /*other*/) {}
+  // Without a drawing handler an object draws its picture frame.
+  virtual void OnDraw(Engine&, Painter& painter);
+
+  std::string_view name;
+  const PictureInfo* picture;
+  double x = 0;
+  double y = 0;
+  double frame = 0;
+  double frameSpeed = 0;
+  int depth = 0;
+  double speed = 0;      // pixels per frame
+  double direction = 0;  // degrees, 90 = up
+  double prevX = 0;      // where the object stood before this frame's motion
+  double prevY = 0;
+  bool takesTaps = false;
+  bool takesTouches = false;  // OnTouch is called for every object its box overlaps
+
+  void Arm(Engine& engine, int timer, int frames);
+  void Disarm(int timer) { due_[timer] = 0; }
+  bool Armed(int timer) const { return due_[timer] != 0 || (suspended_ && left_[timer] != 0); }
+  int ShownFrame() const { return static_cast<int>(frame); }
+  void SetFrame(int f) { frame = f; }
+  Box GetBox() const;
+  bool removed() const { return removed_; }
+  bool suspended() const { return suspended_; }
+
+ private:
+  friend class Engine;
+  std::int64_t due_[kTimerCount] = {};
+  std::int64_t left_[kTimerCount] = {};
+  bool removed_ = false;
+  bool suspended_ = false;
+};
+
+struct Screen {
+  std::string_view name;
+  // Creates the screen's objects from its layout; screen-start handlers run afterwards.
+  void (*build)(Engine&);
+};
+
+class Engine {
+ public:
+  Engine(GlobalState& state, Platform& platform);
+  ~Engine();
+
+  GlobalState& state() { return state_; }
+  Platform& platform() { return platform_; }
+  std::int64_t now() const { return now_; }
+  const Screen* screen() const { return screen_; }
+
+  // The first screen of a run starts before the first frame.
+  void Start(const Screen& first);
+  // A screen change lands at the end of the frame in which it is asked for.
+  void GoTo(const Screen& next) { pending_ = &next; }
+  void Frame();
+
+  void QueueTap(double x, double y) { taps_.push_back({x, y}); }
+  void QueueBack() { backQueued_ = true; }
+  bool BackPressed() const { return backPressed_; }
+
+  template <class T, class... Args>
+  T& Create(double x, double y, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& object = *owned;
+    object.x = object.prevX = x;
+    object.y = object.prevY = y;
+    objects_.push_back(std::move(owned));
+    object.OnCreate(*this);
+    return object;
+  }
+  void Remove(Object& object);
+  void RemoveNamed(std::string_view name);
+
+  // Turns an object into another kind in its place: it keeps its position, its place in the
+  // creation order and its animation speed; the new kind's creation step runs only if asked.
+  template <class T, class... Args>
+  T& TurnInto(Object& old, bool runCreate, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& object = *owned;
+    object.x = old.x;
+    object.y = old.y;
+    object.prevX = old.prevX;
+    object.prevY = old.prevY;
+    object.frameSpeed = old.frameSpeed;
+    Replace(old, std::move(owned));
+    if (runCreate) object.OnCreate(*this);
+    return object;
+  }
+
+  // Suspends every object but one: not updated, drawn, tapped, moved, animated or timed.
+  void SuspendAllBut(const Object& keep);
+  // Lets each suspended object carry on where it stood, timers with the frames they had left.
+  void ResumeAll();
+
+  Object* Find(std::string_view name) const;
+  int Count(std::string_view name) const;
+  template <class F>
+  void ForEach(F&& f) const {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+      if (!objects_[i]->removed_) f(*objects_[i]);
+  }
+
+ private:
+  struct Tap {
+    double x, y;
+  };
+  void Replace(Object& old, std::unique_ptr<Object> replacement);
+  void StartScreen(const Screen& screen);
+  void Compact();
+  void RunTimers();
+  void RunInput();
+  void RunUpdates();
+  void RunMotion();
+  void Draw();
+
+  GlobalState& state_;
+  Platform& platform_;
+  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<Tap> taps_;
+  std::vector<Object*> scratch_;
+  const Screen* screen_ = nullptr;
+  const Screen* pending_ = nullptr;
+  std::int64_t now_ = 0;
+  bool backQueued_ = false;
+  bool backPressed_ = false;
+  bool dirty_ = false;
+};
+
+}  // namespace velmora

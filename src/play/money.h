@@ -1,0 +1,19 @@
+// Money and numbers on screen. Money fields are kept exact to the cent: every change is
+// rounded back to the nearest cent, so repeated additions of 0.01 never drift.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// The double nearest to a whole number of cents.
+double RoundCents(double dollars);
+
+// Adds to a money field and rounds it back to the cent.
+inline void AddMoney(double& field, double dollars) { field = RoundCents(field + dollars); }
+
+// A number as the screen shows it: rounded to two decimals; a whole value without decimals
+// ("500", "-12"), any other with two ("12.50", "-0.01"); never "-0".
+std::string NumberText(double value);
+
+}  // namespace velmora
