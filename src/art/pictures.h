@@ -27,9 +27,9 @@ namespace velmora {
   X(sStopper, 80, 4, 0, 0, 1)                                                   \
   X(sCardSuperTimesPay1, 190, 52, 0, 0, 8)                                      \
   X(sCardSuperTimesPay2, 190, 52, 0, 0, 8)                                      \
-  X(sBlankBet, 140, 70, 0, 0, 1)                                                \
+  X(sBlankBet, 110, 70, 0, 0, 1)                                                \
   X(sBlankCredit, 156, 70, 0, 0, 1)                                             \
-  X(sBlankWin, 140, 70, 0, 0, 1)                                                \
+  X(sBlankWin, 110, 70, 0, 0, 1)                                                \
   X(sSelectLines, 120, 50, 0, 0, 2)                                             \
   X(sBetPerLine, 120, 50, 0, 0, 2)                                              \
   X(sBetMax, 120, 50, 0, 0, 2)                                                  \

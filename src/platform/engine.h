@@ -80,7 +80,7 @@ class Object {
   bool takesTouches = false;  // OnTouch is called for every object its box overlaps
 
   void Arm(Engine& engine, int timer, int frames);
-  void Disarm(int timer) { due_[timer] = 0; }
+  void Disarm(int timer) { due_[timer] = left_[timer] = 0; }
   bool Armed(int timer) const { return due_[timer] != 0 || (suspended_ && left_[timer] != 0); }
   int ShownFrame() const { return static_cast<int>(frame); }
   void SetFrame(int f) { frame = f; }

@@ -1,10 +1,263 @@
 #include "drive.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <system_error>
+
+#include "game.h"
+#include "platform/headless/headless.h"
+#include "platform/numbers.h"
+#include "platform/simple_ini_store.h"
 
 namespace velmora {
 
-int RunDriveScript(std::istream&, std::ostream&, std::ostream&) { return 0; }
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool ParseLong(const std::string& text, long& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+bool Compare(double a, std::string_view op, double b, bool& known) {
+  known = true;
+  if (op == "=") return a == b;
+  if (op == "!=") return a != b;
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == ">") return a > b;
+  if (op == ">=") return a >= b;
+  known = false;
+  return false;
+}
+
+std::string MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmora-drive-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+}  // namespace
+
+DriveSession::DriveSession(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+DriveSession::~DriveSession() {
+  game_.reset();
+  devices_.reset();
+  ini_.reset();
+  if (!tempDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempDir_, ec);
+  }
+}
+
+bool DriveSession::Fail(int lineNumber, const std::string& message) {
+  err_ << "velmora-drive: line " << lineNumber << ": " << message << "\n";
+  return false;
+}
+
+int DriveSession::RunScript(std::istream& script) {
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    if (!RunLine(line, number)) return 1;
+  }
+  return 0;
+}
+
+bool DriveSession::RunLine(std::string_view line, int n) {
+  if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  const std::vector<std::string> w = Words(line);
+  if (w.empty()) return true;
+  const std::string& command = w[0];
+  const bool needsGame = command == "tap" || command == "back" || command == "frames" ||
+                         command == "until" || command == "print" || command == "texts" ||
+                         command == "objects";
+  if (needsGame && game_ == nullptr) return Fail(n, "'" + command + "' before 'start'");
+
+  if (command == "save") {
+    if (w.size() != 2) return Fail(n, "usage: save PATH");
+    if (game_ != nullptr) return Fail(n, "'save' after 'start'");
+    savePath_ = w[1];
+    return true;
+  }
+  if (command == "seed") {
+    long seed = 0;
+    if (w.size() != 2 || !ParseLong(w[1], seed)) return Fail(n, "usage: seed N");
+    seed_ = static_cast<std::uint64_t>(seed);
+    seeded_ = true;
+    if (devices_ != nullptr) devices_->random.seed = seed_;
+    return true;
+  }
+  if (command == "cards") {
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      long card = 0;
+      if (!ParseLong(w[i], card) || card < 1 || card > 52)
+        return Fail(n, "not a card code 1..52: " + w[i]);
+      if (devices_ != nullptr) {
+        devices_->random.queued.push_back(static_cast<int>(card));
+      } else {
+        cards_.push_back(static_cast<int>(card));
+      }
+    }
+    return true;
+  }
+  if (command == "ad-ready") {
+    if (w.size() != 2 || (w[1] != "yes" && w[1] != "no")) return Fail(n, "usage: ad-ready yes|no");
+    adReady_ = w[1] == "yes";
+    if (devices_ != nullptr) devices_->ads.ready = adReady_;
+    return true;
+  }
+  if (command == "start") return Start(n);
+  if (command == "tap") {
+    if (w.size() == 3) {
+      long x = 0, y = 0;
+      if (!ParseLong(w[1], x) || !ParseLong(w[2], y)) return Fail(n, "usage: tap NAME | tap X Y");
+      game_->engine.QueueTap(static_cast<double>(x), static_cast<double>(y));
+      return true;
+    }
+    if (w.size() != 2) return Fail(n, "usage: tap NAME | tap X Y");
+    const Object* o = game_->engine.Find(w[1]);
+    if (o == nullptr) return Fail(n, "no object named " + w[1]);
+    const Box box = o->GetBox();
+    if (box.Empty()) return Fail(n, "object " + w[1] + " has no box to tap");
+    game_->engine.QueueTap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    return true;
+  }
+  if (command == "back") {
+    game_->engine.QueueBack();
+    return true;
+  }
+  if (command == "frames") {
+    long frames = 0;
+    if (w.size() != 2 || !ParseLong(w[1], frames) || frames < 0) return Fail(n, "usage: frames N");
+    RunFrames(frames);
+    return true;
+  }
+  if (command == "until") return Until(w, n);
+  if (command == "print") return Print(w, n);
+  if (command == "texts") {
+    PrintTexts();
+    return true;
+  }
+  if (command == "objects") {
+    PrintObjects();
+    return true;
+  }
+  if (command == "sounds") {
+    if (devices_ != nullptr) {
+      const auto& events = devices_->audio.events;
+      for (; soundsSeen_ < events.size(); ++soundsSeen_) out_ << events[soundsSeen_] << "\n";
+    }
+    return true;
+  }
+  if (command == "ads") {
+    if (devices_ != nullptr) {
+      const auto& calls = devices_->ads.calls;
+      for (; adsSeen_ < calls.size(); ++adsSeen_) out_ << calls[adsSeen_] << "\n";
+    }
+    return true;
+  }
+  if (command == "file") {
+    PrintFile();
+    return true;
+  }
+  return Fail(n, "unknown command: " + command);
+}
+
+bool DriveSession::Start(int n) {
+  if (game_ != nullptr) return Fail(n, "'start' twice");
+  if (savePath_.empty()) {
+    tempDir_ = MakeTempDir();
+    if (tempDir_.empty()) return Fail(n, "cannot make a temporary folder");
+    savePath_ = tempDir_ + "/savedata.ini";
+  }
+  ini_ = std::make_unique<SimpleIniStore>(savePath_);
+  devices_ = std::make_unique<HeadlessDevices>(*ini_);
+  if (seeded_) devices_->random.seed = seed_;
+  devices_->random.queued.assign(cards_.begin(), cards_.end());
+  devices_->ads.ready = adReady_;
+  game_ = std::make_unique<Game>(devices_->platform);
+  devices_->audio.clock = &game_->engine;
+  game_->Start();
+  return true;
+}
+
+void DriveSession::RunFrames(long n) {
+  for (long i = 0; i < n; ++i) game_->Frame();
+}
+
+bool DriveSession::Until(const std::vector<std::string>& w, int n) {
+  if (w.size() != 4 && w.size() != 6) return Fail(n, "usage: until FIELD OP VALUE [within N]");
+  const double* field = FindField(game_->state, w[1]);
+  if (field == nullptr) return Fail(n, "unknown field: " + w[1]);
+  const std::optional<double> value = ParseNumber(w[3]);
+  if (!value) return Fail(n, "not a number: " + w[3]);
+  long limit = 100000;
+  if (w.size() == 6 && (w[4] != "within" || !ParseLong(w[5], limit) || limit < 0))
+    return Fail(n, "usage: until FIELD OP VALUE [within N]");
+  bool known = true;
+  for (long frames = 0;; ++frames) {
+    const bool met = Compare(*field, w[2], *value, known);
+    if (!known) return Fail(n, "unknown comparison: " + w[2]);
+    if (met) return true;
+    if (frames == limit)
+      return Fail(n, "'" + w[1] + " " + w[2] + " " + w[3] + "' still false after " +
+                         std::to_string(limit) + " frames");
+    game_->Frame();
+  }
+}
+
+bool DriveSession::Print(const std::vector<std::string>& w, int n) {
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    if (w[i] == "pokergame") {
+      out_ << "pokergame=" << game_->state.pokergame << "\n";
+      continue;
+    }
+    const double* field = FindField(game_->state, w[i]);
+    if (field == nullptr) return Fail(n, "unknown field: " + w[i]);
+    out_ << w[i] << "=" << ExactText(*field) << "\n";
+  }
+  return true;
+}
+
+void DriveSession::PrintTexts() {
+  for (const DrawnText& t : devices_->painter.texts)
+    out_ << ExactText(t.x) << " " << ExactText(t.y) << " " << t.font << " " << t.colour << " \""
+         << t.text << "\"\n";
+}
+
+void DriveSession::PrintObjects() {
+  game_->engine.ForEach([&](const Object& o) {
+    out_ << o.name << " " << ExactText(o.x) << " " << ExactText(o.y) << " " << o.ShownFrame() << " "
+         << o.depth << (o.suspended() ? " suspended" : "") << "\n";
+  });
+}
+
+void DriveSession::PrintFile() {
+  std::string path = savePath_;
+  if (path.empty()) return;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  out_ << text.str();
+}
+
+int RunDriveScript(std::istream& script, std::ostream& out, std::ostream& err) {
+  DriveSession session(out, err);
+  return session.RunScript(script);
+}
 
 }  // namespace velmora

@@ -1,9 +1,57 @@
 // velmora-drive: runs the whole game on the headless host from a script, one command a line.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
+
+class Game;
+class IniStore;
+struct HeadlessDevices;
+
+class DriveSession {
+ public:
+  DriveSession(std::ostream& out, std::ostream& err);
+  ~DriveSession();
+
+  // Runs one script line (numbered for error messages); false on an error, already reported.
+  bool RunLine(std::string_view line, int lineNumber);
+  // Runs a whole script; 0 when every line ran, 1 at the first error.
+  int RunScript(std::istream& script);
+
+  // The game once `start` has run, else nullptr.
+  Game* game() { return game_.get(); }
+  HeadlessDevices* devices() { return devices_.get(); }
+
+ private:
+  bool Fail(int lineNumber, const std::string& message);
+  bool Start(int lineNumber);
+  bool Until(const std::vector<std::string>& words, int lineNumber);
+  void RunFrames(long n);
+  bool Print(const std::vector<std::string>& words, int lineNumber);
+  void PrintTexts();
+  void PrintObjects();
+  void PrintFile();
+
+  std::ostream& out_;
+  std::ostream& err_;
+  std::string savePath_;
+  std::string tempDir_;
+  std::uint64_t seed_ = 0;
+  bool seeded_ = false;
+  std::vector<int> cards_;
+  bool adReady_ = false;
+  std::unique_ptr<IniStore> ini_;
+  std::unique_ptr<HeadlessDevices> devices_;
+  std::unique_ptr<Game> game_;
+  std::size_t soundsSeen_ = 0;
+  std::size_t adsSeen_ = 0;
+};
 
 // Runs a script; results go to out, errors (naming the script line) to err. 0 or 1.
 int RunDriveScript(std::istream& script, std::ostream& out, std::ostream& err);

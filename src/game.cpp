@@ -1,0 +1,13 @@
+#include "game.h"
+
+#include "save/game_start.h"
+#include "screens/screens.h"
+
+namespace velmora {
+
+void Game::Start() {
+  LoadAtGameStart(state, platform);
+  engine.Start(MainMenu());
+}
+
+}  // namespace velmora

@@ -1,0 +1,205 @@
+#include "play/deal_spin.h"
+
+#include <algorithm>
+
+#include "play/settlement.h"
+#include "play/table.h"
+#include "rules/classifier.h"
+#include "rules/dealing.h"
+#include "rules/pay_tables.h"
+#include "screens/kit.h"
+#include "screens/win_labels.h"
+
+namespace velmora {
+
+namespace {
+
+enum Timer {
+  kDealStart = 0,
+  kDealLoop = 1,
+  kHoldStart = 2,
+  kPreview = 3,
+  kAdvertPacing = 4,
+  kDrawStart = 5,
+  kDrawLoop = 6,
+  kDrawEnd = 7,
+  kSettle = 8,
+  kCredit = 9,
+  kCountUp = 10,
+  kLabels = 11,
+};
+
+// The pause between two placed cards, by dealing speed 1 (slowest) to 4.
+constexpr double kDealingInterval[] = {0.5, 0.25, 0.15, 0.05};
+
+int DealingInterval(const GlobalState& g) {
+  const int speed = static_cast<int>(g.speedpick);
+  return Frames(kDealingInterval[(speed >= 1 && speed <= 4 ? speed : 2) - 1]);
+}
+
+// At most one sound announces the multipliers the lines carry into the hand.
+void PlayMultiplierSound(Engine& e) {
+  const GlobalState& g = G(e);
+  const double top = std::max({g.multi1, g.multi2, g.multi3});
+  if (top > 9) {
+    PlaySound(e, Multi10_12);
+  } else if (top > 3) {
+    PlaySound(e, Multi4_8);
+  } else if (top > 1) {
+    PlaySound(e, Multi2_3);
+  }
+}
+
+int HeldCount(const GlobalState& g) {
+  int held = 0;
+  for (int k = 1; k <= 5; ++k) held += g.z[5 + k] != 0;
+  return held;
+}
+
+void AdvertPacing(Engine& e) {
+  GlobalState& g = G(e);
+  AdService& ads = e.platform().ads;
+  g.wonahand += 1;
+  if (g.wonahand == 7) ads.LoadInterstitial();
+  if (g.wonahand == 9) {
+    g.wonahand = 0;
+    if (ads.IsInterstitialLoaded()) g.adisready = 1;
+  }
+}
+
+}  // namespace
+
+DealSpin::DealSpin() : Object("DealSpin", &Pic(sDealSpin)) { takesTaps = true; }
+
+void DealSpin::OnTap(Engine& e) {
+  GlobalState& g = G(e);
+  if (!(g.ispicking == 0 || g.stopped == 6)) return;
+  PlaySound(e, MenuSelect);
+  g.ispicking = 1;
+  picture = &Pic(sDrawSpin);
+  frame = 1;
+  frameSpeed = 0;
+  if (g.spin == 0) {
+    StartNewHand(e);
+  } else {
+    RemoveDealtWinner(e);
+    g.spin = 2;
+    g.stopped = 7;
+    g.drawwin1 = 0;
+    Arm(e, kDrawStart, 1);
+  }
+}
+
+void DealSpin::OnUpdate(Engine& e) {
+  const GlobalState& g = G(e);
+  if (g.ispicking == 0 || g.gameover == 1) {
+    if (picture != &Pic(sDealSpin)) {
+      picture = &Pic(sDealSpin);
+      frame = 0;
+    }
+    frameSpeed = 0.1;
+  } else {
+    picture = &Pic(sDrawSpin);
+    frame = g.stopped == 6 ? 0 : 1;
+    frameSpeed = 0;
+  }
+}
+
+void DealSpin::OnTimer(Engine& e, int timer) {
+  GlobalState& g = G(e);
+  Random& random = e.platform().random;
+  switch (timer) {
+    case kDealStart:
+      Arm(e, kDealLoop, DealingInterval(g));
+      PlayMultiplierSound(e);
+      break;
+    case kDealLoop:
+      g.cardpicked += 1;
+      if (g.cardpicked == 6) {
+        g.cardpicked = 0;
+        Arm(e, kHoldStart, 1);
+        break;
+      }
+      Pick5Cards(g, random);
+      if (g.same == 1) {
+        // A repeat is drawn again one frame later, uncounted and unheard.
+        g.same = 0;
+        g.cardpicked -= 1;
+        Arm(e, kDealLoop, 1);
+      } else {
+        PlaySound(e, CardShowingSound);
+        Arm(e, kDealLoop, DealingInterval(g));
+      }
+      break;
+    case kHoldStart:
+      g.stopped = 6;
+      Arm(e, kPreview, 1);
+      break;
+    case kPreview:
+      StopSound(e, CardShowingSound);
+      InitialWin(g);
+      if (g.drawwin1 != 0) {
+        PlaySound(e, InitialDrawWin);
+        InitialWinCalcs(g);
+        // Announced only while the player can still hold: a DRAW in the frame before the
+        // preview has already thrown the dealt hand away.
+        if (g.stopped == 6) ShowDealtWinner(e);
+      }
+      break;
+    case kAdvertPacing:
+      AdvertPacing(e);
+      break;
+    case kDrawStart:
+      if (HeldCount(g) == 5) {
+        g.stopped = 12;
+        Arm(e, kSettle, 1);
+        break;
+      }
+      for (int k = 1; k <= 5; ++k) {
+        if (g.z[5 + k] != 0) continue;
+        g.z[15 + k] = g.z[k];
+        g.z[k] = 0;
+      }
+      g.alreadypicked = HeldCount(g) * g.lines;
+      Arm(e, kDrawLoop, 1);
+      break;
+    case kDrawLoop:
+      g.cardpicked += 1;
+      if (g.cardpicked == 5 * g.lines + 1 - g.alreadypicked) {
+        g.cardpicked = 0;
+        g.alreadypicked = 0;
+        Arm(e, kDrawEnd, 1);
+        break;
+      }
+      Pick15Cards(g, random);
+      if (g.same == 1) {
+        g.same = 0;
+        g.cardpicked -= 1;
+        Arm(e, kDrawLoop, 1);
+      } else {
+        PlaySound(e, CardShowingSound);
+        Arm(e, kDrawLoop, DealingInterval(g));
+      }
+      break;
+    case kDrawEnd:
+      g.stopped = 12;
+      Arm(e, kSettle, 1);
+      break;
+    case kSettle:
+      SettleHand(e);
+      break;
+    case kCredit:
+      CreditWin(e);
+      break;
+    case kCountUp:
+      CountUpStep(e, *this);
+      break;
+    case kLabels:
+      ShowWinLabels(e);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,112 @@
+#include "play/settlement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "play/game_types.h"
+#include "play/money.h"
+#include "rules/classifier.h"
+#include "rules/multipliers.h"
+#include "rules/pay_tables.h"
+#include "save/save_store.h"
+#include "screens/badges.h"
+#include "screens/kit.h"
+#include "screens/win_labels.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kCreditTimer = 9;
+constexpr int kCountUpTimer = 10;
+
+// The pause before the next count-up step, by the size of the win in credits.
+int CountUpDelay(double tempwin) {
+  if (tempwin < 11) return Frames(1.0 / 8);
+  if (tempwin < 50) return Frames(1.0 / 12);
+  if (tempwin < 150) return Frames(1.0 / 25);
+  return 1;
+}
+
+}  // namespace
+
+void EndHand(Engine& e) {
+  GlobalState& g = G(e);
+  g.gameover = 1;
+  g.ispicking = 0;
+  g.spin = 0;
+}
+
+void SettleHand(Engine& e) {
+  GlobalState& g = G(e);
+  for (int line = 1; line <= 3; ++line) {
+    // Each line is classified and paid before the next is classified, since the
+    // four-of-a-kind flags are shared by the lines.
+    if (line <= g.lines) PayoutLine(g, line);
+    if (line == 1 && g.drawwin1 == 0) continue;
+    CalculateWinnings(g, line);
+    const int next = static_cast<int>(g.*Line(line).next);
+    if (!BadgeName(next).empty()) CreateBadge(e, next, line);
+  }
+
+  Object* dealSpin = e.Find("DealSpin");
+  if (g.adisready == 0 && dealSpin != nullptr) dealSpin->Arm(e, 4, Frames(1));
+
+  if (g.drawwin1 == 0 && g.drawwin2 == 0 && g.drawwin3 == 0) {
+    g.gooseeggs += 1;
+    SaveGroup(e.platform().ini, g, WriteGroup::kNoLinePaid);
+    if (g.adisready == 1) {
+      if (Object* controller = e.Find("GameController")) controller->Arm(e, 3, 1);
+    } else {
+      EndHand(e);
+    }
+    return;
+  }
+  g.tempwin = g.amount1 + g.amount2 + g.amount3;
+  AddMoney(g.sessionmoney, g.tempwin * g.denom2);
+  if (dealSpin != nullptr)
+    for (int timer : {kCreditTimer, kCountUpTimer, 11}) dealSpin->Arm(e, timer, 1);
+}
+
+void CreditWin(Engine& e) {
+  GlobalState& g = G(e);
+  const double won = RoundCents(g.tempwin * g.denom2);
+  g.wins += 1;
+  if (g.bestwin < won) g.bestwin = won;
+  AddMoney(g.credit, won);
+  g.credits = std::round(g.credit / g.denom2);
+  AddMoney(g.overall, won);
+  AddMoney(GameFigure(g), won);
+  SaveGroup(e.platform().ini, g, WriteGroup::kLinePaid);
+}
+
+void CountUpStep(Engine& e, Object& dealSpin) {
+  GlobalState& g = G(e);
+  const bool big = g.tempwin >= 250;
+  const Sound sound = big ? WinningLongSong : WinningCountUp;
+  if (!SoundPlaying(e, sound)) PlaySound(e, sound);
+  g.win = std::min(g.win + (big ? 2 : 1), g.tempwin);
+  if (g.win >= g.tempwin) {
+    StopSound(e, WinningCountUp);
+    StopSound(e, WinningLongSong);
+    PlaySound(e, WinningEndTone);
+    EndHand(e);
+    return;
+  }
+  dealSpin.Arm(e, kCountUpTimer, CountUpDelay(g.tempwin));
+}
+
+void ShowWinLabels(Engine& e) {
+  GlobalState& g = G(e);
+  for (int line = 1; line <= 3; ++line)
+    if (g.*Line(line).drawwin > 0) CreateWinLabel(e, line);
+}
+
+void CreditPendingWin(Engine& e) {
+  Object* dealSpin = e.Find("DealSpin");
+  if (dealSpin == nullptr || !dealSpin->Armed(kCreditTimer)) return;
+  dealSpin->Disarm(kCreditTimer);
+  CreditWin(e);
+}
+
+}  // namespace velmora

@@ -1,0 +1,103 @@
+#include "play/table.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "play/denominations.h"
+#include "play/game_types.h"
+#include "play/global_state.h"
+#include "play/money.h"
+#include "platform/engine.h"
+#include "platform/platform.h"
+#include "save/save_store.h"
+#include "screens/badges.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kTableMarks[] = {"WinRed1",     "WinBlue2",    "WinSky3",
+                                            "HeldButton1", "HeldButton2", "HeldButton3",
+                                            "HeldButton4", "HeldButton5"};
+
+void ClearSlots(GlobalState& g) { g.z.fill(0); }
+
+void ClearLineResults(GlobalState& g) {
+  for (int line = 1; line <= 3; ++line) {
+    const LineFields& f = Line(line);
+    g.*f.drawwin = 0;
+    g.*f.payout = 0;
+    g.*f.amount = 0;
+  }
+  g.aces234 = g.aces = g.twos234 = g.twos = 0;
+}
+
+void RemoveMarks(Engine& e) {
+  for (std::string_view name : kTableMarks) e.RemoveNamed(name);
+}
+
+}  // namespace
+
+double Stake(const GlobalState& g) { return RoundCents(g.lines * g.bpl * g.denom2); }
+
+void ResetGameScreen(GlobalState& g) {
+  const Denomination* d = FindDenomination(g.denom);
+  g.denom2 = d != nullptr ? d->dollars : 0.01;
+  g.credits = std::round(g.credit / g.denom2);
+  g.showcredits = 1;
+  g.lines = 1;
+  g.bpl = 1;
+  g.ispicking = g.bet = g.win = g.spin = g.same = g.stopped = g.gameover = g.alreadypicked =
+      g.tempwin = 0;
+  ClearLineResults(g);
+  for (int line = 1; line <= 3; ++line) {
+    g.*Line(line).multi = 1;
+    g.*Line(line).next = 1;
+  }
+  ClearSlots(g);
+}
+
+void StartNewHand(Engine& e) {
+  GlobalState& g = e.state();
+  g.spin = 1;
+  g.stopped = 0;
+  g.gameover = 0;
+  g.win = 0;
+  g.tempwin = 0;
+  g.cardpicked = 0;
+  ClearLineResults(g);
+  // Every line carries its earned multiplier into this hand, played or not.
+  for (int line = 1; line <= 3; ++line) {
+    g.*Line(line).multi = g.*Line(line).next;
+    g.*Line(line).next = 1;
+  }
+  ClearSlots(g);
+  RemoveMarks(e);
+
+  if (g.credit < 50) AddMoney(g.credit, 500);
+  // The stake comes from the lines and the bet per line themselves, not from the drawn
+  // read-out, which may not have been brought up to date yet.
+  g.bet = g.lines * g.bpl;
+  const double stake = Stake(g);
+  AddMoney(g.credit, -stake);
+  g.credits = std::round(g.credit / g.denom2);
+  AddMoney(g.overall, -stake);
+  AddMoney(g.sessionwagered, stake);
+  g.spins += 1;
+  AddMoney(GameFigure(g), -stake);
+  SaveGroup(e.platform().ini, g, WriteGroup::kNewHand);
+
+  DropBadges(e);
+  if (Object* dealSpin = e.Find("DealSpin")) dealSpin->Arm(e, 0, 1);
+}
+
+void ClearTable(Engine& e) {
+  GlobalState& g = e.state();
+  g.gameover = 0;
+  g.win = 0;
+  g.tempwin = 0;
+  ClearSlots(g);
+  RemoveMarks(e);
+}
+
+}  // namespace velmora

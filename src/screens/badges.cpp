@@ -1,0 +1,83 @@
+#include "screens/badges.h"
+
+#include "rules/multipliers.h"
+#include "screens/game_layout.h"
+#include "screens/kit.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kRestingFrame = 3;
+
+PictureId BadgePicture(int multiplier) {
+  switch (multiplier) {
+    case 2:
+      return sTimes2;
+    case 3:
+      return sTimes3;
+    case 4:
+      return sTimes4;
+    case 7:
+      return sTimes7;
+    case 8:
+      return sTimes8;
+    case 10:
+      return sTimes10;
+    case 11:
+      return sTimes11;
+    default:
+      return sTimes12;
+  }
+}
+
+class Badge : public Object {
+ public:
+  explicit Badge(int multiplier)
+      : Object(BadgeName(multiplier), &Pic(BadgePicture(multiplier))) {
+    takesTouches = true;
+  }
+
+  void OnAnimationEnd(Engine&) override {
+    frame = kRestingFrame;
+    frameSpeed = 0;
+  }
+
+  void OnTouch(Engine& e, Object& other) override {
+    if (other.name != "Stopper") return;
+    const GlobalState& g = G(e);
+    if (g.stopped == 0 && g.cardpicked == 0) {
+      e.Remove(*this);
+      return;
+    }
+    // Put back where it stood before this frame's motion, so that it rests just above the
+    // Stopper without touching it until a deal sets it falling again.
+    speed = 0;
+    x = prevX;
+    y = prevY;
+  }
+};
+
+bool IsBadge(const Object& o) {
+  for (int m : kNextMultipliers)
+    if (o.name == BadgeName(m)) return true;
+  return false;
+}
+
+}  // namespace
+
+void CreateBadge(Engine& e, int multiplier, int line) {
+  const Spot spot = BadgeSpot(line);
+  e.Create<Badge>(spot.x, spot.y, multiplier);
+}
+
+void DropBadges(Engine& e) {
+  e.ForEach([](Object& o) {
+    if (!IsBadge(o)) return;
+    o.speed = 4;
+    o.direction = 270;
+    o.frameSpeed = 0.1;
+  });
+}
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+#include "screens/win_labels.h"
+
+#include <string>
+
+#include "play/card_objects.h"
+#include "play/money.h"
+#include "screens/kit.h"
+
+namespace velmora {
+
+namespace {
+
+struct LabelKind {
+  std::string_view name;
+  PictureId picture;
+  int middleCard;  // the card object that shows the line's third card
+};
+
+constexpr LabelKind kLabels[4] = {
+    {"", sWinRed, 0}, {"WinRed1", sWinRed, 8}, {"WinBlue2", sWinBlue, 3}, {"WinSky3", sWinSky, 13}};
+
+class WinLabel : public Object {
+ public:
+  WinLabel(std::string_view name, int line) : Object(name, &Pic(kLabels[line].picture)), line_(line) {}
+
+  void OnCreate(Engine& e) override {
+    frame = G(e).*Line(line_).drawwin;
+    frameSpeed = 0;
+  }
+
+  void OnDraw(Engine& e, Painter& painter) override {
+    Object::OnDraw(e, painter);
+    const GlobalState& g = G(e);
+    const LineFields& f = Line(line_);
+    // While the player holds, line 1's label shows the dealt hand's pay.
+    const double pay = (line_ == 1 && g.stopped == 6) ? g.tempwin : g.*f.amount;
+    const std::string text =
+        NumberText(g.*f.multi) + " x " + NumberText(g.*f.payout) + " = " + NumberText(pay);
+    painter.Text(2, kYellow, x, y - 6, text);
+  }
+
+ private:
+  int line_;
+};
+
+void Create(Engine& e, std::string_view name, int line) {
+  const Object* card = e.Find(CardName(kLabels[line].middleCard));
+  if (card == nullptr) return;
+  e.Create<WinLabel>(card->x + 60, card->y + 95, name, line);
+}
+
+}  // namespace
+
+void CreateWinLabel(Engine& e, int line) { Create(e, kLabels[line].name, line); }
+
+// The dealt winner stands where the settlement puts line 1's label, and is line 1's label.
+void ShowDealtWinner(Engine& e) { Create(e, kLabels[1].name, 1); }
+
+void RemoveDealtWinner(Engine& e) { e.RemoveNamed(kLabels[1].name); }
+
+}  // namespace velmora

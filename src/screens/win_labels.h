@@ -1,0 +1,14 @@
+// The win label of each line: the hand's name, and "multiplier x pay-table figure = pay".
+#pragma once
+
+namespace velmora {
+
+class Engine;
+
+// The label of a settled line, at its middle card.
+void CreateWinLabel(Engine& e, int line);
+// While the player holds, a dealt winner is announced on line 1's label place.
+void ShowDealtWinner(Engine& e);
+void RemoveDealtWinner(Engine& e);
+
+}  // namespace velmora
