@@ -1,19 +1,19 @@
 #include "screens/game_controller.h"
 
+#include "ads/interlude.h"
 #include "play/table.h"
+#include "screens/controls.h"
 #include "screens/kit.h"
+#include "screens/table_display.h"
 
 namespace velmora {
 
 void GameController::OnScreenStart(Engine& e) { ResetGameScreen(G(e)); }
 
-void GameController::OnUpdate(Engine&) {}
+void GameController::OnUpdate(Engine& e) { WatchBackKey(e); }
 
-void GameController::OnTimer(Engine&, int) {}
+void GameController::OnTimer(Engine& e, int timer) { InterludeTimer(e, timer); }
 
-void GameController::OnDraw(Engine& e, Painter&) {
-  GlobalState& g = G(e);
-  g.bet = g.lines * g.bpl;
-}
+void GameController::OnDraw(Engine& e, Painter& painter) { DrawTableReadouts(e, painter); }
 
 }  // namespace velmora

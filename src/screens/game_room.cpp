@@ -1,11 +1,13 @@
 // The game screen, built from its layout.
 #include "play/card_objects.h"
 #include "play/deal_spin.h"
-#include "play/denominations.h"
+#include "screens/controls.h"
 #include "screens/game_controller.h"
 #include "screens/game_layout.h"
 #include "screens/kit.h"
+#include "screens/paytable_overlay.h"
 #include "screens/screens.h"
+#include "screens/table_display.h"
 
 namespace velmora {
 
@@ -25,45 +27,20 @@ void Place(Engine& e, const Placement& p) {
     case Kind::Stopper:
       e.Create<PlainObject>(p.x, p.y, "Stopper", sStopper);
       break;
-    case Kind::Sign:
-      e.Create<PlainObject>(p.x, p.y, "CardSuperTimesPay1", sCardSuperTimesPay1);
-      break;
-    case Kind::BlankWin:
-      e.Create<PlainObject>(p.x, p.y, "BlankWin", sBlankWin, 1);
-      break;
-    case Kind::BlankBet:
-      e.Create<PlainObject>(p.x, p.y, "BlankBet", sBlankBet, 1);
-      break;
-    case Kind::BlankCredit:
-      e.Create<PlainObject>(p.x, p.y, "BlankCredit", sBlankCredit, 1);
-      break;
     case Kind::DealSpin:
       e.Create<DealSpin>(p.x, p.y);
       break;
-    case Kind::SelectLines:
-      e.Create<PlainObject>(p.x, p.y, "SelectLines", sSelectLines);
-      break;
-    case Kind::BetPerLine:
-      e.Create<PlainObject>(p.x, p.y, "BetPerLine", sBetPerLine);
-      break;
-    case Kind::BetMax:
-      e.Create<PlainObject>(p.x, p.y, "BetMax", sBetMax);
-      break;
-    case Kind::SpeedPick:
-      e.Create<PlainObject>(p.x, p.y, "SpeedPick", sSpeedPick);
-      break;
     case Kind::Paytable:
-      e.Create<PlainObject>(p.x, p.y, "Paytable", sPaytable);
+      CreatePaytableButton(e, p.x, p.y);
       break;
-    case Kind::HomeMenu:
-      e.Create<PlainObject>(p.x, p.y, "HomeMenu", sHomeMenu);
+    case Kind::Sign:
+    case Kind::BlankWin:
+    case Kind::BlankBet:
+      CreateDisplayObject(e, p);
       break;
-    case Kind::Denomination: {
-      const Denomination& d = Denominations()[p.index];
-      e.Create<PlainObject>(p.x, p.y, d.button,
-                            static_cast<PictureId>(sDenomination1 + p.index));
+    default:
+      CreateControl(e, p);
       break;
-    }
   }
 }
 

@@ -1,0 +1,9 @@
+#include "ads/interlude.h"
+
+#include "platform/engine.h"
+
+namespace velmora {
+
+void InterludeTimer(Engine&, int) {}
+
+}  // namespace velmora
