@@ -1,9 +1,82 @@
 #include "ads/interlude.h"
 
-#include "platform/engine.h"
+#include <string>
+
+#include "play/money.h"
+#include "play/settlement.h"
+#include "screens/kit.h"
 
 namespace velmora {
 
-void InterludeTimer(Engine&, int) {}
+namespace {
+
+enum Timer { kStart = 3, kShowAdvert = 4, kEnd = 5 };
+
+// The interlude lies over everything on the table.
+constexpr int kOverlayDepth = -20;
+
+class AdTransparent : public Object {
+ public:
+  AdTransparent() : Object("AdTransparent", &Pic(sAdTransparent)) { depth = kOverlayDepth; }
+
+  void OnDraw(Engine& e, Painter& painter) override {
+    Object::OnDraw(e, painter);
+    // Once the player has gone on, only the veil and the waiting picture remain.
+    if (e.Find("AdSpinner") != nullptr) return;
+    GlobalState& g = G(e);
+    painter.Text(2, kOrange, 480, 230, "CURRENT SESSION");
+    painter.Text(2, kWhite, 480, 280,
+                 "WAGERED: $" + NumberText(g.sessionwagered) + "     WON: $" +
+                     NumberText(g.sessionmoney));
+    g.sessionpercent = g.sessionwagered > 0 ? g.sessionmoney / g.sessionwagered * 100 : 0;
+    painter.Text(2, kYellow, 480, 310, "PAYBACK PERCENTAGE: " + NumberText(g.sessionpercent) + "%");
+  }
+};
+
+class AdSpinner : public Object {
+ public:
+  AdSpinner() : Object("AdSpinner", &Pic(sAdSpinner)) {
+    depth = kOverlayDepth - 1;
+    frameSpeed = 0.25;
+  }
+};
+
+class AdContinue : public Object {
+ public:
+  AdContinue() : Object("AdContinue", &Pic(sAdContinue)) {
+    depth = kOverlayDepth - 1;
+    takesTaps = true;
+  }
+
+  void OnTap(Engine& e) override {
+    e.Remove(*this);
+    e.Create<AdSpinner>(480, 320);
+    if (Object* controller = e.Find("GameController")) controller->Arm(e, kShowAdvert, Frames(1.5));
+  }
+};
+
+}  // namespace
+
+void InterludeTimer(Engine& e, int timer) {
+  Object* controller = e.Find("GameController");
+  switch (timer) {
+    case kStart:
+      G(e).adisready = 0;
+      e.Create<AdTransparent>(0, 0);
+      e.Create<AdContinue>(400, 370);
+      break;
+    case kShowAdvert:
+      e.platform().ads.ShowInterstitial();
+      if (controller != nullptr) controller->Arm(e, kEnd, Frames(0.5));
+      break;
+    case kEnd:
+      e.RemoveNamed("AdTransparent");
+      e.RemoveNamed("AdSpinner");
+      EndHand(e);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace velmora
