@@ -6,6 +6,8 @@
 namespace velmora {
 
 double RoundCents(double dollars) {
+  // Past this every double is a whole number of cents already, and scaling could overflow.
+  if (!(std::fabs(dollars) < 1e15)) return dollars;
   const double cents = std::round(dollars * 100.0);
   const double out = cents / 100.0;
   return out == 0 ? 0.0 : out;

@@ -1,0 +1,68 @@
+#include "save/game_start.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/platform.h"
+#include "play/denominations.h"
+#include "play/game_types.h"
+#include "play/global_state.h"
+#include "play/money.h"
+#include "save/save_store.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kSpeeds[] = {1, 2, 3, 4};
+constexpr double kPokerTypes[] = {1, 2, 3};
+
+constexpr double GlobalState::*kMoneyFields[] = {
+    &GlobalState::credit,        &GlobalState::overall,           &GlobalState::bestwin,
+    &GlobalState::jacksorbetter, &GlobalState::doubledoublebonus, &GlobalState::tripledoublebonus,
+};
+
+// Fields that start every run at 0: the menu display, the session figures, advert pacing.
+constexpr double GlobalState::*kRunFields[] = {
+    &GlobalState::statsflashing,    &GlobalState::royalspercent, &GlobalState::fourofakindspercent,
+    &GlobalState::gooseeggspercent, &GlobalState::colorchange,   &GlobalState::wonahand,
+    &GlobalState::sessionwagered,   &GlobalState::sessionmoney,  &GlobalState::sessionpercent,
+    &GlobalState::adisready,
+};
+
+template <std::size_t N>
+bool OneOf(double value, const double (&allowed)[N]) {
+  return std::find(std::begin(allowed), std::end(allowed), value) != std::end(allowed);
+}
+
+// A missing key reads 0 and takes its default; so does a value the game itself never writes
+// (an edited file), since nothing downstream knows what to make of it.
+void ApplyDefaults(GlobalState& g) {
+  if (FindDenomination(g.denom) == nullptr) g.denom = 1;
+  if (g.music == 0) g.music = 1;
+  if (g.theme == 0) g.theme = 1;
+  if (!OneOf(g.speedpick, kSpeeds)) g.speedpick = 2;
+  if (!OneOf(g.pokertype, kPokerTypes)) g.pokertype = 1;
+  // Balances are whole cents from the first figure on, whatever an edited file says.
+  for (auto field : kMoneyFields) g.*field = RoundCents(g.*field);
+}
+
+}  // namespace
+
+void LoadAtGameStart(GlobalState& g, Platform& platform) {
+  LoadSavedKeys(platform.ini, g);
+  ApplyDefaults(g);
+  SaveGroup(platform.ini, g, WriteGroup::kWriteBack);
+  g.pokergame = GameName(static_cast<int>(g.pokertype));
+  for (auto field : kRunFields) g.*field = 0;
+  platform.random.SeedForRun();
+  if (g.firstlaunch == 0) {
+    g.credit = 500;
+    SaveGroup(platform.ini, g, WriteGroup::kFirstLaunchCredit);
+  }
+  g.firstlaunch += 1;
+  SaveGroup(platform.ini, g, WriteGroup::kFirstLaunch);
+  platform.ads.Initialise();
+}
+
+}  // namespace velmora

@@ -1,0 +1,121 @@
+#include "save/save_store.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/simple_ini_store.h"
+#include "save_fakes.h"
+
+namespace velmora {
+namespace {
+
+using testing_save::IniContents;
+using testing_save::Log;
+using testing_save::ParseIni;
+using testing_save::RecordingIniStore;
+
+// Every stored field with a value of its own, so a key written from the wrong field shows.
+GlobalState Figures() {
+  GlobalState g;
+  g.denom = 25;
+  g.music = 3;
+  g.theme = 4;
+  g.speedpick = 1;
+  g.pokertype = 2;
+  g.firstlaunch = 7;
+  g.credit = 549.98;
+  g.overall = -12.5;
+  g.wins = 11;
+  g.spins = 40;
+  g.royals = 1;
+  g.fourofakinds = 2;
+  g.gooseeggs = 29;
+  g.bestwin = 100;
+  g.jacksorbetter = -3.25;
+  g.doubledoublebonus = 4.5;
+  g.tripledoublebonus = -6;
+  return g;
+}
+
+struct SaveStoreTest : ::testing::Test {
+  SaveStoreTest() {
+    auto owned = std::make_unique<MemoryTextStorage>();
+    storage = owned.get();
+    ini = std::make_unique<SimpleIniStore>(std::move(owned));
+    recording = std::make_unique<RecordingIniStore>(*ini, log);
+  }
+  MemoryTextStorage* storage;
+  std::unique_ptr<SimpleIniStore> ini;
+  Log log;
+  std::unique_ptr<RecordingIniStore> recording;
+};
+
+TEST_F(SaveStoreTest, EachGroupWritesItsKeysInOrderAndOnlyThoseInOneOpening) {
+  const struct {
+    WriteGroup group;
+    Log writes;
+  } cases[] = {
+      {WriteGroup::kWriteBack,
+       {"Write prefs denom 25", "Write prefs music 3", "Write prefs theme 4",
+        "Write prefs speedpick 1", "Write prefs pokertype 2"}},
+      {WriteGroup::kFirstLaunchCredit, {"Write fakemoney credit 549.98"}},
+      {WriteGroup::kFirstLaunch, {"Write prefs firstlaunch 7"}},
+      {WriteGroup::kNewHand,
+       {"Write fakemoney credit 549.98", "Write fakemoney overall -12.5",
+        "Write fakemoney spins 40", "Write stats jacksorbetter -3.25",
+        "Write stats doubledoublebonus 4.5", "Write stats tripledoublebonus -6"}},
+      {WriteGroup::kLinePaid,
+       {"Write fakemoney credit 549.98", "Write fakemoney overall -12.5",
+        "Write fakemoney bestwin 100", "Write fakemoney wins 11", "Write fakemoney royals 1",
+        "Write fakemoney fourofakinds 2", "Write stats jacksorbetter -3.25",
+        "Write stats doubledoublebonus 4.5", "Write stats tripledoublebonus -6"}},
+      {WriteGroup::kNoLinePaid, {"Write fakemoney gooseeggs 29"}},
+      {WriteGroup::kDenomination, {"Write prefs denom 25"}},
+      {WriteGroup::kSpeed, {"Write prefs speedpick 1"}},
+  };
+  const GlobalState g = Figures();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.group));
+    log.clear();
+    storage->text.reset();
+    SaveGroup(*recording, g, c.group);
+
+    Log expected{"Open"};
+    expected.insert(expected.end(), c.writes.begin(), c.writes.end());
+    expected.push_back("Close");
+    EXPECT_EQ(log, expected);
+
+    // What reaches storage is those keys and nothing else.
+    IniContents stored;
+    for (const std::string& line : c.writes) {
+      std::istringstream words(line);
+      std::string write, section, key, value;
+      words >> write >> section >> key >> value;
+      stored[section][key] = value;
+    }
+    EXPECT_EQ(ParseIni(storage->text.value_or("")), stored);
+  }
+}
+
+TEST_F(SaveStoreTest, LoadingReadsEveryKeyInOneOpeningAndAMissingKeyAsZero) {
+  storage->text =
+      "[prefs]\ndenom = 25\nmusic = 3\ntheme = 4\nspeedpick = 1\npokertype = 2\n"
+      "firstlaunch = 7\n[fakemoney]\ncredit = 549.98\noverall = -12.5\nwins = 11\nspins = 40\n"
+      "royals = 1\nfourofakinds = 2\ngooseeggs = 29\nbestwin = 100\n[stats]\n"
+      "jacksorbetter = -3.25\ndoubledoublebonus = 4.5\ntripledoublebonus = -6\n";
+  GlobalState g;
+  LoadSavedKeys(*recording, g);
+  const GlobalState want = Figures();
+  for (const SaveKey& k : SavedKeys()) EXPECT_EQ(g.*k.field, want.*k.field) << k.key;
+  EXPECT_EQ(log.front(), "Open");
+  EXPECT_EQ(log.back(), "Close");
+  EXPECT_EQ(log.size(), SavedKeys().size() + 2);  // reads only
+
+  storage->text = "[prefs]\ndenom = 5\n";
+  LoadSavedKeys(*recording, g);
+  EXPECT_EQ(g.denom, 5);
+  EXPECT_EQ(g.credit, 0);
+  EXPECT_EQ(g.tripledoublebonus, 0);
+}
+
+}  // namespace
+}  // namespace velmora
