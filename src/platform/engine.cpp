@@ -75,6 +75,9 @@ void Engine::StartScreen(const Screen& screen) {
 
 void Engine::Frame() {
   ++now_;
+  // A press counts from the input phase that reads it to the end of that frame; the next
+  // frame's timers must not see it again.
+  backPressed_ = false;
   RunTimers();
   RunInput();
   RunUpdates();
@@ -146,6 +149,10 @@ void Engine::RunMotion() {
     }
     if (o.frameSpeed != 0 && o.picture != nullptr) {
       o.frame += o.frameSpeed;
+      // Speeds such as 0.1 do not add up exactly: ten steps make 0.9999999999999999, which
+      // would show the previous frame, and wrap, one frame late.
+      const double whole = std::round(o.frame);
+      if (std::abs(o.frame - whole) < 1e-9) o.frame = whole;
       const double frames = o.picture->frames;
       if (o.frame >= frames) {
         o.frame = std::fmod(o.frame, frames);
@@ -166,7 +173,10 @@ void Engine::RunMotion() {
 }
 
 void Engine::Draw() {
-  Painter& painter = platform_.painter;
+  DrawWith(platform_.painter);
+}
+
+void Engine::DrawWith(Painter& painter) {
   painter.BeginFrame();
   scratch_.clear();
   for (auto& owned : objects_)

@@ -118,6 +118,11 @@ class Engine {
   void GoTo(const Screen& next) { pending_ = &next; }
   void Frame();
 
+  // The drawing phase alone, into any painter: unsuspended objects by depth. Frame() draws
+  // into the platform's painter this way; a host that shows the table some other way (a
+  // screenshot) draws the same picture into its own.
+  void DrawWith(Painter& painter);
+
   void QueueTap(double x, double y) { taps_.push_back({x, y}); }
   void QueueBack() { backQueued_ = true; }
   bool BackPressed() const { return backPressed_; }
