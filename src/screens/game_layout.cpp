@@ -16,8 +16,37 @@ constexpr double kLineTop[4] = {0, 340, 175, 10};
 
 constexpr Spot kBadgeSpots[4] = {{0, 0}, {123, 353}, {123, 188}, {123, 23}};
 
+// A badge's Stopper stands 17 pixels below the badge's lower edge: a badge set falling at 4
+// pixels a frame touches it in its fifth frame of motion, so a deal at the fastest speed has
+// placed its first card by then and the badge comes to rest, while at the slower speeds it
+// falls away before the first card.
+constexpr double kStopperDrop = 77;
+
+// The bottom row, left to right, with a gap for one more 90-pixel button after SpeedPick.
+constexpr double kBottomRow = 585;
+constexpr Spot kFreeButtonSlot = {322, kBottomRow};
+
 constexpr double kCardXs[5] = {kCardLeft, kCardLeft + kCardPitch, kCardLeft + 2 * kCardPitch,
                                kCardLeft + 3 * kCardPitch, kCardLeft + 4 * kCardPitch};
+
+constexpr Placement kBottomButtons[] = {
+    {Kind::HomeMenu, 0, 8, kBottomRow},      {Kind::Paytable, 0, 106, kBottomRow},
+    {Kind::SpeedPick, 0, 214, kBottomRow},   {Kind::DealSpin, 0, 420, kBottomRow},
+    {Kind::SelectLines, 0, 574, kBottomRow}, {Kind::BetPerLine, 0, 704, kBottomRow},
+    {Kind::BetMax, 0, 834, kBottomRow},
+};
+
+// The panels under the WIN, bet and balance read-outs, which are drawn at their middles.
+constexpr Placement kPanels[] = {
+    {Kind::BlankWin, 0, 24, 505},
+    {Kind::BlankBet, 0, 144, 505},
+    {Kind::BlankCredit, 0, 800, 505},
+};
+
+// The denomination buttons stand in a column at the right of the cards.
+constexpr double kDenominationX = 876;
+constexpr double kDenominationTop = 10;
+constexpr double kDenominationPitch = 68;
 
 constexpr auto kLayout = [] {
   std::array<Placement, 38> out{};
@@ -28,32 +57,36 @@ constexpr auto kLayout = [] {
     const int line = index <= 5 ? 2 : index <= 10 ? 1 : 3;
     out[n++] = {Kind::Card, index, kCardXs[(index - 1) % 5], kLineTop[line]};
   }
-  // A Stopper under each line's badge place, a few frames' fall below it.
   for (int line = 1; line <= 3; ++line)
-    out[n++] = {Kind::Stopper, line, kBadgeSpots[line].x, kBadgeSpots[line].y + 77};
+    out[n++] = {Kind::Stopper, line, kBadgeSpots[line].x, kBadgeSpots[line].y + kStopperDrop};
   out[n++] = {Kind::Sign, 0, 12, 440};
-  out[n++] = {Kind::BlankWin, 0, 24, 505};
-  out[n++] = {Kind::BlankBet, 0, 144, 505};
-  out[n++] = {Kind::BlankCredit, 0, 800, 505};
-  out[n++] = {Kind::HomeMenu, 0, 8, 585};
-  out[n++] = {Kind::Paytable, 0, 106, 585};
-  out[n++] = {Kind::SpeedPick, 0, 214, 585};
-  out[n++] = {Kind::DealSpin, 0, 420, 585};
-  out[n++] = {Kind::SelectLines, 0, 574, 585};
-  out[n++] = {Kind::BetPerLine, 0, 704, 585};
-  out[n++] = {Kind::BetMax, 0, 834, 585};
-  for (int d = 0; d < 7; ++d) out[n++] = {Kind::Denomination, d, 876, 10.0 + 68 * d};
+  for (const Placement& p : kPanels) out[n++] = p;
+  for (const Placement& p : kBottomButtons) out[n++] = p;
+  for (int d = 0; d < 7; ++d)
+    out[n++] = {Kind::Denomination, d, kDenominationX, kDenominationTop + kDenominationPitch * d};
   if (n != static_cast<int>(out.size())) throw "every placement is listed once";
   return out;
 }();
 
 }  // namespace
 
-std::span<const Placement> GameRoomLayout() { return kLayout; }
+std::span<const Placement> GameRoomLayout() {
+  return kLayout;
+}
 
-double CardX(int index) { return kCardXs[CardObject::PositionOf(index) - 1]; }
-double CardY(int index) { return kLineTop[CardObject::LineOf(index)]; }
+double CardX(int index) {
+  return kCardXs[CardObject::PositionOf(index) - 1];
+}
+double CardY(int index) {
+  return kLineTop[CardObject::LineOf(index)];
+}
 
-Spot BadgeSpot(int line) { return kBadgeSpots[line]; }
+Spot BadgeSpot(int line) {
+  return kBadgeSpots[line];
+}
+
+Spot FreeButtonSlot() {
+  return kFreeButtonSlot;
+}
 
 }  // namespace velmora

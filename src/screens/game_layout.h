@@ -46,4 +46,7 @@ struct Spot {
 };
 Spot BadgeSpot(int line);
 
+// The bottom row's free place (90 x 50, top-left corner here) kept for a button still to come.
+Spot FreeButtonSlot();
+
 }  // namespace velmora
