@@ -1,30 +1,42 @@
 #include "screens/main_controller.h"
 
+#include "art/fonts.h"
+#include "save/statistics.h"
 #include "screens/kit.h"
 
 namespace velmora {
 
+namespace {
+
+enum Timer { kTitleColour = 0, kStatisticsLine = 2 };
+
+}  // namespace
+
 void MainController::OnScreenStart(Engine& e) {
-  Arm(e, 0, 1);
-  Arm(e, 2, 1);
+  Arm(e, kTitleColour, 1);
+  Arm(e, kStatisticsLine, 1);
 }
 
 void MainController::OnTimer(Engine& e, int timer) {
   GlobalState& g = G(e);
-  if (timer == 0) {
+  if (timer == kTitleColour) {
     g.colorchange += 1;
     if (g.colorchange == 2) g.colorchange = 0;
-    Arm(e, 0, Frames(0.5));
-  } else if (timer == 2) {
+    Arm(e, kTitleColour, Frames(0.5));
+  } else if (timer == kStatisticsLine) {
     g.statsflashing += 1;
-    if (g.statsflashing > 9) g.statsflashing = 1;
-    Arm(e, 2, Frames(5));
+    if (g.statsflashing > kStatisticsTexts) g.statsflashing = 1;
+    Arm(e, kStatisticsLine, Frames(5));
   }
 }
 
 void MainController::OnDraw(Engine& e, Painter& painter) {
-  const GlobalState& g = G(e);
-  painter.Text(0, g.colorchange == 1 ? kYellow : kAzure, 480, 310, "VELMORA VIDEO POKER");
+  GlobalState& g = G(e);
+  painter.Text(kFontTitle, g.colorchange == 1 ? kYellow : kAzure, 480, 310, "VELMORA VIDEO POKER");
+  UpdatePercentages(g);
+  if (g.statsflashing == 0) return;
+  const StatisticsText line = StatisticsLine(g, static_cast<int>(g.statsflashing));
+  painter.Text(kFontReadout, line.colour, 480, 345, line.text);
 }
 
 }  // namespace velmora

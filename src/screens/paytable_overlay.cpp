@@ -1,11 +1,146 @@
 #include "screens/paytable_overlay.h"
 
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "art/fonts.h"
+#include "art/paytable_grid.h"
+#include "play/game_types.h"
+#include "play/money.h"
+#include "rules/pay_tables.h"
 #include "screens/kit.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr double kRiseSpeed = 60;
+constexpr double kUp = 90;
+constexpr double kStartY = 650;
+// Over everything on the table, even what is created while the overlay rises.
+constexpr int kOverlayDepth = -10;
+
+struct OverlayKind {
+  std::string_view name;
+  PictureId picture;
+};
+
+// By game type 1..3.
+constexpr OverlayKind kOverlays[3] = {
+    {"JOBPayouts", sJOBPayouts}, {"DDBPPayouts", sDDBPPayouts}, {"TDBPPayouts", sTDBPPayouts}};
+
+constexpr std::string_view kHandNames[kHandCategories] = {
+    "",
+    "ROYAL FLUSH",
+    "STRAIGHT FLUSH",
+    "4 OF A KIND",
+    "FULL HOUSE",
+    "FLUSH",
+    "STRAIGHT",
+    "3 OF A KIND",
+    "TWO PAIR",
+    "JACKS OR BETTER",
+    "4 ACES WITH 2-4",
+    "4 ACES",
+    "4 2s-4s WITH A-4",
+    "4 2s-4s",
+    "4 5s-KINGS",
+};
+
+// The title and the headings stand where the board's picture letters its own, so the two
+// agree whichever of them a host shows.
+constexpr double kTitleMiddle = 52;
+
+// Text tops on whole pixels, so the lettering stays sharp on every host.
+double TopFor(int font, double middle) {
+  return std::round(TextTopFor(font, middle));
+}
+
+int GameType(const GlobalState& g) {
+  const int type = static_cast<int>(g.pokertype);
+  return type >= 1 && type <= 3 ? type : 1;
+}
+
+class PayoutsOverlay : public Object {
+ public:
+  explicit PayoutsOverlay(int pokertype)
+      : Object(kOverlays[pokertype - 1].name, &Pic(kOverlays[pokertype - 1].picture)),
+        pokertype_(pokertype) {
+    takesTaps = true;
+    depth = kOverlayDepth;
+  }
+
+  // The frame, and with it the lit column, is the bet of the moment the overlay was asked for.
+  void OnCreate(Engine& e) override {
+    SetFrame(PaytableFrameFor(static_cast<int>(G(e).bpl)));
+    speed = kRiseSpeed;
+    direction = kUp;
+  }
+
+  void OnUpdate(Engine& e) override {
+    if (y >= 0) return;
+    speed = 0;
+    x = 0;
+    y = 0;
+    e.SuspendAllBut(*this);
+  }
+
+  void OnTap(Engine& e) override {
+    e.Remove(*this);
+    e.ResumeAll();
+  }
+
+  void OnDraw(Engine& e, Painter& painter) override {
+    Object::OnDraw(e, painter);
+    const int lit = ShownFrame();
+    const std::span<const PayRow> rows = PayTable(pokertype_);
+    const PaytableGrid grid = PaytableGridFor(static_cast<int>(rows.size()));
+    const auto colour = [lit](int column) { return column == lit ? kYellow : kWhite; };
+
+    painter.Text(kFontTitle, kWhite, x + 480, y + TopFor(kFontTitle, kTitleMiddle),
+                 std::string(GameName(pokertype_)));
+    const double headingTop = y + TopFor(kFontButton, grid.headerTop + grid.headerHeight / 2);
+    for (int column = 0; column < kPaytableBetColumns; ++column)
+      painter.Text(kFontButton, colour(column), x + kPaytableBetX[column], headingTop,
+                   "BET " + NumberText(kPaytableBets[column]));
+
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+      const PayRow& pay = rows[row];
+      const double top = y + TopFor(kFontReadout, grid.RowMiddle(row));
+      painter.Text(kFontReadout, kWhite, x + kPaytableNameX, top,
+                   std::string(kHandNames[static_cast<int>(pay.category)]));
+      for (int column = 0; column < kPaytableBetColumns; ++column) {
+        const LinePayment p = LinePay(pokertype_, pay.category, pay.flag, kPaytableBets[column], 1);
+        painter.Text(kFontReadout, colour(column), x + kPaytableBetX[column], top,
+                     NumberText(p.amount));
+      }
+    }
+  }
+
+ private:
+  int pokertype_;
+};
+
+// The button lights while a tap would open the overlay, that is between hands.
+class Paytable : public Object {
+ public:
+  Paytable() : Object("Paytable", &Pic(sPaytable)) { takesTaps = true; }
+
+  void OnUpdate(Engine& e) override { SetFrame(G(e).ispicking == 0 ? 0 : 1); }
+
+  void OnTap(Engine& e) override {
+    GlobalState& g = G(e);
+    if (g.ispicking == 1) return;
+    PlaySound(e, MenuSelect);
+    e.Create<PayoutsOverlay>(0, kStartY, GameType(g));
+  }
+};
+
+}  // namespace
+
 void CreatePaytableButton(Engine& e, double x, double y) {
-  e.Create<PlainObject>(x, y, "Paytable", sPaytable);
+  e.Create<Paytable>(x, y);
 }
 
 }  // namespace velmora

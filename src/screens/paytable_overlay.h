@@ -1,4 +1,5 @@
-// The pay-table button and the overlays it slides up over the table.
+// The pay-table button and the overlays it slides up over the table: one per game type,
+// showing its pay table at the bet per line of the moment.
 #pragma once
 
 namespace velmora {

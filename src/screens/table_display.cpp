@@ -1,28 +1,137 @@
 #include "screens/table_display.h"
 
+#include <string>
+
+#include "art/fonts.h"
+#include "play/money.h"
 #include "screens/kit.h"
 
 namespace velmora {
 
+namespace {
+
+struct TextSpot {
+  int font;
+  Colour colour;
+  double x;
+  double y;
+};
+
+constexpr TextSpot kDenominationSpot{kFontReadout, kGreen, 760, 519};
+constexpr TextSpot kBalanceSpot{kFontBalance, kYellow, 878, 516};
+constexpr TextSpot kBetSpot{kFontReadout, kYellow, 199, 519};
+constexpr TextSpot kWinSpot{kFontReadout, kYellow, 79, 519};
+constexpr TextSpot kLinesSpot{kFontReadout, kYellow, 634, 556};
+constexpr TextSpot kBplSpot{kFontReadout, kYellow, 764, 556};
+constexpr TextSpot kGameNameSpot{kFontGameName, kWhite, 360, 560};
+constexpr TextSpot kHoldPromptSpot{kFontPrompt, kWhite, 480, 497};
+constexpr TextSpot kGameOverSpot{kFontReadout, kWhite, 878, 554};
+constexpr TextSpot kWinnerSpot{kFontReadout, kGreen, 80, 554};
+
+// The second line of a two-line text stands one prompt-font line lower.
+constexpr double kPromptLineStep = 18;
+constexpr double kNextMarkLineStep = 16;
+
+// Each line's "NEXT" "HAND" mark, beside the place where its badge is created.
+constexpr TextSpot kNextMarkSpots[4] = {{},
+                                        {kFontPrompt, kYellow, 50, 334},
+                                        {kFontPrompt, kYellow, 50, 169},
+                                        {kFontPrompt, kYellow, 50, 4}};
+
+constexpr double kHolding = 6;
+constexpr double kHandFinished = 12;
+constexpr double kBetPerLineWithMultipliers = 10;
+
+void Put(Painter& painter, const TextSpot& at, const std::string& text, double below = 0) {
+  painter.Text(at.font, at.colour, at.x, at.y + below, text);
+}
+
+std::string DenominationText(double denom) {
+  if (denom == 100) return "$1";
+  std::string text = NumberText(denom);
+  text += "¢";
+  return text;
+}
+
+std::string BalanceText(const GlobalState& g) {
+  if (g.showcredits == 1) return NumberText(g.credits);
+  std::string text = "$";
+  text += NumberText(g.credit);
+  return text;
+}
+
+// The sign's calm form, shown at every bet per line but the one that earns multipliers.
+class CardSuperTimesPay1 : public Object {
+ public:
+  CardSuperTimesPay1() : Object("CardSuperTimesPay1", &Pic(sCardSuperTimesPay1)) {}
+  void OnCreate(Engine&) override { frameSpeed = 0.1; }
+  void OnUpdate(Engine& e) override;
+};
+
+// The lit form. Turning back to the calm form skips its creation step, so the sign keeps this
+// form's quicker animation from then on.
+class CardSuperTimesPay2 : public Object {
+ public:
+  CardSuperTimesPay2() : Object("CardSuperTimesPay2", &Pic(sCardSuperTimesPay2)) {}
+  void OnCreate(Engine&) override { frameSpeed = 0.2; }
+  void OnUpdate(Engine& e) override {
+    if (G(e).bpl != kBetPerLineWithMultipliers) e.TurnInto<CardSuperTimesPay1>(*this, false);
+  }
+};
+
+void CardSuperTimesPay1::OnUpdate(Engine& e) {
+  if (G(e).bpl == kBetPerLineWithMultipliers) e.TurnInto<CardSuperTimesPay2>(*this, true);
+}
+
+// BlankWin and BlankBet: read-out windows drawn over the felt and under the numbers.
+class Panel : public PlainObject {
+ public:
+  Panel(std::string_view name, PictureId picture) : PlainObject(name, picture) {}
+  void OnCreate(Engine&) override { depth = 1; }
+};
+
+}  // namespace
+
 void CreateDisplayObject(Engine& e, const Placement& p) {
   switch (p.kind) {
     case Kind::Sign:
-      e.Create<PlainObject>(p.x, p.y, "CardSuperTimesPay1", sCardSuperTimesPay1);
+      e.Create<CardSuperTimesPay1>(p.x, p.y);
       break;
     case Kind::BlankWin:
-      e.Create<PlainObject>(p.x, p.y, "BlankWin", sBlankWin, 1);
+      e.Create<Panel>(p.x, p.y, "BlankWin", sBlankWin);
       break;
     case Kind::BlankBet:
-      e.Create<PlainObject>(p.x, p.y, "BlankBet", sBlankBet, 1);
+      e.Create<Panel>(p.x, p.y, "BlankBet", sBlankBet);
       break;
     default:
       break;
   }
 }
 
-void DrawTableReadouts(Engine& e, Painter&) {
+void DrawTableReadouts(Engine& e, Painter& painter) {
   GlobalState& g = G(e);
+  Put(painter, kDenominationSpot, DenominationText(g.denom));
+  Put(painter, kBalanceSpot, BalanceText(g));
+  // The one place the total bet is brought up to date, so the bet read-out shows a change of
+  // lines or bet per line from the first frame drawn after it.
   g.bet = g.lines * g.bpl;
+  Put(painter, kBetSpot, NumberText(g.bet));
+  Put(painter, kWinSpot, NumberText(g.win));
+  Put(painter, kLinesSpot, NumberText(g.lines));
+  Put(painter, kBplSpot, NumberText(g.bpl));
+  Put(painter, kGameNameSpot, g.pokergame);
+  if (g.stopped == kHolding) {
+    Put(painter, kHoldPromptSpot, "SELECT CARDS TO HOLD");
+    Put(painter, kHoldPromptSpot, "THEN PRESS DRAW", kPromptLineStep);
+  }
+  if (g.stopped != kHandFinished) return;
+  Put(painter, kGameOverSpot, "GAME OVER");
+  if (g.win > 0) Put(painter, kWinnerSpot, "WINNER!");
+  for (int line = 1; line <= 3; ++line) {
+    if (g.*Line(line).next <= 1) continue;
+    Put(painter, kNextMarkSpots[line], "NEXT");
+    Put(painter, kNextMarkSpots[line], "HAND", kNextMarkLineStep);
+  }
 }
 
 }  // namespace velmora

@@ -1,0 +1,27 @@
+// The lifetime figures as the main menu shows them: the three percentages of hands dealt and
+// the nine texts of the rotating statistics line.
+#pragma once
+
+#include <string>
+
+#include "platform/painter.h"
+
+namespace velmora {
+
+struct GlobalState;
+
+inline constexpr int kStatisticsTexts = 9;
+
+struct StatisticsText {
+  std::string text;
+  Colour colour = kWhite;
+};
+
+// Brings royalspercent, fourofakindspercent and gooseeggspercent up to date from their counts
+// and spins. A count of 0 leaves its percentage as it stands.
+void UpdatePercentages(GlobalState& g);
+
+// Text n (1..9) of the statistics line in its colour; an empty text for any other n.
+StatisticsText StatisticsLine(const GlobalState& g, int n);
+
+}  // namespace velmora
