@@ -11,10 +11,17 @@ enum Font : int {
   kFontReadout = 2,
   kFontBalance = 3,
   kFontCardRank,    // the corner index of a card
-  kFontCardPip,     // the big centre suit or court letter of a card
+  kFontCardPip,     // the big centre suit of a card
   kFontButton,      // button lettering
   kFontSmall,       // small captions
   kFontTitle,       // large headings of the overlays and the menu
+  kFontCardSuit,    // the suit under a card's corner rank
+  kFontCourt,       // the big letter of a jack, queen or king
+  kFontLabel,       // the hand name on a win label
+  kFontBadge,       // the figure of a multiplier badge
+  kFontBadgeWide,   // the same for a figure of two digits
+  kFontMenuButton,  // the game names on the menu's buttons
+  kFontTiny,        // the smallest lettering: read-out captions, sign subtitles
   kFontCount
 };
 
@@ -24,5 +31,9 @@ struct FontSpec {
 };
 
 const FontSpec& FontDetails(int font);
+
+// The top edge at which a one-line text of this font stands so that its capitals are centred
+// on `middle` (capitals sit a little below the middle of the text's box).
+double TextTopFor(int font, double middle);
 
 }  // namespace velmora

@@ -1,14 +1,110 @@
 #include "art/paint.h"
 
+#include <array>
+
+#include "art/paint_parts.h"
 #include "art/pictures.h"
 
 namespace velmora {
 
-// Until the pictures are painted, every picture shows as its box.
+namespace {
+
+using Painting = void (*)(Painter&, int frame, double x, double y);
+
+struct Painted {
+  PictureId picture;
+  Painting paint;
+};
+
+template <int kMultiplier>
+void Badge(Painter& p, int f, double x, double y) {
+  PaintBadge(p, kMultiplier, f, x, y);
+}
+template <int kDenomination>
+void Denomination(Painter& p, int f, double x, double y) {
+  PaintDenomination(p, kDenomination, f, x, y);
+}
+template <int kLine>
+void WinLabel(Painter& p, int f, double x, double y) {
+  PaintWinLabel(p, kLine, f, x, y);
+}
+template <int kPokertype>
+void Payouts(Painter& p, int f, double x, double y) {
+  PaintPayouts(p, kPokertype, f, x, y);
+}
+template <int kPokertype>
+void GameButton(Painter& p, int f, double x, double y) {
+  PaintGameButton(p, kPokertype, f, x, y);
+}
+template <bool kSecond>
+void Sign(Painter& p, int f, double x, double y) {
+  PaintSign(p, kSecond, f, x, y);
+}
+
+constexpr Painted kPainted[] = {
+    {sTableFelt, PaintTableFelt},
+    {sCard, PaintCard},
+    {sDealSpin, PaintDealSpin},
+    {sDrawSpin, PaintDrawSpin},
+    {sHeldButton, PaintHeld},
+    {sWinRed, WinLabel<1>},
+    {sWinBlue, WinLabel<2>},
+    {sWinSky, WinLabel<3>},
+    {sTimes2, Badge<2>},
+    {sTimes3, Badge<3>},
+    {sTimes4, Badge<4>},
+    {sTimes7, Badge<7>},
+    {sTimes8, Badge<8>},
+    {sTimes10, Badge<10>},
+    {sTimes11, Badge<11>},
+    {sTimes12, Badge<12>},
+    {sStopper, PaintStopper},
+    {sCardSuperTimesPay1, Sign<false>},
+    {sCardSuperTimesPay2, Sign<true>},
+    {sBlankBet, PaintBlankBet},
+    {sBlankCredit, PaintBlankCredit},
+    {sBlankWin, PaintBlankWin},
+    {sSelectLines, PaintSelectLines},
+    {sBetPerLine, PaintBetPerLine},
+    {sBetMax, PaintBetMax},
+    {sSpeedPick, PaintSpeedPick},
+    {sPaytable, PaintPaytableButton},
+    {sHomeMenu, PaintHomeMenu},
+    {sDenomination1, Denomination<0>},
+    {sDenomination2, Denomination<1>},
+    {sDenomination5, Denomination<2>},
+    {sDenomination10, Denomination<3>},
+    {sDenomination25, Denomination<4>},
+    {sDenomination50, Denomination<5>},
+    {sDenomination100, Denomination<6>},
+    {sJOBPayouts, Payouts<1>},
+    {sDDBPPayouts, Payouts<2>},
+    {sTDBPPayouts, Payouts<3>},
+    {sMenuBackground, PaintMenuBackground},
+    {sPokerJOB, GameButton<1>},
+    {sPokerDDBP, GameButton<2>},
+    {sPokerTDBP, GameButton<3>},
+    {sVelmoraExit, PaintExit},
+    {sAdTransparent, PaintAdVeil},
+    {sAdContinue, PaintAdContinue},
+    {sAdSpinner, PaintAdSpinner},
+};
+
+// The painters by picture number; building it fails to compile if a picture has none.
+constexpr auto kPaintings = [] {
+  std::array<Painting, kPictureCount> out{};
+  for (const Painted& p : kPainted) out[p.picture] = p.paint;
+  for (Painting paint : out)
+    if (paint == nullptr) throw "every picture has a painter";
+  return out;
+}();
+
+}  // namespace
+
 void PaintPicture(Painter& painter, int picture, int frame, double x, double y) {
-  (void)frame;
-  const PictureInfo& info = Pic(static_cast<PictureId>(picture));
-  painter.StrokeRoundRect(x, y, info.width, info.height, 4, 2, kWhite);
+  if (picture < 0 || picture >= kPictureCount) return;
+  if (frame < 0 || frame >= Pic(static_cast<PictureId>(picture)).frames) return;
+  kPaintings[picture](painter, frame, x, y);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
-// Where the pay-table overlays' texts stand on their pictures. The picture paints the board,
-// its title, the column headings and the row stripes; the overlay object writes the hand names
-// and the pays into the empty cells at the places given here.
+// Where the pay-table overlays' texts stand on their pictures. The picture paints the framed
+// board, the row stripes, the column rules and the lit column of the bet; the overlay object
+// writes the title (in the band above the headings), the headings, the hand names and the pays
+// into the empty cells at the places given here.
 #pragma once
 
 namespace velmora {
@@ -20,9 +21,9 @@ inline constexpr int kPaytableMaxRows = 13;
 
 struct PaytableGrid {
   int rows;
-  double headerTop;     // the row of column headings
+  double headerTop;  // the row of column headings
   double headerHeight;
-  double firstRowTop;   // the first hand's row
+  double firstRowTop;  // the first hand's row
   double rowHeight;
 
   constexpr double RowTop(int row) const { return firstRowTop + row * rowHeight; }

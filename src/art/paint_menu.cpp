@@ -1,0 +1,98 @@
+// The main menu's pictures: the background with its fan of cards and marquee, the three
+// game-type buttons and the exit button.
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+#include "art/fonts.h"
+#include "art/paint_kit.h"
+#include "art/paint_parts.h"
+#include "art/pictures.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Colour kGold = Rgb(236, 184, 54);
+
+// A royal flush in hearts (suit block 2): ten, jack, queen, king, ace.
+constexpr int kRoyal[5] = {35, 36, 37, 38, 39};
+constexpr double kRoyalLift[5] = {26, 10, 0, 10, 26};
+
+}  // namespace
+
+void PaintMenuBackground(Painter& p, int, double x, double y) {
+  p.VerticalGradient(x, y, 960, 640, Rgb(22, 20, 92), Rgb(4, 4, 26));
+  // Rays from behind the cards.
+  const double cx = x + 480, cy = y + 150;
+  for (int i = 0; i < 24; i += 2) {
+    const double a0 = std::numbers::pi * 2 * i / 24, a1 = std::numbers::pi * 2 * (i + 1) / 24;
+    const std::vector<Point> ray = {{cx, cy},
+                                    {cx + 900 * std::cos(a0), cy + 900 * std::sin(a0)},
+                                    {cx + 900 * std::cos(a1), cy + 900 * std::sin(a1)}};
+    Fill(p, ClipToRect(ray, x, y, 960, 640), Rgb(90, 90, 220), 0.07);
+  }
+  for (int i = 0; i < 4; ++i)
+    Fill(p, ClipToRect(EllipseOutline(cx, cy, 330 - 60 * i, 150 - 28 * i, 96), x, y, 960, 640),
+         Rgb(130, 110, 255), 0.06);
+
+  for (int i = 0; i < 5; ++i)
+    p.Picture(sCard, kRoyal[i], x + 204 + 110 * i, y + 64 + kRoyalLift[i]);
+
+  // The plate the title and the statistics line are written on.
+  p.FillRoundRect(x + 110, y + 292, 740, 84, 18, kBlack, 0.5);
+  p.FillRoundRect(x + 140, y + 293, 680, 1.5, 0, kGold, 0.8);
+  p.FillRoundRect(x + 140, y + 374, 680, 1.5, 0, kGold, 0.8);
+
+  // A marquee of bulbs round the screen.
+  constexpr double kStep = 24;
+  int index = 0;
+  auto bulb = [&](double bx, double by) {
+    Bulb(p, bx, by, 3.2, Rgb(255, 210, 90), index++ % 2 == 0);
+  };
+  p.StrokeRoundRect(x + 4, y + 4, 952, 632, 14, 2, kGold, 0.7);
+  p.StrokeRoundRect(x + 20, y + 20, 920, 600, 6, 1, kGold, 0.4);
+  for (double bx = 24; bx <= 936; bx += kStep) {
+    bulb(x + bx, y + 12);
+    bulb(x + bx, y + 628);
+  }
+  for (double by = 36; by <= 604; by += kStep) {
+    bulb(x + 12, y + by);
+    bulb(x + 948, y + by);
+  }
+}
+
+namespace {
+
+struct GameLook {
+  std::string_view line1, line2;
+  Colour face;
+  std::string_view suit;
+};
+constexpr GameLook kGameLooks[4] = {
+    {},
+    {"JACKS OR", "BETTER", Rgb(30, 96, 220), "\u2660"},
+    {"DOUBLE DOUBLE", "BONUS", Rgb(210, 30, 40), "\u2665"},
+    {"TRIPLE DOUBLE", "BONUS", Rgb(24, 140, 70), "\u2666"},
+};
+
+}  // namespace
+
+void PaintGameButton(Painter& p, int pokertype, int, double x, double y) {
+  const GameLook& look = kGameLooks[pokertype];
+  constexpr double kW = 280, kH = 80;
+  MachineButton(p, x, y, kW, kH, {look.face, Darker(look.face, 0.65), true});
+  p.StrokeRoundRect(x + 6.5, y + 6.5, kW - 13, kH - 16, 6, 1, kGold, 0.7);
+  const Colour shadow = Darker(look.face, 0.7);
+  Lettering(p, kFontMenuButton, kWhite, x + kW / 2, y + 27, look.line1, shadow);
+  Lettering(p, kFontMenuButton, Rgb(255, 226, 80), x + kW / 2, y + 51, look.line2, shadow);
+  CentredText(p, kFontCardSuit, Lighter(look.face, 0.45), x + 26, y + 38, look.suit);
+  CentredText(p, kFontCardSuit, Lighter(look.face, 0.45), x + kW - 26, y + 38, look.suit);
+}
+
+void PaintExit(Painter& p, int, double x, double y) {
+  MachineButton(p, x, y, 160, 56, {Rgb(120, 24, 30), Rgb(50, 6, 10), true});
+  Lettering(p, kFontButton, kWhite, x + 80, y + 26.5, "EXIT", Rgb(50, 0, 0));
+}
+
+}  // namespace velmora

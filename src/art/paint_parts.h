@@ -1,0 +1,45 @@
+// The painters of the pictures, one family per file; paint.cpp picks one for each picture.
+// Each paints frame `frame` with the picture's top-left corner at (x, y).
+#pragma once
+
+#include "platform/painter.h"
+
+namespace velmora {
+
+void PaintCard(Painter& p, int frame, double x, double y);
+void PaintTableFelt(Painter& p, int frame, double x, double y);
+
+void PaintDealSpin(Painter& p, int frame, double x, double y);
+void PaintDrawSpin(Painter& p, int frame, double x, double y);
+void PaintHeld(Painter& p, int frame, double x, double y);
+void PaintSelectLines(Painter& p, int frame, double x, double y);
+void PaintBetPerLine(Painter& p, int frame, double x, double y);
+void PaintBetMax(Painter& p, int frame, double x, double y);
+void PaintSpeedPick(Painter& p, int frame, double x, double y);
+void PaintPaytableButton(Painter& p, int frame, double x, double y);
+void PaintHomeMenu(Painter& p, int frame, double x, double y);
+// One of the seven denomination buttons, 0 = 1 cent .. 6 = one dollar.
+void PaintDenomination(Painter& p, int denomination, int frame, double x, double y);
+
+// Line 1, 2 or 3's win label; the frame is the hand category.
+void PaintWinLabel(Painter& p, int line, int frame, double x, double y);
+void PaintBadge(Painter& p, int multiplier, int frame, double x, double y);
+void PaintStopper(Painter& p, int frame, double x, double y);
+// The sign calm (second = false) or lit for the multipliers.
+void PaintSign(Painter& p, bool second, int frame, double x, double y);
+void PaintBlankWin(Painter& p, int frame, double x, double y);
+void PaintBlankBet(Painter& p, int frame, double x, double y);
+void PaintBlankCredit(Painter& p, int frame, double x, double y);
+
+// The pay-table board of a game type (1..3); the frame lights a bet column.
+void PaintPayouts(Painter& p, int pokertype, int frame, double x, double y);
+void PaintAdVeil(Painter& p, int frame, double x, double y);
+void PaintAdContinue(Painter& p, int frame, double x, double y);
+void PaintAdSpinner(Painter& p, int frame, double x, double y);
+
+void PaintMenuBackground(Painter& p, int frame, double x, double y);
+// A game-type button of the menu, game type 1..3.
+void PaintGameButton(Painter& p, int pokertype, int frame, double x, double y);
+void PaintExit(Painter& p, int frame, double x, double y);
+
+}  // namespace velmora

@@ -1,0 +1,68 @@
+// The felt of the game screen: the blue cloth, the beds the three lines of cards lie in, the
+// line tags, the windows behind the small read-outs and the deck the buttons stand on.
+#include <string>
+
+#include "art/fonts.h"
+#include "art/paint_kit.h"
+#include "art/paint_parts.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kLineTops[3] = {340, 175, 10};  // lines 1, 2, 3: the game's card rows
+constexpr double kCardsLeft = 215;
+constexpr double kCardsRight = 215 + 4 * 134 + 112;
+
+// The small yellow read-outs the table writes straight onto the felt: denomination, lines,
+// bet per line. Each gets a recessed window, centred where its figure stands.
+struct Window {
+  double cx, top, w, h;
+};
+constexpr Window kWindows[] = {{760, 515, 76, 31}, {634, 553, 60, 28}, {764, 553, 60, 28}};
+
+void Recess(Painter& p, double x, double y, double w, double h, double r) {
+  p.FillRoundRect(x - 1, y - 1, w + 2, h + 2, r + 1, Rgb(60, 90, 160), 0.5);
+  p.FillRoundRect(x, y, w, h, r, Rgb(2, 6, 20), 0.85);
+  p.FillRoundRect(x + 1, y + h - 6, w - 2, 5, 2, Rgb(40, 60, 120), 0.18);
+}
+
+}  // namespace
+
+void PaintTableFelt(Painter& p, int, double x, double y) {
+  p.VerticalGradient(x, y, 960, 640, Rgb(18, 54, 132), Rgb(6, 22, 70));
+  // A soft light over the middle of the cloth, in many faint steps so that no ring shows.
+  for (int i = 0; i < 16; ++i)
+    Fill(p,
+         ClipToRect(EllipseOutline(x + 540, y + 250, 500 - 26 * i, 320 - 17 * i, 120), x, y, 960,
+                    640),
+         Rgb(70, 120, 220), 0.018);
+  // The weave: faint diagonal threads.
+  for (double d = -500; d < 960; d += 7) {
+    const std::vector<Point> thread = {
+        {x + d, y + 496}, {x + d + 0.8, y + 496}, {x + d + 496.8, y}, {x + d + 496, y}};
+    Fill(p, ClipToRect(thread, x, y, 960, 496), kBlack, 0.05);
+  }
+
+  // The beds of the three lines, and their tags at the left.
+  for (int line = 1; line <= 3; ++line) {
+    const double top = y + kLineTops[line - 1];
+    p.FillRoundRect(x + kCardsLeft - 8, top - 5, kCardsRight - kCardsLeft + 16, 160, 12,
+                    Rgb(2, 10, 40), 0.32);
+    p.StrokeRoundRect(x + kCardsLeft - 8, top - 5, kCardsRight - kCardsLeft + 16, 160, 12, 1,
+                      Rgb(120, 160, 240), 0.22);
+    const double cx = x + 50, cy = top + 76;
+    CentredText(p, kFontTiny, Rgb(120, 150, 210), cx, cy - 27, "LINE");
+    p.FillCircle(cx, cy, 17, Rgb(90, 130, 210), 0.45);
+    p.FillCircle(cx, cy, 15.5, Rgb(8, 24, 70));
+    CentredText(p, kFontReadout, Rgb(150, 180, 240), cx, cy, std::to_string(line));
+  }
+
+  // The read-out band and the button deck along the bottom.
+  p.VerticalGradient(x, y + 496, 960, 84, Rgb(8, 26, 78), Rgb(6, 18, 56));
+  p.VerticalGradient(x, y + 580, 960, 60, Rgb(16, 18, 30), Rgb(4, 4, 10));
+  p.VerticalGradient(x, y + 579, 960, 1.5, Rgb(200, 160, 60), Rgb(150, 110, 30));
+  for (const Window& w : kWindows) Recess(p, x + w.cx - w.w / 2, y + w.top, w.w, w.h, 6);
+}
+
+}  // namespace velmora
