@@ -6,6 +6,7 @@
 #include "art/fonts.h"
 #include "art/paint_kit.h"
 #include "art/paint_parts.h"
+#include "rules/hand_names.h"
 
 namespace velmora {
 
@@ -13,23 +14,6 @@ namespace {
 
 constexpr Colour kGold = Rgb(236, 184, 54);
 constexpr Colour kDarkGold = Rgb(120, 80, 10);
-
-// The hand names by category number (0 is no hand and has no name).
-constexpr std::string_view kHandNames[15] = {"",
-                                             "ROYAL FLUSH",
-                                             "STRAIGHT FLUSH",
-                                             "4 OF A KIND",
-                                             "FULL HOUSE",
-                                             "FLUSH",
-                                             "STRAIGHT",
-                                             "3 OF A KIND",
-                                             "TWO PAIR",
-                                             "JACKS OR BETTER",
-                                             "4 ACES + 2-4",
-                                             "4 ACES",
-                                             "4 2s-4s + A-4",
-                                             "4 2s-4s",
-                                             "4 5s-Ks"};
 
 constexpr Colour kLineColours[4] = {0, Rgb(200, 22, 34), Rgb(34, 64, 196), Rgb(24, 150, 222)};
 
@@ -48,7 +32,7 @@ void PaintWinLabel(Painter& p, int line, int frame, double x, double y) {
   p.FillRoundRect(x + 9, y + 22, kW - 18, 25, 7, Rgb(6, 6, 18), 0.78);
   p.StrokeRoundRect(x + 9, y + 22, kW - 18, 25, 7, 1, kWhite, 0.18);
   if (frame >= 1 && frame <= 14)
-    Lettering(p, kFontLabel, kWhite, x + kW / 2, y + 12.5, kHandNames[frame], Darker(body, 0.6));
+    Lettering(p, kFontLabel, kWhite, x + kW / 2, y + 12.5, HandName(frame), Darker(body, 0.6));
 }
 
 namespace {

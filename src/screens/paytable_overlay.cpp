@@ -8,6 +8,7 @@
 #include "art/paytable_grid.h"
 #include "play/game_types.h"
 #include "play/money.h"
+#include "rules/hand_names.h"
 #include "rules/pay_tables.h"
 #include "screens/kit.h"
 
@@ -29,24 +30,6 @@ struct OverlayKind {
 // By game type 1..3.
 constexpr OverlayKind kOverlays[3] = {
     {"JOBPayouts", sJOBPayouts}, {"DDBPPayouts", sDDBPPayouts}, {"TDBPPayouts", sTDBPPayouts}};
-
-constexpr std::string_view kHandNames[kHandCategories] = {
-    "",
-    "ROYAL FLUSH",
-    "STRAIGHT FLUSH",
-    "4 OF A KIND",
-    "FULL HOUSE",
-    "FLUSH",
-    "STRAIGHT",
-    "3 OF A KIND",
-    "TWO PAIR",
-    "JACKS OR BETTER",
-    "4 ACES WITH 2-4",
-    "4 ACES",
-    "4 2s-4s WITH A-4",
-    "4 2s-4s",
-    "4 5s-KINGS",
-};
 
 // The title and the headings stand where the board's picture letters its own, so the two
 // agree whichever of them a host shows.
@@ -109,7 +92,7 @@ class PayoutsOverlay : public Object {
       const PayRow& pay = rows[row];
       const double top = y + TopFor(kFontReadout, grid.RowMiddle(row));
       painter.Text(kFontReadout, kWhite, x + kPaytableNameX, top,
-                   std::string(kHandNames[static_cast<int>(pay.category)]));
+                   std::string(HandName(pay.category)));
       for (int column = 0; column < kPaytableBetColumns; ++column) {
         const LinePayment p = LinePay(pokertype_, pay.category, pay.flag, kPaytableBets[column], 1);
         painter.Text(kFontReadout, colour(column), x + kPaytableBetX[column], top,
