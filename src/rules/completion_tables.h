@@ -1,0 +1,84 @@
+// For one game type, how many five-card hands of each category contain a given set of up to
+// four cards. The chances of every hold follow from these counts, so they are prepared once per
+// game type, a slice at a time so that no frame waits, and serve every bet and multiplier.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rules/classifier.h"
+#include "rules/hand_index.h"
+
+namespace velmora {
+
+// Rows are indexed by the HandCategory number; the one slot beyond the categories stays 0 and
+// keeps a row at sixteen entries.
+inline constexpr int kCategorySlots = 16;
+static_assert(kHandCategories < kCategorySlots);
+
+template <class Count>
+using CategoryRow = std::array<Count, kCategorySlots>;
+using CategoryCounts = CategoryRow<std::int64_t>;
+
+class CompletionTables {
+ public:
+  // The work of a whole preparation in the units PrepareSlice counts: one unit is about the
+  // cost of scoring one hand.
+  static constexpr std::int64_t kWork =
+      std::int64_t{kAllHands} + kChoose[kDeck][4] + kChoose[kDeck][3] + kChoose[kDeck][2] + kDeck;
+
+  // Starts preparing the tables of a game type (1..3) afresh, unless they are already
+  // prepared, or being prepared, for that game type.
+  void Prepare(int pokertype);
+  // Does about `budget` units of the preparation, at least the smallest step, and tells
+  // whether the tables are ready. A call with nothing to prepare does nothing.
+  bool PrepareSlice(std::int64_t budget);
+  // Prepares the rest at once, for the tools that may wait; nothing before a Prepare.
+  void PrepareAll();
+
+  bool Ready() const { return stage_ == Stage::kReady; }
+  // The game type prepared or being prepared; 0 before the first Prepare.
+  int pokertype() const { return pokertype_; }
+  // How much of kWork is done.
+  std::int64_t WorkDone() const { return done_; }
+
+  // The flag that the classifier raised with a category while the hands were scored: a line
+  // of that category at settlement raises just this flag.
+  FourFlag FlagOf(HandCategory category) const { return flags_[static_cast<int>(category)]; }
+
+  // The hands that contain a set of cards, by category. `rank` is the set's SetRank among the
+  // sets of its size; a single card's rank is its index.
+  const CategoryRow<std::uint32_t>& WithNone() const { return none_; }
+  const CategoryRow<std::uint32_t>& WithOne(int rank) const { return one_[rank]; }
+  const CategoryRow<std::uint16_t>& WithTwo(int rank) const { return two_[rank]; }
+  const CategoryRow<std::uint16_t>& WithThree(int rank) const { return three_[rank]; }
+  const CategoryRow<std::uint8_t>& WithFour(int rank) const { return four_[rank]; }
+
+ private:
+  enum class Stage { kIdle, kScoring, kThrees, kSmallSets, kReady };
+
+  void ScoreHandsUnder(int d, int e);
+  void SpreadFoursWithTop(int d);
+  void FinishSmallSets();
+
+  int pokertype_ = 0;
+  Stage stage_ = Stage::kIdle;
+  std::int64_t done_ = 0;
+  // Where the stage has got to: the two highest cards of the next hands to score, or the
+  // highest card of the next sets of four to spread.
+  int top_ = 0;
+  int second_ = 0;
+  std::array<FourFlag, kCategorySlots> flags_{};
+
+  // The widths fit the largest counts: 48 hands hold a set of four, 1,176 one of three,
+  // 19,600 one of two, 249,900 one card. Sums of smaller sets are formed before they are
+  // divided, and stay within the same widths.
+  std::vector<CategoryRow<std::uint8_t>> four_;
+  std::vector<CategoryRow<std::uint16_t>> three_;
+  std::vector<CategoryRow<std::uint16_t>> two_;
+  std::vector<CategoryRow<std::uint32_t>> one_;
+  CategoryRow<std::uint32_t> none_{};
+};
+
+}  // namespace velmora
