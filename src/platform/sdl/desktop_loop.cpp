@@ -1,0 +1,112 @@
+#include "platform/sdl/desktop_loop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/sdl/desktop_session.h"
+#include "platform/sdl/desktop_window.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/host_script.h"
+#include "platform/sdl/sdl_input.h"
+
+namespace velmora {
+
+namespace {
+
+struct LoopState {
+  DesktopWindow& window;
+  DesktopSession& session;
+  ScreenMap map;
+  bool quit = false;
+};
+
+void Refit(LoopState& loop) {
+  const ScreenMap map = loop.window.Map();
+  // A minimised window may report no size at all: repainting every picture at a speck's
+  // scale would only be thrown away when it comes back.
+  if (map.outputWidth < 8 || map.outputHeight < 8) return;
+  loop.map = map;
+  loop.session.painter().SetView(map.scale, map.left, map.top);
+}
+
+// Handles every event waiting: input goes to the game, a new window size to the painter.
+void Pump(LoopState& loop) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+      Refit(loop);
+    if (ApplyInput(ReadInput(event, loop.map), loop.session.game().engine)) loop.quit = true;
+  }
+}
+
+void DrawFrame(DesktopWindow& window, DesktopSession& session) {
+  // The game paints its whole screen; the bars beside it are black.
+  SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+  SDL_RenderClear(window.renderer());
+  session.game().Frame();
+}
+
+// What the renderer holds before it is shown, as a PNG.
+void SaveShot(DesktopWindow& window, const std::string& file) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shot == nullptr ||
+      SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                           shot->pitch) != 0 ||
+      IMG_SavePNG(shot, file.c_str()) != 0)
+    std::fprintf(stderr, "velmora: no shot saved in %s (%s)\n", file.c_str(), SDL_GetError());
+  if (shot != nullptr) SDL_FreeSurface(shot);
+}
+
+}  // namespace
+
+void ShowFrame(DesktopWindow& window, DesktopSession& session) {
+  DrawFrame(window, session);
+  SDL_RenderPresent(window.renderer());
+}
+
+int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* script) {
+  LoopState loop{window, session, window.Map()};
+  session.painter().SetView(loop.map.scale, loop.map.left, loop.map.top);
+  FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+  long frame = 0;
+  std::string error;
+  while (true) {
+    Pump(loop);
+    if (loop.quit) return 0;
+    const int due = clock.FramesDue(SDL_GetPerformanceCounter());
+    for (int i = 0; i < due; ++i) {
+      if (script != nullptr) {
+        if (!script->Feed(frame + 1, session.game().engine, loop.map,
+                          SDL_GetWindowID(window.window()), error)) {
+          std::fprintf(stderr, "velmora: %s\n", error.c_str());
+          return 1;
+        }
+        Pump(loop);
+        if (loop.quit) return 0;
+      }
+      DrawFrame(window, session);
+      ++frame;
+      if (script != nullptr) {
+        if (const std::string file = script->ShotAfter(frame); !file.empty())
+          SaveShot(window, file);
+      }
+      if (session.quitAsked()) return 0;
+    }
+    if (due > 0) {
+      SDL_RenderPresent(window.renderer());
+    } else {
+      // At least a millisecond, or the last fraction of one is spent spinning; the clock
+      // makes up the time overslept on the next frame.
+      SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(clock.SecondsToNext() * 1000)));
+    }
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "platform/sdl/desktop_session.h"
+
+#include "platform/sdl/desktop_ads.h"
+
+namespace velmora {
+
+DesktopSession::DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile)
+    : painter_(renderer),
+      ini_(saveFile),
+      ads_(MakeDesktopAdService()),
+      platform_{painter_, audio_, random_, ini_, *ads_, *this},
+      game_(platform_) {}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+// DesktopSession: one run of the game on the desktop: its devices over a window's renderer
+// and a save file, and the game that plays on them.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "game.h"
+#include "platform/ad_service.h"
+#include "platform/host.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_painter.h"
+#include "platform/simple_ini_store.h"
+
+namespace velmora {
+
+class DesktopSession : public Host {
+ public:
+  // The renderer stays the caller's and must outlive the session. No frame runs and the
+  // save file is not read until Start.
+  DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile);
+
+  // Game start: the save file is read and the main menu starts.
+  void Start() { game_.Start(); }
+  void Quit() override { quitAsked_ = true; }
+  bool quitAsked() const { return quitAsked_; }
+
+  Game& game() { return game_; }
+  SdlPainter& painter() { return painter_; }
+  SdlAudio& audio() { return audio_; }
+
+ private:
+  SdlPainter painter_;
+  SdlAudio audio_;
+  SystemRandom random_;
+  SimpleIniStore ini_;
+  std::unique_ptr<AdService> ads_;
+  Platform platform_;
+  Game game_;
+  bool quitAsked_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+#include "platform/sdl/frame_clock.h"
+
+#include "platform/engine.h"
+
+namespace velmora {
+
+// The first frame is due at once: start-up ends on a drawn menu, not on a blank window.
+// Half a frame more is owed from the start, so that on a display refreshing at sixty the
+// calls fall in the middle of the game's frames: the jitter of a refresh then never runs
+// two frames on one refresh and none on the next.
+FrameClock::FrameClock(std::uint64_t ticksPerSecond, std::uint64_t now)
+    : perSecond_(ticksPerSecond), last_(now), owed_(ticksPerSecond + ticksPerSecond / 2) {}
+
+int FrameClock::FramesDue(std::uint64_t now) {
+  const std::uint64_t elapsed = now > last_ ? now - last_ : 0;
+  last_ = now;
+  const std::uint64_t cap = perSecond_ * kMaxCatchUp;
+  // Capped before multiplying, so that even a stall of days cannot overflow.
+  owed_ += elapsed > cap ? cap : elapsed * kFrameRate;
+  if (owed_ >= cap + perSecond_) owed_ = cap + owed_ % perSecond_;
+  const auto frames = static_cast<int>(owed_ / perSecond_);
+  owed_ -= frames * perSecond_;
+  return frames;
+}
+
+double FrameClock::SecondsToNext() const {
+  return static_cast<double>(perSecond_ - owed_) / (static_cast<double>(perSecond_) * kFrameRate);
+}
+
+}  // namespace velmora

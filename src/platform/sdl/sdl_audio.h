@@ -1,0 +1,40 @@
+// SdlAudio: the game's synthesised sounds played through SDL2_mixer. Without a sound device
+// the game plays in silence: nothing fails, and each sound still counts as playing for its
+// length, so the game hears the same answers either way.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "art/sounds.h"
+#include "platform/audio.h"
+
+struct Mix_Chunk;
+
+namespace velmora {
+
+class SdlAudio : public Audio {
+ public:
+  // Opens the default sound device and loads every sound into it; never fails.
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void Play(int sound) override;
+  void Stop(int sound) override;
+  bool IsPlaying(int sound) const override;
+
+  // True when there is no device and the sounds are only timed.
+  bool silent() const { return !open_; }
+
+ private:
+  bool open_ = false;
+  bool subsystem_ = false;
+  // Each sound has a mixer channel of its own, so starting it again restarts it instead of
+  // piling a second copy on top.
+  std::array<Mix_Chunk*, kSoundCount> chunks_{};
+  std::array<std::uint64_t, kSoundCount> silentUntil_{};  // SDL ticks, milliseconds
+};
+
+}  // namespace velmora
