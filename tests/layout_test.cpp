@@ -96,13 +96,15 @@ TEST_F(LayoutTest, EachBadgePlaceHasAStopperAShortFallBelow) {
   }
 }
 
-TEST_F(LayoutTest, TheFreeButtonSlotIsOnTheScreenAndClearOfEveryTapTakingBox) {
-  const Spot slot = FreeButtonSlot();
-  const Box box{slot.x, slot.y, slot.x + 90, slot.y + 50};
-  EXPECT_TRUE(Inside(box, kScreen)) << Text(box);
+TEST_F(LayoutTest, TheHintButtonStandsInTheBottomRowClearOfEveryOtherControl) {
+  const auto hint = std::find_if(placed_.begin(), placed_.end(),
+                                 [](const Placed& p) { return p.name == "Hint"; });
+  ASSERT_NE(hint, placed_.end());
+  EXPECT_TRUE(hint->taps);
+  EXPECT_TRUE(Inside(hint->box, kScreen)) << Text(hint->box);
   for (const Placed& p : placed_) {
-    if (p.taps) {
-      EXPECT_FALSE(box.Overlaps(p.box)) << p.name << " " << Text(p.box);
+    if (p.taps && p.name != "Hint") {
+      EXPECT_FALSE(hint->box.Overlaps(p.box)) << p.name << " " << Text(p.box);
     }
   }
 }

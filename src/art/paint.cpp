@@ -70,6 +70,8 @@ constexpr Painted kPainted[] = {
     {sSpeedPick, PaintSpeedPick},
     {sPaytable, PaintPaytableButton},
     {sHomeMenu, PaintHomeMenu},
+    {sHint, PaintHint},
+    {sHintMark, PaintHintMark},
     {sDenomination1, Denomination<0>},
     {sDenomination2, Denomination<1>},
     {sDenomination5, Denomination<2>},

@@ -98,6 +98,21 @@ void PaintHomeMenu(Painter& p, int, double x, double y) {
   LabelledButton(p, x, y, 90, 50, Rgb(96, 106, 128), true, "MENU");
 }
 
+void PaintHint(Painter& p, int frame, double x, double y) {
+  LabelledButton(p, x, y, 90, 50, Rgb(200, 140, 20), frame == kAvailable, "HINT");
+}
+
+// A bright green frame around the card with a tab over its top edge: unlike the red HELD
+// marker at the card's foot, it only advises and holds nothing.
+void PaintHintMark(Painter& p, int, double x, double y) {
+  constexpr Colour kGlow = Rgb(60, 230, 110);
+  p.StrokeRoundRect(x + 3, y + 3, 118, 150, 12, 6, kGlow, 0.35);
+  p.StrokeRoundRect(x + 4, y + 4, 116, 148, 10, 3, kGlow);
+  p.FillRoundRect(x + 34, y + 1, 56, 16, 6, Rgb(20, 120, 50));
+  p.StrokeRoundRect(x + 34, y + 1, 56, 16, 6, 1.5, kGlow);
+  p.Text(kFontTiny, kWhite, x + 62, y + 3, "BEST");
+}
+
 void PaintSpeedPick(Painter& p, int frame, double x, double y) {
   constexpr double kW = 100, kH = 50;
   MachineButton(p, x, y, kW, kH, {Rgb(0, 128, 150), Rgb(0, 50, 60), true});

@@ -18,6 +18,9 @@ void PaintBetMax(Painter& p, int frame, double x, double y);
 void PaintSpeedPick(Painter& p, int frame, double x, double y);
 void PaintPaytableButton(Painter& p, int frame, double x, double y);
 void PaintHomeMenu(Painter& p, int frame, double x, double y);
+void PaintHint(Painter& p, int frame, double x, double y);
+// The glowing frame that marks a card of the best hold.
+void PaintHintMark(Painter& p, int frame, double x, double y);
 // One of the seven denomination buttons, 0 = 1 cent .. 6 = one dollar.
 void PaintDenomination(Painter& p, int denomination, int frame, double x, double y);
 

@@ -36,6 +36,8 @@ namespace velmora {
   X(sSpeedPick, 100, 50, 0, 0, 4)                                               \
   X(sPaytable, 100, 50, 0, 0, 2)                                                \
   X(sHomeMenu, 90, 50, 0, 0, 1)                                                 \
+  X(sHint, 90, 50, 0, 0, 2)                                                     \
+  X(sHintMark, 124, 156, 62, 3, 1)                                              \
   X(sDenomination1, 80, 58, 0, 0, 2)                                            \
   X(sDenomination2, 80, 58, 0, 0, 2)                                            \
   X(sDenomination5, 80, 58, 0, 0, 2)                                            \

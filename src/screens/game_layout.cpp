@@ -22,18 +22,17 @@ constexpr Spot kBadgeSpots[4] = {{0, 0}, {123, 353}, {123, 188}, {123, 23}};
 // falls away before the first card.
 constexpr double kStopperDrop = 77;
 
-// The bottom row, left to right, with a gap for one more 90-pixel button after SpeedPick.
+// The bottom row, left to right.
 constexpr double kBottomRow = 585;
-constexpr Spot kFreeButtonSlot = {322, kBottomRow};
 
 constexpr double kCardXs[5] = {kCardLeft, kCardLeft + kCardPitch, kCardLeft + 2 * kCardPitch,
                                kCardLeft + 3 * kCardPitch, kCardLeft + 4 * kCardPitch};
 
 constexpr Placement kBottomButtons[] = {
-    {Kind::HomeMenu, 0, 8, kBottomRow},      {Kind::Paytable, 0, 106, kBottomRow},
-    {Kind::SpeedPick, 0, 214, kBottomRow},   {Kind::DealSpin, 0, 420, kBottomRow},
-    {Kind::SelectLines, 0, 574, kBottomRow}, {Kind::BetPerLine, 0, 704, kBottomRow},
-    {Kind::BetMax, 0, 834, kBottomRow},
+    {Kind::HomeMenu, 0, 8, kBottomRow},     {Kind::Paytable, 0, 106, kBottomRow},
+    {Kind::SpeedPick, 0, 214, kBottomRow},  {Kind::Hint, 0, 322, kBottomRow},
+    {Kind::DealSpin, 0, 420, kBottomRow},   {Kind::SelectLines, 0, 574, kBottomRow},
+    {Kind::BetPerLine, 0, 704, kBottomRow}, {Kind::BetMax, 0, 834, kBottomRow},
 };
 
 // The panels under the WIN, bet and balance read-outs, which are drawn at their middles.
@@ -49,7 +48,7 @@ constexpr double kDenominationTop = 10;
 constexpr double kDenominationPitch = 68;
 
 constexpr auto kLayout = [] {
-  std::array<Placement, 38> out{};
+  std::array<Placement, 39> out{};
   int n = 0;
   out[n++] = {Kind::Felt, 0, 0, 0};
   out[n++] = {Kind::GameController, 0, 0, 0};
@@ -83,10 +82,6 @@ double CardY(int index) {
 
 Spot BadgeSpot(int line) {
   return kBadgeSpots[line];
-}
-
-Spot FreeButtonSlot() {
-  return kFreeButtonSlot;
 }
 
 }  // namespace velmora

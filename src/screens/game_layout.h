@@ -23,6 +23,7 @@ enum class Kind {
   SpeedPick,
   Paytable,
   HomeMenu,
+  Hint,
   Denomination,
 };
 
@@ -45,8 +46,5 @@ struct Spot {
   double y;
 };
 Spot BadgeSpot(int line);
-
-// The bottom row's free place (90 x 50, top-left corner here) kept for a button still to come.
-Spot FreeButtonSlot();
 
 }  // namespace velmora

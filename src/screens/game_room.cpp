@@ -4,6 +4,7 @@
 #include "screens/controls.h"
 #include "screens/game_controller.h"
 #include "screens/game_layout.h"
+#include "screens/hint.h"
 #include "screens/kit.h"
 #include "screens/paytable_overlay.h"
 #include "screens/screens.h"
@@ -32,6 +33,9 @@ void Place(Engine& e, const Placement& p) {
       break;
     case Kind::Paytable:
       CreatePaytableButton(e, p.x, p.y);
+      break;
+    case Kind::Hint:
+      CreateHintButton(e, p.x, p.y);
       break;
     case Kind::Sign:
     case Kind::BlankWin:

@@ -1,0 +1,107 @@
+#include "screens/hint.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "art/fonts.h"
+#include "play/card_objects.h"
+#include "play/money.h"
+#include "rules/completion_tables.h"
+#include "rules/hold_values.h"
+#include "screens/kit.h"
+
+namespace velmora {
+
+namespace {
+
+// Hands scored per frame while the tables are prepared: under a millisecond a frame, ready
+// about two seconds after the table is first shown.
+constexpr std::int64_t kPrepareBudget = 20000;
+
+constexpr std::string_view kMarkNames[] = {"",          "HintMark1", "HintMark2",
+                                           "HintMark3", "HintMark4", "HintMark5"};
+
+// The marks stand over the cards of line 1, AllCards6 .. AllCards10.
+constexpr int kFirstLineOneCard = 6;
+constexpr int kMarkDepth = -1;
+
+constexpr Colour kHintColour = 0x6ee63c;  // blue-green-red: a bright green
+
+class HintButton : public Object {
+ public:
+  HintButton() : Object("Hint", &Pic(sHint)) { takesTaps = true; }
+
+  void OnCreate(Engine& e) override {
+    GlobalState& g = G(e);
+    const int type = static_cast<int>(g.pokertype);
+    if (type < 1 || type > 3) return;
+    auto& slot = g.holdTables[type];
+    if (slot == nullptr) slot = std::make_shared<CompletionTables>();
+    tables_ = slot;
+    tables_->Prepare(type);
+  }
+
+  void OnUpdate(Engine& e) override {
+    const GlobalState& g = G(e);
+    if (tables_ != nullptr && !tables_->Ready()) tables_->PrepareSlice(kPrepareBudget);
+    frame = Accepts(g) ? 0 : 1;
+    // A hold tap or the DRAW press takes the advice away.
+    if (showing_ && (g.stopped != 6 || Holds(g) != holdsWhenShown_)) Clear(e);
+  }
+
+  void OnTap(Engine& e) override {
+    GlobalState& g = G(e);
+    if (!Accepts(g) || showing_) return;
+    PlaySound(e, MenuSelect);
+    const HoldValues values = TableHoldValues(*tables_, g);
+    best_ = values.best;
+    value_ = values.BestValue();
+    holdsWhenShown_ = Holds(g);
+    showing_ = true;
+    for (int k = 1; k <= 5; ++k) {
+      if ((best_ >> (k - 1) & 1) == 0) continue;
+      const Object* card = e.Find(CardName(kFirstLineOneCard + k - 1));
+      if (card == nullptr) continue;
+      e.Create<PlainObject>(card->x + 60, card->y, kMarkNames[k], sHintMark, kMarkDepth);
+    }
+  }
+
+  void OnDraw(Engine& e, Painter& painter) override {
+    Object::OnDraw(e, painter);
+    if (!showing_) return;
+    const std::string advice = best_ == 0 ? "BEST: DRAW FIVE, WORTH " : "BEST HOLD MARKED: WORTH ";
+    painter.Text(kFontTiny, kHintColour, 480, 537,
+                 advice + NumberText(value_) + " (NEXT-HAND MULTIPLIERS NOT COUNTED)");
+  }
+
+ private:
+  bool Accepts(const GlobalState& g) const {
+    return g.stopped == 6 && tables_ != nullptr && tables_->Ready() &&
+           tables_->pokertype() == static_cast<int>(g.pokertype);
+  }
+
+  // The hold marks of the five places: slots 6..10 hold a copy of each held card.
+  static std::array<double, 5> Holds(const GlobalState& g) {
+    return {g.z[6], g.z[7], g.z[8], g.z[9], g.z[10]};
+  }
+
+  void Clear(Engine& e) {
+    showing_ = false;
+    for (int k = 1; k <= 5; ++k) e.RemoveNamed(kMarkNames[k]);
+  }
+
+  std::shared_ptr<CompletionTables> tables_;
+  bool showing_ = false;
+  int best_ = 0;
+  double value_ = 0;
+  std::array<double, 5> holdsWhenShown_{};
+};
+
+}  // namespace
+
+void CreateHintButton(Engine& e, double x, double y) {
+  e.Create<HintButton>(x, y);
+}
+
+}  // namespace velmora

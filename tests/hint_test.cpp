@@ -1,0 +1,106 @@
+// The Hint button on the table: when it answers, what it marks, and what takes the marks away.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "drive_fixture.h"
+
+namespace velmora {
+namespace {
+
+bool Has(const std::string& listing, const std::string& what) {
+  return listing.find(what) != std::string::npos;
+}
+
+// Opens the table, waits for the hint's tables, and deals the given cards.
+void Deal(DriveSteps& steps, const std::string& cards) {
+  steps.Run("start\ntap PokerJOB\nframes 1\nframes 200\ncards " + cards +
+            "\ntap DealSpin\nuntil stopped = 6\nframes 1\nsounds\n");
+}
+
+// The hint marks on the table, by name.
+std::string Marks(DriveSteps& steps) {
+  std::string marks;
+  std::istringstream in(steps.Run("objects\n"));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("HintMark", 0) == 0) marks += line.substr(0, 9) + " ";
+  return marks;
+}
+
+TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
+  const struct {
+    const char* cards;
+    const char* marks;
+    const char* worth;
+  } cases[] = {
+      // A dealt royal flush: hold all five, worth the royal's 250 at one credit.
+      {"9 10 11 12 13", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ", "WORTH 250 ("},
+      // Four to a royal beats the pair of jacks that comes with it: of the 47 cards one makes
+      // the royal (250), one a straight flush (50), seven a flush, six a straight and eight
+      // a high pair, 374 credits in all.
+      {"9 10 11 12 23", "HintMark1 HintMark2 HintMark3 HintMark4 ", "WORTH 7.96 ("},
+      // Two, three, four, seven and a king: the lone king beats the broken straight draw.
+      {"1 15 29 6 51", "HintMark5 ", "WORTH "},
+  };
+  for (const auto& c : cases) {
+    DriveSteps steps;
+    Deal(steps, c.cards);
+    const std::string before = steps.Run("print z6 z7 z8 z9 z10\n");
+    steps.Run("tap Hint\nframes 1\n");
+    EXPECT_EQ(Marks(steps), c.marks) << c.cards;
+    const std::string texts = steps.Run("texts\n");
+    EXPECT_TRUE(Has(texts, c.worth)) << c.cards << "\n" << texts;
+    EXPECT_TRUE(Has(texts, "NEXT-HAND MULTIPLIERS NOT COUNTED")) << texts;
+    EXPECT_EQ(steps.Run("print z6 z7 z8 z9 z10\n"), before) << "the hint holds no card";
+    EXPECT_EQ(steps.Run("sounds\n"), "play MenuSelect\n");
+    EXPECT_TRUE(steps.ok()) << steps.errors();
+  }
+}
+
+TEST(Hint, AHoldTapOrTheDrawTakesTheMarksAway) {
+  for (const char* action : {"tap AllCards7\n", "tap DealSpin\n"}) {
+    DriveSteps steps;
+    Deal(steps, "9 10 11 12 23");
+    steps.Run("tap Hint\nframes 1\n");
+    ASSERT_NE(Marks(steps), "");
+    steps.Run(std::string(action) + "frames 1\n");
+    EXPECT_EQ(Marks(steps), "") << action;
+    EXPECT_FALSE(Has(steps.Run("texts\n"), "HINT:")) << action;
+  }
+}
+
+TEST(Hint, IsRefusedSilentlyOutsideTheHoldPhaseAndUntilItsTablesAreReady) {
+  // Before the tables are ready, even while holding.
+  DriveSteps steps;
+  steps.Run(
+      "start\ntap PokerJOB\nframes 1\ncards 9 10 11 12 23\ntap DealSpin\nuntil stopped = 6\n"
+      "frames 1\nsounds\ntap Hint\nframes 1\n");
+  EXPECT_EQ(Marks(steps), "");
+  EXPECT_EQ(steps.Run("sounds\n"), "");
+
+  DriveSteps later;
+  later.Run("start\ntap PokerJOB\nframes 200\nsounds\ntap Hint\nframes 1\n");  // no hand yet
+  later.Run(
+      "cards 9 10 11 12 23\ntap DealSpin\nframes 2\nsounds\ntap Hint\nframes 1\n");  // dealing
+  later.Run("until stopped = 6\nframes 1\ntap DealSpin\nframes 1\nsounds\ntap Hint\nframes 1\n");
+  EXPECT_EQ(later.Run("sounds\n"), "") << "refused taps are silent";
+  EXPECT_FALSE(Has(later.Run("objects\n"), "HintMark"));
+  EXPECT_TRUE(steps.ok() && later.ok()) << steps.errors() << later.errors();
+}
+
+TEST(Hint, IsSuspendedWithTheTableUnderThePayTable) {
+  // The pay table opens between hands; a DEAL while it rises starts the hand, and once it
+  // stands at the top the hint is suspended with everything else.
+  // Both taps land in one frame, before the rising board covers the DEAL button.
+  DriveSteps steps;
+  steps.Run(
+      "start\ntap PokerJOB\nframes 200\ncards 9 10 11 12 23\ntap Paytable\ntap DealSpin\n"
+      "frames 20\n");
+  const std::string objects = steps.Run("objects\n");
+  EXPECT_TRUE(Has(objects, "Hint 322 585 1 0 suspended")) << objects;
+  EXPECT_TRUE(steps.ok()) << steps.errors();
+}
+
+}  // namespace
+}  // namespace velmora
