@@ -22,7 +22,9 @@ std::string Hand(const char* cards) {
 }
 
 // A finished hand, and the second after it in which the pacing counts it.
-std::string CountedHand(const char* cards) { return Hand(cards) + "until gameover = 1\nframes 61\n"; }
+std::string CountedHand(const char* cards) {
+  return Hand(cards) + "until gameover = 1\nframes 61\n";
+}
 
 class Adverts : public testing::Test {
  protected:
@@ -39,7 +41,7 @@ TEST_F(Adverts, TheFirstInterludeComesOnTheTenthSettledHand) {
     steps.Run(CountedHand(kLosingCards));
     const std::string asked = steps.Run("ads\n");
     SCOPED_TRACE("hand " + std::to_string(hand));
-    EXPECT_EQ(asked, hand == 7 ? "LoadInterstitial\n"
+    EXPECT_EQ(asked, hand == 7   ? "LoadInterstitial\n"
                      : hand == 9 ? "IsInterstitialLoaded yes\n"
                                  : "");
     EXPECT_EQ(steps.Field("wonahand"), hand == 9 ? "0" : std::to_string(hand));
@@ -67,8 +69,9 @@ TEST_F(Adverts, TheFirstInterludeComesOnTheTenthSettledHand) {
   steps.Run("frames 29\n");
   EXPECT_EQ(steps.Field("ispicking"), "1");
   steps.Run("frames 1\n");
-  EXPECT_EQ(steps.Print("ispicking gameover spin"),
-            (std::map<std::string, std::string>{{"ispicking", "0"}, {"gameover", "1"}, {"spin", "0"}}))
+  EXPECT_EQ(
+      steps.Print("ispicking gameover spin"),
+      (std::map<std::string, std::string>{{"ispicking", "0"}, {"gameover", "1"}, {"spin", "0"}}))
       << "0.5 seconds after the advert";
   const std::string after = steps.Run("objects\n");
   EXPECT_EQ(after.find("AdTransparent"), std::string::npos);
@@ -133,8 +136,10 @@ TEST_F(Adverts, DuringTheInterludeOnlyTheDenominationButtonsAct) {
   StartTable(true);
   for (int hand = 1; hand <= 9; ++hand) steps.Run(CountedHand(kLosingCards));
   steps.Run(Hand(kLosingCards) + "frames 1\nsounds\n");
-  steps.Run("back\nframes 1\ntap HomeMenu\nframes 1\ntap BetPerLine\nframes 1\ntap DealSpin\nframes 1\n");
-  EXPECT_NE(steps.Run("objects\n").find("AdTransparent"), std::string::npos) << "still at the table";
+  steps.Run(
+      "back\nframes 1\ntap HomeMenu\nframes 1\ntap BetPerLine\nframes 1\ntap DealSpin\nframes 1\n");
+  EXPECT_NE(steps.Run("objects\n").find("AdTransparent"), std::string::npos)
+      << "still at the table";
   EXPECT_EQ(steps.Field("bpl"), "1");
   EXPECT_EQ(steps.Run("sounds\n"), "") << "refused taps are silent";
   steps.Run("tap Denomination25\nframes 1\n");
@@ -153,8 +158,8 @@ TEST_F(Adverts, LeavingTheTableKeepsThePacing) {
 
   // And part-way through a count.
   DriveSteps other;
-  other.Run("start\ntap PokerJOB\nframes 1\n" + CountedHand(kLosingCards) + CountedHand(kLosingCards) +
-            "back\nframes 1\ntap PokerTDBP\nframes 1\n");
+  other.Run("start\ntap PokerJOB\nframes 1\n" + CountedHand(kLosingCards) +
+            CountedHand(kLosingCards) + "back\nframes 1\ntap PokerTDBP\nframes 1\n");
   EXPECT_EQ(other.Field("wonahand"), "2");
   EXPECT_TRUE(steps.ok() && other.ok()) << steps.errors() << other.errors();
 }

@@ -53,8 +53,8 @@ TEST(Drive, UntilRunsNoFrameWhenTheTestAlreadyHolds) {
 }
 
 TEST(Drive, ListsObjectsTextsSoundsAndAdvertCalls) {
-  const DriveResult r = Drive(
-      "start\nframes 1\ntexts\nads\ntap PokerJOB\nframes 1\nsounds\nsounds\nobjects\n");
+  const DriveResult r =
+      Drive("start\nframes 1\ntexts\nads\ntap PokerJOB\nframes 1\nsounds\nsounds\nobjects\n");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find(" 65535 \"VELMORA VIDEO POKER\"\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Initialise\n"), std::string::npos);

@@ -1,6 +1,7 @@
+#include "ads/house_ads.h"
+
 #include <gtest/gtest.h>
 
-#include "ads/house_ads.h"
 #include "platform/headless/headless.h"
 
 namespace velmora {

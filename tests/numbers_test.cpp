@@ -1,6 +1,7 @@
+#include "platform/numbers.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/numbers.h"
 #include "play/money.h"
 
 namespace velmora {
@@ -10,8 +11,8 @@ TEST(NumberText, ShowsWholeValuesBareAndOthersWithTwoDecimals) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{500, "500"},   {-12, "-12"},    {12.5, "12.50"}, {0.67, "0.67"},
-               {-0.01, "-0.01"}, {-0.001, "0"}, {0.666666, "0.67"}, {-0.0, "0"},
+  } cases[] = {{500, "500"},      {-12, "-12"},  {12.5, "12.50"},    {0.67, "0.67"},
+               {-0.01, "-0.01"},  {-0.001, "0"}, {0.666666, "0.67"}, {-0.0, "0"},
                {49.999999, "50"}, {2.5, "2.50"}};
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
@@ -20,8 +21,8 @@ TEST(ExactText, IsTheShortestFixedFormThatReadsBack) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{549.98, "549.98"}, {100000, "100000"}, {-12.5, "-12.5"}, {-0.0, "0"},
-               {0.1, "0.1"},       {1e21, "1000000000000000000000"}};
+  } cases[] = {{549.98, "549.98"}, {100000, "100000"}, {-12.5, "-12.5"},
+               {-0.0, "0"},        {0.1, "0.1"},       {1e21, "1000000000000000000000"}};
   for (const auto& c : cases) {
     EXPECT_EQ(ExactText(c.value), c.text);
     EXPECT_EQ(ParseNumber(ExactText(c.value)), c.value == 0 ? 0.0 : c.value);

@@ -1,3 +1,5 @@
+#include "platform/random.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -5,7 +7,6 @@
 
 #include "game.h"
 #include "platform/headless/headless.h"
-#include "platform/random.h"
 #include "platform/simple_ini_store.h"
 #include "platform/text_storage.h"
 
