@@ -363,3 +363,42 @@ TEST_F(DesktopRun, WithoutADisplaySaysSoFailsAndWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hands at the fastest speed, one every 220 frames, each with a tap where the interlude's
+// continue button stands and one where a house advert's close button stands: on a table with
+// neither they land on a card that takes no hold after the hand and on the 1¢ chip that is
+// already chosen, so they change nothing.
+std::string HandsWithAdverts(int hands) {
+  std::string script = "20 tap PokerJOB\n30 tap SpeedPick\n40 tap SpeedPick\n";
+  for (int hand = 0; hand < hands; ++hand) {
+    const int start = 60 + 220 * hand;
+    script += std::to_string(start) + " key Return\n";        // DEAL
+    script += std::to_string(start + 40) + " key Return\n";   // DRAW, holding nothing
+    script += std::to_string(start + 80) + " tap 480 400\n";  // continue, in an interlude
+    script += std::to_string(start + 200) + " tap 910 50\n";  // close, under an advert
+  }
+  script += std::to_string(60 + 220 * hands) + " close\n";
+  return script;
+}
+
+}  // namespace
+
+TEST_F(DesktopRun, AHouseAdvertComesIsClosedAndPlayGoesOn) {
+  NeedDisplay();
+  // The first interlude can come on the tenth hand; eighteen hands leave room for the hands
+  // that pay, whose chance of filling all eight is under one in a thousand.
+  constexpr int kHands = 18;
+  const fs::path data = dir_ / "adverts";
+  auto game = Run(data, Script("adverts.txt", HandsWithAdverts(kHands)), "dummy", "adverts.err");
+  ASSERT_TRUE(game->started());
+  ASSERT_EQ(game->Wait(std::chrono::seconds(300)), 0);
+  const std::string err = ReadText(dir_ / "adverts.err");
+  const auto shown = err.find("velmora: house advert shown");
+  ASSERT_NE(shown, std::string::npos) << err;
+  EXPECT_NE(err.find("velmora: house advert closed", shown), std::string::npos) << err;
+  auto saved = ReadIni(data / "savedata.ini");
+  EXPECT_EQ(saved["fakemoney.spins"], kHands) << "every DEAL after the advert was taken";
+  EXPECT_EQ(saved["fakemoney.wins"] + saved["fakemoney.gooseeggs"], kHands);
+}

@@ -33,14 +33,36 @@ void Refit(LoopState& loop) {
   loop.session.painter().SetView(map.scale, map.left, map.top);
 }
 
-// Handles every event waiting: input goes to the game, a new window size to the painter.
+// While a house advert stands over the game, every tap, key and back press is the advert's:
+// none of them may reach the game underneath.
+bool GivenToAdvert(const InputAction& action, DesktopSession& session) {
+  HouseAdService* house = session.house();
+  if (house == nullptr || !house->Showing()) return false;
+  switch (action.kind) {
+    case InputAction::Kind::kTap:
+      house->Tap(action.x, action.y);
+      return true;
+    case InputAction::Kind::kBack:
+      house->Back();
+      return true;
+    case InputAction::Kind::kTapObject:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Handles every event waiting: input goes to the advert or the game, a new window size to
+// the painter.
 void Pump(LoopState& loop) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
       Refit(loop);
-    if (ApplyInput(ReadInput(event, loop.map), loop.session.game().engine)) loop.quit = true;
+    const InputAction action = ReadInput(event, loop.map);
+    if (GivenToAdvert(action, loop.session)) continue;
+    if (ApplyInput(action, loop.session.game().engine)) loop.quit = true;
   }
 }
 
@@ -49,6 +71,21 @@ void DrawFrame(DesktopWindow& window, DesktopSession& session) {
   SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
   SDL_RenderClear(window.renderer());
   session.game().Frame();
+  // The game's frames go on under a shown advert.
+  if (const HouseAdService* house = session.house(); house != nullptr && house->Showing()) {
+    session.painter().BeginFrame();
+    house->Draw(session.painter());
+    session.painter().EndFrame();
+  }
+}
+
+// Scripted runs say when a house advert comes and goes, so that tests can follow it.
+void ReportAdvert(DesktopSession& session, bool& wasShowing) {
+  const HouseAdService* house = session.house();
+  const bool showing = house != nullptr && house->Showing();
+  if (showing != wasShowing)
+    std::fprintf(stderr, "velmora: house advert %s\n", showing ? "shown" : "closed");
+  wasShowing = showing;
 }
 
 // What the renderer holds before it is shown, as a PNG.
@@ -76,6 +113,7 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
   session.painter().SetView(loop.map.scale, loop.map.left, loop.map.top);
   FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
   long frame = 0;
+  bool advertShown = false;
   std::string error;
   while (true) {
     Pump(loop);
@@ -94,6 +132,7 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
       DrawFrame(window, session);
       ++frame;
       if (script != nullptr) {
+        ReportAdvert(session, advertShown);
         if (const std::string file = script->ShotAfter(frame); !file.empty())
           SaveShot(window, file);
       }

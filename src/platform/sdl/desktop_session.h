@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ads/house_ads.h"
 #include "game.h"
 #include "platform/ad_service.h"
 #include "platform/host.h"
@@ -32,6 +33,9 @@ class DesktopSession : public Host {
   Game& game() { return game_; }
   SdlPainter& painter() { return painter_; }
   SdlAudio& audio() { return audio_; }
+  // The house advert service, which the host draws and hands input to; nullptr in a build
+  // without adverts.
+  HouseAdService* house() { return dynamic_cast<HouseAdService*>(ads_.get()); }
 
  private:
   SdlPainter painter_;
