@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-constexpr double kW = 110;  // the card itself; the two pixels right and three below are shadow
+constexpr double kW = 118;  // the card itself; the two pixels right and three below are shadow
 constexpr double kH = 147;
 constexpr double kRadius = 9;
 

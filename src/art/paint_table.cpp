@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kLineTops[3] = {340, 175, 10};  // lines 1, 2, 3: the game's card rows
 constexpr double kCardsLeft = 215;
-constexpr double kCardsRight = 215 + 4 * 134 + 112;
+constexpr double kCardsRight = 215 + 4 * 134 + 120;
 
 // The small yellow read-outs the table writes straight onto the felt: denomination, lines,
 // bet per line. Each gets a recessed window, centred where its figure stands.
@@ -47,9 +47,9 @@ void PaintTableFelt(Painter& p, int, double x, double y) {
   // The beds of the three lines, and their tags at the left.
   for (int line = 1; line <= 3; ++line) {
     const double top = y + kLineTops[line - 1];
-    p.FillRoundRect(x + kCardsLeft - 8, top - 5, kCardsRight - kCardsLeft + 16, 160, 12,
+    p.FillRoundRect(x + kCardsLeft - 8, top - 5, kCardsRight - kCardsLeft + 12, 160, 12,
                     Rgb(2, 10, 40), 0.32);
-    p.StrokeRoundRect(x + kCardsLeft - 8, top - 5, kCardsRight - kCardsLeft + 16, 160, 12, 1,
+    p.StrokeRoundRect(x + kCardsLeft - 8, top - 5, kCardsRight - kCardsLeft + 12, 160, 12, 1,
                       Rgb(120, 160, 240), 0.22);
     const double cx = x + 50, cy = top + 76;
     CentredText(p, kFontTiny, Rgb(120, 150, 210), cx, cy - 27, "LINE");

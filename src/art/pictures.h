@@ -9,7 +9,7 @@ namespace velmora {
 #define VELMORA_PICTURES(X)                                                    \
   /* name, width, height, origin x, origin y, frames */                         \
   X(sTableFelt, 960, 640, 0, 0, 1)                                              \
-  X(sCard, 112, 150, 0, 0, 54)                                                  \
+  X(sCard, 120, 150, 0, 0, 54)                                                  \
   X(sDealSpin, 140, 50, 0, 0, 8)                                                \
   X(sDrawSpin, 140, 50, 0, 0, 2)                                                \
   X(sHeldButton, 96, 24, 48, 0, 1)                                              \
