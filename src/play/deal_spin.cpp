@@ -56,6 +56,29 @@ int HeldCount(const GlobalState& g) {
   return held;
 }
 
+// One step of a dealing or drawing run: counts the card and, unless the count ends the run,
+// places a card with `pick`. A repeat is drawn again one frame later, uncounted and unheard.
+// True when the count has ended the run.
+bool PlaceCard(Engine& e, Object& dealSpin, int timer, double endCount,
+               void (*pick)(GlobalState&, Random&)) {
+  GlobalState& g = G(e);
+  g.cardpicked += 1;
+  if (g.cardpicked == endCount) {
+    g.cardpicked = 0;
+    return true;
+  }
+  pick(g, e.platform().random);
+  if (g.same == 1) {
+    g.same = 0;
+    g.cardpicked -= 1;
+    dealSpin.Arm(e, timer, 1);
+  } else {
+    PlaySound(e, CardShowingSound);
+    dealSpin.Arm(e, timer, DealingInterval(g));
+  }
+  return false;
+}
+
 void AdvertPacing(Engine& e) {
   GlobalState& g = G(e);
   AdService& ads = e.platform().ads;
@@ -69,7 +92,9 @@ void AdvertPacing(Engine& e) {
 
 }  // namespace
 
-DealSpin::DealSpin() : Object("DealSpin", &Pic(sDealSpin)) { takesTaps = true; }
+DealSpin::DealSpin() : Object("DealSpin", &Pic(sDealSpin)) {
+  takesTaps = true;
+}
 
 void DealSpin::OnTap(Engine& e) {
   GlobalState& g = G(e);
@@ -107,29 +132,13 @@ void DealSpin::OnUpdate(Engine& e) {
 
 void DealSpin::OnTimer(Engine& e, int timer) {
   GlobalState& g = G(e);
-  Random& random = e.platform().random;
   switch (timer) {
     case kDealStart:
       Arm(e, kDealLoop, DealingInterval(g));
       PlayMultiplierSound(e);
       break;
     case kDealLoop:
-      g.cardpicked += 1;
-      if (g.cardpicked == 6) {
-        g.cardpicked = 0;
-        Arm(e, kHoldStart, 1);
-        break;
-      }
-      Pick5Cards(g, random);
-      if (g.same == 1) {
-        // A repeat is drawn again one frame later, uncounted and unheard.
-        g.same = 0;
-        g.cardpicked -= 1;
-        Arm(e, kDealLoop, 1);
-      } else {
-        PlaySound(e, CardShowingSound);
-        Arm(e, kDealLoop, DealingInterval(g));
-      }
+      if (PlaceCard(e, *this, kDealLoop, 6, Pick5Cards)) Arm(e, kHoldStart, 1);
       break;
     case kHoldStart:
       g.stopped = 6;
@@ -164,21 +173,10 @@ void DealSpin::OnTimer(Engine& e, int timer) {
       Arm(e, kDrawLoop, 1);
       break;
     case kDrawLoop:
-      g.cardpicked += 1;
-      if (g.cardpicked == 5 * g.lines + 1 - g.alreadypicked) {
-        g.cardpicked = 0;
+      // Every active line's empty places, and never a card for a line not played.
+      if (PlaceCard(e, *this, kDrawLoop, 5 * g.lines + 1 - g.alreadypicked, Pick15Cards)) {
         g.alreadypicked = 0;
         Arm(e, kDrawEnd, 1);
-        break;
-      }
-      Pick15Cards(g, random);
-      if (g.same == 1) {
-        g.same = 0;
-        g.cardpicked -= 1;
-        Arm(e, kDrawLoop, 1);
-      } else {
-        PlaySound(e, CardShowingSound);
-        Arm(e, kDrawLoop, DealingInterval(g));
       }
       break;
     case kDrawEnd:
