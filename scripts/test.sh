@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game with g++ and with clang under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and runs every test in both builds.
+# and UndefinedBehaviorSanitizer and runs every test in both builds, then builds the browser
+# version and plays it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,6 @@ for preset in release sanitize; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== browser"
+bash scripts/web-test.sh

@@ -1,0 +1,340 @@
+// The browser's side of the web host's devices, linked into the game's script with
+// --js-library: drawing on the canvas (and the offscreen canvases pictures are kept in),
+// Web Audio, and local storage. The C++ side declares these in browser.h.
+
+var VelmoraLibrary = {
+  // State shared by the functions below and by the page's script (page.js).
+  $VM: {
+    // The baseline of a text sits this far below its top, in em: the game places text by the
+    // top of the line box of its sans-serif face, whose ascent is 0.93 em.
+    ascent: 0.93,
+    // Kept picture frames may hold this many device pixels in all before the least recently
+    // drawn ones are let go: a phone has room for only so many screens' worth.
+    pixelBudget: 20e6,
+
+    init: function () {
+      VM.canvas = null;
+      VM.screen = null;  // the canvas's 2D context
+      VM.target = null;  // where drawing goes now: the screen or a picture being painted
+      VM.scale = 1;
+      VM.fonts = [];
+      VM.fontPixels = [];
+      VM.colours = new Map();
+      VM.pictures = new Map();  // key -> {canvas, pixels, used}
+      VM.pixels = 0;
+      VM.clock = 0;
+      VM.painting = null;
+      VM.sounds = [];   // per sound: {samples: Float32Array, rate, buffer}
+      VM.playing = [];  // per sound: the source playing it
+      VM.audio = null;  // the AudioContext, made at the player's first touch
+    },
+
+    context: function (canvas) {
+      var ctx = canvas.getContext('2d');
+      ctx.textAlign = 'center';
+      ctx.textBaseline = 'alphabetic';
+      ctx.imageSmoothingQuality = 'high';
+      ctx.velmoraFont = -1;
+      return ctx;
+    },
+
+    screenContext: function () {
+      if (VM.screen === null || VM.canvas !== document.getElementById('screen')) {
+        VM.canvas = document.getElementById('screen');
+        VM.screen = VM.context(VM.canvas);
+      }
+      return VM.screen;
+    },
+
+    // The current drawing target, scaled so that the game's pixels can be used as they are.
+    ctx: function () {
+      if (VM.target === null) {
+        VM.target = VM.screenContext();
+        VM.target.setTransform(VM.scale, 0, 0, VM.scale, 0, 0);
+      }
+      return VM.target;
+    },
+
+    // A blue-green-red integer as a CSS colour.
+    colour: function (c) {
+      var s = VM.colours.get(c);
+      if (s === undefined) {
+        var rgb = ((c & 0xff) << 16) | (c & 0xff00) | ((c >>> 16) & 0xff);
+        s = '#' + (0x1000000 + rgb).toString(16).slice(1);
+        VM.colours.set(c, s);
+      }
+      return s;
+    },
+
+    roundRect: function (ctx, x, y, w, h, r) {
+      r = Math.max(0, Math.min(r, w / 2, h / 2));
+      ctx.beginPath();
+      ctx.moveTo(x + r, y);
+      ctx.arcTo(x + w, y, x + w, y + h, r);
+      ctx.arcTo(x + w, y + h, x, y + h, r);
+      ctx.arcTo(x, y + h, x, y, r);
+      ctx.arcTo(x, y, x + w, y, r);
+      ctx.closePath();
+    },
+
+    forget: function () {
+      VM.pictures.forEach(function (kept) { kept.canvas.width = 0; });
+      VM.pictures.clear();
+      VM.pixels = 0;
+    },
+
+    // Lets go of the least recently drawn pictures until the kept ones fit the budget; the
+    // one just painted stays, however large, since it is about to be drawn.
+    trim: function (newest) {
+      if (VM.pixels <= VM.pixelBudget) return;
+      var kept = Array.from(VM.pictures.entries()).filter(function (e) { return e[0] !== newest; });
+      kept.sort(function (a, b) { return a[1].used - b[1].used; });
+      for (var i = 0; i < kept.length && VM.pixels > VM.pixelBudget; ++i) {
+        VM.pixels -= kept[i][1].pixels;
+        kept[i][1].canvas.width = 0;
+        VM.pictures.delete(kept[i][0]);
+      }
+    },
+
+    // Called on the player's touches, taps and keys: browsers let sound start only then.
+    unlockAudio: function () {
+      var AudioContextKind = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextKind) return;
+      if (VM.audio === null) {
+        try {
+          VM.audio = new AudioContextKind();
+        } catch (e) {
+          return;
+        }
+      }
+      if (VM.audio.state === 'suspended' && !document.hidden) VM.audio.resume().catch(function () {});
+    },
+
+    buffer: function (sound) {
+      var s = VM.sounds[sound];
+      if (!s || VM.audio === null) return null;
+      if (!s.buffer) {
+        s.buffer = VM.audio.createBuffer(1, Math.max(1, s.samples.length), s.rate);
+        s.buffer.getChannelData(0).set(s.samples);
+      }
+      return s.buffer;
+    },
+  },
+  $VM__postset: 'VM.init();',
+
+  // A JavaScript string copied into the game's memory, for the game to free.
+  $velmoraString__deps: ['malloc'],
+  $velmoraString: function (s) {
+    var size = lengthBytesUTF8(s) + 1;
+    var at = _malloc(size);
+    stringToUTF8(s, at, size);
+    return at;
+  },
+
+  velmora_set_view__deps: ['$VM'],
+  velmora_set_view: function (scale) {
+    if (scale !== VM.scale) VM.forget();
+    VM.scale = scale;
+    // A resized canvas has lost its context's settings too.
+    VM.screen = null;
+    VM.target = null;
+  },
+
+  velmora_set_font__deps: ['$VM'],
+  velmora_set_font: function (font, pixels, bold) {
+    VM.fonts[font] = (bold ? 'bold ' : '') + pixels + 'px sans-serif';
+    VM.fontPixels[font] = pixels;
+  },
+
+  velmora_begin_frame__deps: ['$VM'],
+  velmora_begin_frame: function () {
+    var ctx = VM.ctx();
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, 960, 640);
+  },
+
+  velmora_fill_round_rect__deps: ['$VM'],
+  velmora_fill_round_rect: function (x, y, w, h, r, c, alpha) {
+    var ctx = VM.ctx();
+    ctx.globalAlpha = alpha;
+    ctx.fillStyle = VM.colour(c);
+    if (r <= 0) {
+      ctx.fillRect(x, y, w, h);
+      return;
+    }
+    VM.roundRect(ctx, x, y, w, h, r);
+    ctx.fill();
+  },
+
+  velmora_stroke_round_rect__deps: ['$VM'],
+  velmora_stroke_round_rect: function (x, y, w, h, r, width, c, alpha) {
+    var ctx = VM.ctx();
+    ctx.globalAlpha = alpha;
+    ctx.strokeStyle = VM.colour(c);
+    ctx.lineWidth = width;
+    // The line runs centred on the outline, as the game's art expects.
+    VM.roundRect(ctx, x, y, w, h, r);
+    ctx.stroke();
+  },
+
+  velmora_fill_circle__deps: ['$VM'],
+  velmora_fill_circle: function (cx, cy, r, c, alpha) {
+    var ctx = VM.ctx();
+    ctx.globalAlpha = alpha;
+    ctx.fillStyle = VM.colour(c);
+    ctx.beginPath();
+    ctx.arc(cx, cy, r, 0, 2 * Math.PI);
+    ctx.fill();
+  },
+
+  velmora_fill_polygon__deps: ['$VM'],
+  velmora_fill_polygon: function (xy, count, c, alpha) {
+    var ctx = VM.ctx();
+    var at = xy >> 3;
+    ctx.globalAlpha = alpha;
+    ctx.fillStyle = VM.colour(c);
+    ctx.beginPath();
+    ctx.moveTo(HEAPF64[at], HEAPF64[at + 1]);
+    for (var i = 1; i < count; ++i) ctx.lineTo(HEAPF64[at + 2 * i], HEAPF64[at + 2 * i + 1]);
+    ctx.closePath();
+    ctx.fill();
+  },
+
+  velmora_vertical_gradient__deps: ['$VM'],
+  velmora_vertical_gradient: function (x, y, w, h, top, bottom) {
+    var ctx = VM.ctx();
+    var g = ctx.createLinearGradient(0, y, 0, y + h);
+    g.addColorStop(0, VM.colour(top));
+    g.addColorStop(1, VM.colour(bottom));
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = g;
+    ctx.fillRect(x, y, w, h);
+  },
+
+  velmora_text__deps: ['$VM'],
+  velmora_text: function (font, c, x, y, text, length) {
+    var ctx = VM.ctx();
+    var s = UTF8ToString(text, length);
+    // The suits are the font's own glyphs in the text's colour, never a picture-font emoji.
+    if (/[\u2660-\u2667]/.test(s)) s = s.replace(/[\u2660-\u2667]/g, '$&\ufe0e');
+    if (ctx.velmoraFont !== font) {
+      ctx.font = VM.fonts[font];
+      ctx.velmoraFont = font;
+    }
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = VM.colour(c);
+    ctx.fillText(s, x, y + VM.ascent * VM.fontPixels[font]);
+  },
+
+  velmora_has_picture__deps: ['$VM'],
+  velmora_has_picture: function (key) {
+    return VM.pictures.has(key) ? 1 : 0;
+  },
+
+  velmora_draw_picture__deps: ['$VM'],
+  velmora_draw_picture: function (key, x, y) {
+    var kept = VM.pictures.get(key);
+    if (kept === undefined) return 0;
+    kept.used = ++VM.clock;
+    var ctx = VM.ctx();
+    // On whole device pixels, so that the copy is exact and sharp.
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(kept.canvas, Math.round(x * VM.scale), Math.round(y * VM.scale));
+    ctx.setTransform(VM.scale, 0, 0, VM.scale, 0, 0);
+    return 1;
+  },
+
+  velmora_begin_picture__deps: ['$VM'],
+  velmora_begin_picture: function (key, width, height) {
+    var canvas = document.createElement('canvas');
+    canvas.width = Math.max(1, width);
+    canvas.height = Math.max(1, height);
+    VM.painting = {key: key, canvas: canvas};
+    VM.target = VM.context(canvas);
+    VM.target.setTransform(VM.scale, 0, 0, VM.scale, 0, 0);
+  },
+
+  velmora_end_picture__deps: ['$VM'],
+  velmora_end_picture: function () {
+    var p = VM.painting;
+    VM.painting = null;
+    VM.target = null;
+    if (p === null) return;
+    var pixels = p.canvas.width * p.canvas.height;
+    VM.pictures.set(p.key, {canvas: p.canvas, pixels: pixels, used: ++VM.clock});
+    VM.pixels += pixels;
+    VM.trim(p.key);
+  },
+
+  velmora_audio_load__deps: ['$VM'],
+  velmora_audio_load: function (sound, samples, count, rate) {
+    var pcm = HEAP16.subarray(samples >> 1, (samples >> 1) + count);
+    var data = new Float32Array(count);
+    for (var i = 0; i < count; ++i) data[i] = pcm[i] / 32768;
+    VM.sounds[sound] = {samples: data, rate: rate, buffer: null};
+  },
+
+  velmora_audio_play__deps: ['$VM'],
+  velmora_audio_play: function (sound) {
+    var buffer = VM.buffer(sound);
+    if (buffer === null) return;
+    // Each sound plays on a voice of its own: starting it again restarts it.
+    if (VM.playing[sound]) {
+      try { VM.playing[sound].stop(); } catch (e) {}
+    }
+    var source = VM.audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(VM.audio.destination);
+    source.onended = function () {
+      if (VM.playing[sound] === source) VM.playing[sound] = null;
+    };
+    source.start();
+    VM.playing[sound] = source;
+  },
+
+  velmora_audio_stop__deps: ['$VM'],
+  velmora_audio_stop: function (sound) {
+    var source = VM.playing[sound];
+    VM.playing[sound] = null;
+    if (source) {
+      try { source.stop(); } catch (e) {}
+    }
+  },
+
+  velmora_storage_load__deps: ['$velmoraString'],
+  velmora_storage_load: function (key, status) {
+    try {
+      var text = window.localStorage.getItem(UTF8ToString(key));
+      HEAP32[status >> 2] = text === null ? 0 : 1;
+      return text === null ? 0 : velmoraString(text);
+    } catch (e) {
+      HEAP32[status >> 2] = 2;
+      return velmoraString(String(e && e.message || e));
+    }
+  },
+
+  velmora_storage_store__deps: ['$velmoraString'],
+  velmora_storage_store: function (key, text) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+      return 0;
+    } catch (e) {
+      return velmoraString(String(e && e.message || e));
+    }
+  },
+
+  // The page's script sets these hooks on Module.
+  velmora_first_frame: function () {
+    if (Module.velmoraFirstFrame) Module.velmoraFirstFrame();
+  },
+  velmora_screen_changed: function (onMainMenu) {
+    if (Module.velmoraScreenChanged) Module.velmoraScreenChanged(onMainMenu !== 0);
+  },
+  velmora_quit: function () {
+    if (Module.velmoraQuit) Module.velmoraQuit();
+  },
+};
+
+mergeInto(LibraryManager.library, VelmoraLibrary);

@@ -1,0 +1,106 @@
+#include "platform/web/canvas_painter.h"
+
+#include <cmath>
+
+#include "art/fonts.h"
+#include "art/paint.h"
+#include "art/pictures.h"
+#include "platform/web/browser.h"
+
+namespace velmora {
+
+namespace {
+
+// Frames of one picture are kept under picture × this + frame.
+constexpr int kFrameSlots = 64;
+static_assert(sizeof(Point) == 2 * sizeof(double), "points are handed over as x, y pairs");
+
+bool IsFrame(int picture, int frame) {
+  return picture >= 0 && picture < kPictureCount && frame >= 0 &&
+         frame < Pic(static_cast<PictureId>(picture)).frames && frame < kFrameSlots;
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter() {
+  for (int font = 0; font < kFontCount; ++font) {
+    const FontSpec& spec = FontDetails(font);
+    velmora_set_font(font, spec.pixels, spec.bold ? 1 : 0);
+  }
+  velmora_set_view(scale_);
+}
+
+void CanvasPainter::SetView(double scale) {
+  if (!(scale > 0)) return;
+  scale_ = scale;
+  velmora_set_view(scale);
+}
+
+void CanvasPainter::Paint(int picture, int frame) {
+  const PictureInfo& info = Pic(static_cast<PictureId>(picture));
+  velmora_begin_picture(picture * kFrameSlots + frame,
+                        static_cast<int>(std::ceil(info.width * scale_ - 1e-6)),
+                        static_cast<int>(std::ceil(info.height * scale_ - 1e-6)));
+  painting_ = true;
+  PaintPicture(*this, picture, frame, 0, 0);
+  painting_ = false;
+  velmora_end_picture();
+}
+
+bool CanvasPainter::Prepare(int picture, int frame) {
+  if (!IsFrame(picture, frame) || painting_) return false;
+  if (velmora_has_picture(picture * kFrameSlots + frame) != 0) return false;
+  Paint(picture, frame);
+  return true;
+}
+
+void CanvasPainter::BeginFrame() {
+  velmora_begin_frame();
+}
+
+void CanvasPainter::FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
+                                  double alpha) {
+  if (w <= 0 || h <= 0 || alpha <= 0) return;
+  velmora_fill_round_rect(x, y, w, h, radius, c, alpha);
+}
+
+void CanvasPainter::StrokeRoundRect(double x, double y, double w, double h, double radius,
+                                    double width, Colour c, double alpha) {
+  if (w <= 0 || h <= 0 || width <= 0 || alpha <= 0) return;
+  velmora_stroke_round_rect(x, y, w, h, radius, width, c, alpha);
+}
+
+void CanvasPainter::FillCircle(double cx, double cy, double r, Colour c, double alpha) {
+  if (r <= 0 || alpha <= 0) return;
+  velmora_fill_circle(cx, cy, r, c, alpha);
+}
+
+void CanvasPainter::FillPolygon(const Point* points, int count, Colour c, double alpha) {
+  if (count < 3 || alpha <= 0) return;
+  velmora_fill_polygon(&points[0].x, count, c, alpha);
+}
+
+void CanvasPainter::VerticalGradient(double x, double y, double w, double h, Colour top,
+                                     Colour bottom) {
+  if (w <= 0 || h <= 0) return;
+  velmora_vertical_gradient(x, y, w, h, top, bottom);
+}
+
+void CanvasPainter::Text(int font, Colour c, double x, double y, std::string_view text) {
+  if (text.empty() || font < 0 || font >= kFontCount) return;
+  velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()));
+}
+
+void CanvasPainter::Picture(int picture, int frame, double x, double y) {
+  if (!IsFrame(picture, frame)) return;
+  if (painting_) {
+    PaintPicture(*this, picture, frame, x, y);
+    return;
+  }
+  const int key = picture * kFrameSlots + frame;
+  if (velmora_draw_picture(key, x, y) != 0) return;
+  Paint(picture, frame);
+  velmora_draw_picture(key, x, y);
+}
+
+}  // namespace velmora

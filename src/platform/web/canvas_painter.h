@@ -1,0 +1,43 @@
+// CanvasPainter: the Painter on the page's canvas. Each picture frame is painted once from
+// the game's own art into an offscreen canvas at the screen's device-pixel scale and copied
+// from then on; shapes and texts drawn loose go straight onto the canvas.
+#pragma once
+
+#include "platform/painter.h"
+
+namespace velmora {
+
+class CanvasPainter : public Painter {
+ public:
+  CanvasPainter();
+
+  // Device pixels per game pixel. A new scale paints every picture afresh when it is next
+  // shown, so that the pictures stay sharp at any size and pixel density.
+  void SetView(double scale);
+  double scale() const { return scale_; }
+
+  // Paints and keeps a picture frame now, without drawing it, so that play never waits for
+  // it; false when it was kept already.
+  bool Prepare(int picture, int frame);
+
+  void BeginFrame() override;
+  void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
+                     double alpha = 1) override;
+  void StrokeRoundRect(double x, double y, double w, double h, double radius, double width,
+                       Colour c, double alpha = 1) override;
+  void FillCircle(double cx, double cy, double r, Colour c, double alpha = 1) override;
+  void FillPolygon(const Point* points, int count, Colour c, double alpha = 1) override;
+  void VerticalGradient(double x, double y, double w, double h, Colour top, Colour bottom) override;
+  void Text(int font, Colour c, double x, double y, std::string_view text) override;
+  void Picture(int picture, int frame, double x, double y) override;
+
+ private:
+  void Paint(int picture, int frame);
+
+  double scale_ = 1;
+  // While a picture is being painted offscreen, the pictures it is made of are painted into
+  // it too, not kept on their own.
+  bool painting_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,212 @@
+// The page's side of the browser host, appended to the game's script (--post-js): it starts
+// the game once no other tab or installed copy has it open, fits the canvas to the viewport,
+// turns touches, keys and the browser's back gesture into the game's input, and shows the
+// page's own screens (turn your device, open elsewhere, thanks for playing).
+(function () {
+  'use strict';
+
+  var root = document.documentElement;
+  var canvas = document.getElementById('screen');
+  var started = false;
+  var ended = false;
+  var runtimeReady = false;
+  var lockHeld = false;
+  var releaseLock = null;
+  var firstFrameMs = null;
+
+  // Keys for play at a keyboard, as on the desktop: 1 to 5 hold the cards of line 1, Enter
+  // and Space press DEAL/DRAW. The numbers are the host's key table (web_session.cpp).
+  var keyTaps = {
+    Enter: 0, NumpadEnter: 0, Space: 0,
+    Digit1: 1, Digit2: 2, Digit3: 3, Digit4: 4, Digit5: 5,
+    Numpad1: 1, Numpad2: 2, Numpad3: 3, Numpad4: 4, Numpad5: 5,
+  };
+
+  function upright() {
+    return window.innerHeight > window.innerWidth;
+  }
+
+  // Sizes the canvas to the largest 960 x 640 box the viewport holds, at the device's pixel
+  // density; the game's scale in device pixels per game pixel.
+  function fit() {
+    root.classList.toggle('portrait', upright());
+    var dpr = window.devicePixelRatio || 1;
+    var across = Math.max(window.innerWidth, window.innerHeight);
+    var down = Math.min(window.innerWidth, window.innerHeight);
+    var s = Math.min(across / 960, down / 640);
+    var w = Math.max(1, Math.round(960 * s * dpr));
+    var h = Math.max(1, Math.round(640 * s * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+      // Resizing resets the canvas's context: the painter sets it up again.
+      VM.screen = null;
+      VM.target = null;
+    }
+    canvas.style.width = w / dpr + 'px';
+    canvas.style.height = h / dpr + 'px';
+    return w / 960;
+  }
+
+  function refit() {
+    var scale = fit();
+    if (!started) return;
+    // Held upright the screen is hidden: nothing runs and the player's time does not pass.
+    Module._velmora_pause(upright() ? 1 : 0);
+    Module._velmora_resize(scale);
+  }
+
+  // The history entry that keeps the back gesture inside the game while the table is open.
+  function ensureEntry() {
+    if (!(history.state && history.state.velmora)) history.pushState({velmora: true}, '');
+  }
+
+  // The back key or gesture: the game's own while it means something to it; on the main
+  // menu it leaves the page as the browser would.
+  function back() {
+    if (!started) return;
+    if (Module._velmora_back()) ensureEntry();
+    else history.back();
+  }
+
+  function mark(name) {
+    if (performance.mark) performance.mark(name);
+  }
+
+  function begin() {
+    if (started || ended || !runtimeReady || !lockHeld) return;
+    started = true;
+    mark('velmora-start');
+    root.classList.remove('elsewhere');
+    var scale = fit();
+    Module._velmora_start(scale, upright() ? 1 : 0);
+  }
+
+  // A browser that cannot run the game (no WebAssembly, no memory to spare) says so rather
+  // than showing a black page.
+  Module.onAbort = function () {
+    started = false;
+    root.classList.add('failed');
+  };
+  // A download of the WebAssembly that fails outright ends in a promise no one waits on.
+  window.addEventListener('unhandledrejection', function () {
+    if (!runtimeReady) Module.onAbort();
+  });
+
+  Module.velmoraFirstFrame = function () {
+    firstFrameMs = performance.now();
+    mark('velmora-first-frame');
+  };
+
+  Module.velmoraScreenChanged = function (onMainMenu) {
+    if (!onMainMenu) ensureEntry();
+  };
+
+  // A page cannot close itself: the exit button leaves for a plain page.
+  Module.velmoraQuit = function () {
+    started = false;
+    ended = true;
+    if (VM.audio !== null) VM.audio.close().catch(function () {});
+    if (releaseLock !== null) releaseLock();
+    location.replace('thanks.html');
+  };
+
+  // One running copy across tabs and the installed app: each write of the save file writes
+  // only its own keys, so two copies at once would leave a mix of both. A second copy waits,
+  // saying so, and starts by itself once the first one closes.
+  function takeLock() {
+    var hold = function () {
+      lockHeld = true;
+      begin();
+      return new Promise(function (resolve) { releaseLock = resolve; });
+    };
+    if (!navigator.locks || !navigator.locks.request) {
+      // A browser without Web Locks still plays, without the guard.
+      lockHeld = true;
+      begin();
+      return;
+    }
+    navigator.locks.request('velmora-game', {ifAvailable: true}, function (lock) {
+      if (lock) return hold();
+      root.classList.add('elsewhere');
+      navigator.locks.request('velmora-game', hold);
+    }).catch(function () {
+      lockHeld = true;
+      begin();
+    });
+  }
+
+  document.addEventListener('pointerdown', function (e) {
+    VM.unlockAudio();
+    if (!started || upright()) return;
+    if (e.pointerType === 'mouse' && e.button !== 0) return;
+    // No text selection, focus ring or synthesised mouse events after a touch.
+    e.preventDefault();
+    var r = canvas.getBoundingClientRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    Module._velmora_tap((e.clientX - r.left) * 960 / r.width, (e.clientY - r.top) * 640 / r.height);
+  }, {passive: false});
+
+  // Touches count as the user's activation, which sound needs, only when they end.
+  ['pointerup', 'touchend', 'click'].forEach(function (kind) {
+    document.addEventListener(kind, function () { VM.unlockAudio(); }, {passive: true});
+  });
+  document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+  document.addEventListener('keydown', function (e) {
+    VM.unlockAudio();
+    if (!started || e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;
+    if (e.key === 'Backspace') {
+      e.preventDefault();
+      back();
+      return;
+    }
+    var key = keyTaps[e.code];
+    if (key !== undefined && !upright()) {
+      e.preventDefault();
+      Module._velmora_key(key);
+    }
+  });
+
+  window.addEventListener('popstate', function (e) {
+    // Forward onto the game's entry again means nothing; back off it is the back key.
+    if (e.state && e.state.velmora) return;
+    back();
+  });
+
+  window.addEventListener('resize', refit);
+  window.addEventListener('orientationchange', refit);
+  document.addEventListener('visibilitychange', function () {
+    if (VM.audio === null) return;
+    if (document.hidden) VM.audio.suspend().catch(function () {});
+    else VM.audio.resume().catch(function () {});
+  });
+
+  // What the page is doing, for the browser tests and anyone curious at the console.
+  window.velmora = {
+    inspect: function () {
+      return started ? JSON.parse(UTF8ToString(Module._velmora_inspect())) : null;
+    },
+    started: function () { return started; },
+    firstFrameMs: function () { return firstFrameMs; },
+    audioState: function () { return VM.audio === null ? 'none' : VM.audio.state; },
+  };
+
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    var register = function () {
+      navigator.serviceWorker.register('sw.js').catch(function () {});
+    };
+    if (document.readyState === 'complete') register();
+    else window.addEventListener('load', register);
+  }
+
+  fit();
+  takeLock();
+  var ready = function () {
+    runtimeReady = true;
+    mark('velmora-ready');
+    begin();
+  };
+  if (runtimeInitialized) ready();
+  else Module.onRuntimeInitialized = ready;
+})();

@@ -1,0 +1,58 @@
+// The browser host's entry points: what the page's script calls once the game may start
+// (the lock against a second copy is held) and for each input, resize and animation frame.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/web/web_session.h"
+
+namespace {
+
+std::unique_ptr<velmora::WebSession> session;
+
+EM_BOOL OnAnimationFrame(double time, void*) {
+  return session != nullptr && session->AnimationFrame(time) ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void velmora_start(double scale, int paused) {
+  if (session != nullptr) return;
+  session = std::make_unique<velmora::WebSession>();
+  session->SetView(scale);
+  session->SetPaused(paused != 0);
+  session->Start();
+  emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_resize(double scale) {
+  if (session != nullptr) session->SetView(scale);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_pause(int paused) {
+  if (session != nullptr) session->SetPaused(paused != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_tap(double x, double y) {
+  if (session != nullptr) session->Tap(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_back() {
+  return session != nullptr && session->Back() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_key(int key) {
+  if (session != nullptr) session->Key(key);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_inspect() {
+  static std::string text;
+  text = session != nullptr ? session->Inspect() : "null";
+  return text.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,176 @@
+#include "platform/web/web_session.h"
+
+#include <emscripten.h>
+
+#include <iterator>
+#include <memory>
+
+#include "art/pictures.h"
+#include "platform/numbers.h"
+#include "platform/web/browser.h"
+#include "platform/web/local_storage.h"
+#include "screens/screens.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kScreenWidth = 960;
+constexpr double kScreenHeight = 640;
+
+// How much of an animation frame the game may spend getting pictures and sounds ready once
+// its own frames are done: well within one refresh.
+constexpr double kReadyingMs = 4;
+
+// Full-screen pictures (the pay tables) are painted when first shown: a phone keeps only so
+// many screens' worth of pixels.
+bool WorthReadying(const PictureInfo& info) {
+  return info.width * info.height < kScreenWidth * kScreenHeight;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+WebSession::WebSession()
+    : ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
+      platform_{painter_, audio_, random_, ini_, ads_, *this},
+      game_(platform_) {}
+
+bool WebSession::OnMainMenu() const {
+  return game_.engine.screen() == &MainMenu();
+}
+
+void WebSession::DrawAdvert() {
+  // The advert stands above the game, which goes on underneath.
+  if (ads_.Showing()) ads_.Draw(painter_);
+}
+
+bool WebSession::AnimationFrame(double nowMs) {
+  if (quit_) return false;
+  if (paused_) return true;
+  const int due = pacer_.FramesDue(nowMs);
+  for (int i = 0; i < due && !quit_; ++i) {
+    game_.Frame();
+    DrawAdvert();
+    ++frames_;
+  }
+  if (quit_) {
+    velmora_quit();
+    return false;
+  }
+  if (due > 0 && !drawn_) {
+    drawn_ = true;
+    velmora_first_frame();
+  }
+  if (game_.engine.screen() != lastScreen_) {
+    lastScreen_ = game_.engine.screen();
+    velmora_screen_changed(OnMainMenu() ? 1 : 0);
+  }
+  // The first frame goes out as soon as it can; the readying starts with the next one.
+  if (drawn_ && due > 0 && frames_ > 1) GetReady(emscripten_get_now() + kReadyingMs);
+  return true;
+}
+
+void WebSession::GetReady(double deadlineMs) {
+  while (emscripten_get_now() < deadlineMs) {
+    if (audio_.PrepareNext()) continue;
+    if (nextPicture_ >= kPictureCount) return;
+    const PictureInfo& info = Pic(static_cast<PictureId>(nextPicture_));
+    if (WorthReadying(info)) painter_.Prepare(nextPicture_, nextFrame_);
+    if (++nextFrame_ >= info.frames || !WorthReadying(info)) {
+      ++nextPicture_;
+      nextFrame_ = 0;
+    }
+  }
+}
+
+void WebSession::SetPaused(bool paused) {
+  if (paused && !paused_) pacer_.Restart();
+  paused_ = paused;
+}
+
+void WebSession::SetView(double scale) {
+  if (scale != painter_.scale()) {
+    painter_.SetView(scale);
+    // Every kept picture was let go; the ones worth it are got ready again as play goes on.
+    nextPicture_ = nextFrame_ = 0;
+  }
+  // A resized canvas is blank until it is drawn again.
+  if (!drawn_) return;
+  game_.engine.DrawWith(painter_);
+  DrawAdvert();
+}
+
+void WebSession::Tap(double x, double y) {
+  if (!(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)) return;
+  if (ads_.Showing()) {
+    ads_.Tap(x, y);
+    return;
+  }
+  game_.engine.QueueTap(x, y);
+}
+
+bool WebSession::Back() {
+  if (ads_.Back()) return true;
+  if (OnMainMenu()) return false;
+  game_.engine.QueueBack();
+  return true;
+}
+
+void WebSession::Key(int key) {
+  static constexpr std::string_view kKeyObjects[] = {"DealSpin",  "AllCards6", "AllCards7",
+                                                     "AllCards8", "AllCards9", "AllCards10"};
+  if (key < 0 || key >= static_cast<int>(std::size(kKeyObjects))) return;
+  if (const Object* o = game_.engine.Find(kKeyObjects[key])) {
+    const Box box = o->GetBox();
+    Tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  }
+}
+
+std::string WebSession::Inspect() {
+  std::string out = "{\"screen\":";
+  const Screen* screen = game_.engine.screen();
+  AppendQuoted(out, screen != nullptr ? screen->name : "");
+  out += ",\"frames\":" + std::to_string(frames_);
+  out += ",\"advert\":";
+  out += ads_.Showing() ? "true" : "false";
+  out += ",\"fields\":{";
+  GlobalState& state = game_.state;
+  bool first = true;
+  for (std::string_view name : FieldNames()) {
+    if (!first) out += ',';
+    first = false;
+    AppendQuoted(out, name);
+    out += ':' + ExactText(*FindField(state, name));
+  }
+  out += "},\"z\":[";
+  for (std::size_t slot = 1; slot < state.z.size(); ++slot) {
+    if (slot > 1) out += ',';
+    out += ExactText(state.z[slot]);
+  }
+  out += "],\"objects\":[";
+  first = true;
+  game_.engine.ForEach([&](const Object& o) {
+    if (!first) out += ',';
+    first = false;
+    const Box box = o.GetBox();
+    out += "{\"name\":";
+    AppendQuoted(out, o.name);
+    out += ",\"box\":[" + ExactText(box.left) + ',' + ExactText(box.top) + ',' +
+           ExactText(box.right) + ',' + ExactText(box.bottom) +
+           "],\"frame\":" + std::to_string(o.ShownFrame()) +
+           ",\"suspended\":" + (o.suspended() ? "true" : "false") + '}';
+  });
+  out += "]}";
+  return out;
+}
+
+}  // namespace velmora

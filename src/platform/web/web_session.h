@@ -1,0 +1,75 @@
+// WebSession: one run of the game in the browser: its devices over the page's canvas, audio
+// and local storage, the house adverts drawn above the game, and the frame loop that the
+// page's animation frames drive.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ads/house_ads.h"
+#include "game.h"
+#include "platform/host.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "platform/simple_ini_store.h"
+#include "platform/web/canvas_painter.h"
+#include "platform/web/frame_pacer.h"
+#include "platform/web/web_audio.h"
+
+namespace velmora {
+
+// The local-storage key the save file lives under.
+inline constexpr std::string_view kSaveKey = "savedata.ini";
+
+class WebSession : public Host {
+ public:
+  WebSession();
+
+  // Game start: the save file is read and the main menu starts; no frame runs.
+  void Start() { game_.Start(); }
+
+  // One animation frame of the page at `nowMs`: runs the game frames due, each drawn with
+  // the advert above it, then uses what is left of the frame to get pictures and sounds
+  // ready. False once the game has quit.
+  bool AnimationFrame(double nowMs);
+  // While paused (the device held upright), no frame runs and time does not count.
+  void SetPaused(bool paused);
+  // A new canvas size: the screen is drawn again at once, without running a frame.
+  void SetView(double scale);
+
+  // Input, in game-screen pixels. A shown advert takes every tap and the back key first.
+  void Tap(double x, double y);
+  // The back key; false when it means nothing to the game (on the main menu), so that the
+  // page leaves as the browser would.
+  bool Back();
+  // Play at a keyboard: key 0 taps DEAL/DRAW, keys 1 to 5 the cards of line 1.
+  void Key(int key);
+
+  bool OnMainMenu() const;
+  // The current screen, objects and game record as JSON, for tests and for anyone curious.
+  std::string Inspect();
+
+  void Quit() override { quit_ = true; }
+
+ private:
+  void DrawAdvert();
+  void GetReady(double deadlineMs);
+
+  CanvasPainter painter_;
+  WebAudio audio_;
+  SystemRandom random_;
+  SimpleIniStore ini_;
+  HouseAdService ads_;
+  Platform platform_;
+  Game game_;
+  FramePacer pacer_;
+  bool paused_ = false;
+  bool quit_ = false;
+  bool drawn_ = false;
+  long frames_ = 0;
+  const Screen* lastScreen_ = nullptr;
+  int nextPicture_ = 0;
+  int nextFrame_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,425 @@
+// The game in the browser: the built page (build/web) played in headless Chromium as on a
+// phone held sideways, with touch. Run by scripts/web-test.sh, which builds the page and
+// installs what the tests need; screenshots and figures are left in build/web-test/.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {accessSync, constants, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {delimiter, dirname, join, resolve} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const PAGE = join(ROOT, 'build/web');
+const OUT = join(ROOT, 'build/web-test');
+// The npm packages are installed under build/, out of the source tree.
+const require = createRequire(join(OUT, 'npm/package.json'));
+const {chromium} = require('playwright-core');
+const {serve} = await import(join(ROOT, 'web/serve.mjs'));
+
+// A phone held sideways; and the same phone upright.
+const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const UPRIGHT = {...PHONE, viewport: {width: 390, height: 844}};
+const SAVE_KEY = 'savedata.ini';
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(delimiter))
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(dir, name), constants.X_OK);
+        return join(dir, name);
+      } catch {}
+    }
+  throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
+}
+
+let server;
+let browser;
+let url;
+const figures = {};
+
+before(async () => {
+  mkdirSync(OUT, {recursive: true});
+  server = await serve(PAGE, 0);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    // Chromium's sandbox cannot run as root; everyone else keeps it.
+    chromiumSandbox: process.getuid?.() !== 0,
+    // This machine reaches no network: the browser's own background traffic stays off.
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  writeFileSync(join(OUT, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+});
+
+// A page of a new context (its own storage), with the page's errors collected.
+async function open(options = PHONE) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  page.byMouse = !options.hasTouch;
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  return {context, page};
+}
+
+async function load(page, address = url) {
+  await page.goto(address);
+  await waitForFirstFrame(page);
+}
+
+async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
+}
+
+const inspect = (page) => page.evaluate(() => window.velmora.inspect());
+
+// Waits until the game's state passes `test` (given what inspect() returns).
+async function until(page, what, test, timeout = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const state = await inspect(page);
+    if (state && test(state)) return state;
+    if (Date.now() - start > timeout) assert.fail(`timed out waiting for ${what}: ${JSON.stringify(state?.fields)}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// Taps the middle of the first object of that name with a finger (a mouse, on a page with no
+// touch screen), through the page.
+async function tap(page, name) {
+  const state = await inspect(page);
+  const object = state.objects.find((o) => o.name === name);
+  assert.ok(object, `no ${name} on the ${state.screen} screen`);
+  const [left, top, right, bottom] = object.box;
+  await tapAt(page, (left + right) / 2, (top + bottom) / 2);
+}
+
+async function tapAt(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  const at = [box.x + (x * box.width) / 960, box.y + (y * box.height) / 640];
+  if (page.byMouse) await page.mouse.click(...at);
+  else await page.touchscreen.tap(...at);
+}
+
+const savedText = (page) => page.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
+
+// The value of a key of the save file's text, or undefined.
+function savedValue(text, section, key) {
+  let current = null;
+  for (const line of (text || '').split(/\r?\n/)) {
+    const heading = line.match(/^\s*\[(.*)\]\s*$/);
+    if (heading) current = heading[1];
+    const entry = line.match(/^\s*([^=]+?)\s*=\s*(.*?)\s*$/);
+    if (entry && current === section && entry[1] === key) return entry[2];
+  }
+  return undefined;
+}
+
+// How many different colours a grid of samples over the canvas shows: a blank or one-colour
+// canvas shows one or two, a drawn screen dozens.
+async function coloursShown(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let y = 0; y < 40; ++y)
+      for (let x = 0; x < 60; ++x) {
+        const at = (Math.floor(((y + 0.5) * c.height) / 40) * c.width + Math.floor(((x + 0.5) * c.width) / 60)) * 4;
+        seen.add((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]);
+      }
+    return seen.size;
+  });
+}
+
+// Plays one hand: DEAL, wait for the holds, DRAW, wait for its end (winning hands count up).
+async function playHand(page) {
+  await until(page, 'a hand may start', (s) => s.fields.ispicking === 0);
+  await tap(page, 'DealSpin');
+  await until(page, 'the cards wait for holds', (s) => s.fields.stopped === 6);
+  await tap(page, 'DealSpin');
+  return until(page, 'the hand ends or the interlude opens',
+               (s) => (s.fields.gameover === 1 && s.fields.ispicking === 0 && s.fields.spin === 0) ||
+                      s.objects.some((o) => o.name === 'AdContinue'));
+}
+
+describe('the game in a phone\'s browser', () => {
+  test('the page loads quickly, small, and draws the menu sharp at the phone\'s pixel density', async () => {
+    const {context, page} = await open();
+    await load(page);
+    const state = await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2);
+    assert.ok(state.objects.some((o) => o.name === 'PokerJOB'));
+    // Letterboxed to the viewport's height, at three device pixels to each CSS pixel.
+    const size = await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      const r = c.getBoundingClientRect();
+      return {width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height, left: r.left};
+    });
+    assert.equal(size.height, 390 * 3);
+    assert.equal(size.width, 1755);
+    assert.ok(Math.abs(size.cssWidth - 585) < 1 && Math.abs(size.left - (844 - 585) / 2) < 1);
+    assert.ok((await coloursShown(page)) > 40, 'the menu is drawn');
+    assert.deepEqual(page.errors, []);
+    await page.screenshot({path: join(OUT, 'menu.png')});
+
+    // Figures for the record (not pass or fail, but for the size, which has a budget).
+    const timing = await page.evaluate(() => {
+      const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+      const sizes = {};
+      for (const e of entries) sizes[new URL(e.name).pathname.replace(/^\/$/, '/index.html')] = e.transferSize;
+      return {sizes, firstFrameMs: window.velmora.firstFrameMs()};
+    });
+    const pageBytes = ['/index.html', '/velmora.js', '/velmora.wasm'].reduce((sum, p) => sum + (timing.sizes[p] || 0), 0);
+    figures.transferredBytes = timing.sizes;
+    figures.pageScriptWasmBytes = pageBytes;
+    figures.firstFrameMs = Math.round(timing.firstFrameMs);
+    console.log(`page + script + wasm transferred: ${(pageBytes / 1024).toFixed(1)} KiB; ` +
+                `first frame of the menu ${timing.firstFrameMs.toFixed(0)} ms after navigation`);
+    assert.ok(pageBytes > 0 && pageBytes < 400 * 1024, `transferred ${pageBytes} bytes`);
+
+    const before = await inspect(page);
+    const start = Date.now();
+    await page.waitForTimeout(2000);
+    const rate = ((await inspect(page)).frames - before.frames) / ((Date.now() - start) / 1000);
+    figures.gameFramesPerSecond = Math.round(rate * 10) / 10;
+    console.log(`game frames a second on the menu: ${rate.toFixed(1)}`);
+    await context.close();
+  });
+
+  describe('a hand played by touch', () => {
+    let context;
+    let page;
+    before(async () => ({context, page} = await open()));
+    after(async () => context.close());
+
+    test('a tap on a game type opens its table, and the first touch starts the sound', async () => {
+      await load(page);
+      await until(page, 'the menu', (s) => s.screen === 'MainMenu');
+      assert.equal(await page.evaluate(() => window.velmora.audioState()), 'none');
+      await tap(page, 'PokerDDBP');
+      const state = await until(page, 'the table', (s) => s.screen === 'GameRoom' && s.frames > 0);
+      assert.equal(state.fields.pokertype, 2);
+      await page.waitForFunction(() => window.velmora.audioState() === 'running');
+      await page.waitForTimeout(300);
+      assert.ok((await coloursShown(page)) > 40, 'the table is drawn');
+      await page.screenshot({path: join(OUT, 'table.png')});
+    });
+
+    test('taps deal and draw a hand, and local storage then holds its save file', async () => {
+      const before = await inspect(page);
+      assert.equal(before.fields.spins, 0);
+      await tap(page, 'DealSpin');
+      const holding = await until(page, 'the cards wait for holds', (s) => s.fields.stopped === 6);
+      // Five different cards dealt to line 1 (slots 1 to 5).
+      const dealt = holding.z.slice(0, 5);
+      assert.ok(dealt.every((card) => card >= 1 && card <= 52), `dealt ${dealt}`);
+      assert.equal(new Set(dealt).size, 5);
+      await tap(page, 'AllCards6');
+      await page.waitForTimeout(100);
+      await tap(page, 'DealSpin');
+      const done = await until(page, 'the end of the hand',
+                               (s) => s.fields.gameover === 1 && s.fields.ispicking === 0 && s.fields.spin === 0);
+      assert.equal(done.fields.spins, 1);
+      const text = await savedText(page);
+      assert.equal(savedValue(text, 'fakemoney', 'spins'), '1');
+      assert.equal(Number(savedValue(text, 'fakemoney', 'credit')), done.fields.credit);
+      await page.screenshot({path: join(OUT, 'hand.png')});
+    });
+
+    test('a reload keeps the balance', async () => {
+      const played = await inspect(page);
+      await page.reload();
+      await waitForFirstFrame(page);
+      const again = await until(page, 'the menu', (s) => s.screen === 'MainMenu');
+      assert.equal(again.fields.credit, played.fields.credit);
+      assert.equal(again.fields.spins, 1);
+      assert.deepEqual(page.errors, []);
+    });
+  });
+
+  test('a second tab is refused while the first plays, and starts once it closes', async () => {
+    const {context, page} = await open();
+    await load(page);
+    await tap(page, 'PokerJOB');
+    await until(page, 'the table', (s) => s.screen === 'GameRoom');
+    const saved = await savedText(page);
+    assert.ok(saved);
+
+    const second = await context.newPage();
+    await second.goto(url);
+    await second.locator('#elsewhere').waitFor({state: 'visible'});
+    await second.waitForTimeout(1000);
+    assert.equal(await second.evaluate(() => window.velmora.started()), false);
+    assert.equal(await second.locator('#screen').isVisible(), false);
+    assert.equal(await savedText(second), saved, 'the refused tab leaves the save file alone');
+
+    await page.close();
+    await waitForFirstFrame(second);
+    await until(second, 'the menu in the second tab', (s) => s.screen === 'MainMenu');
+    assert.equal(await second.locator('#elsewhere').isVisible(), false);
+    await context.close();
+  });
+
+  test('held upright the page asks to turn the device, and the game waits', async () => {
+    const {context, page} = await open(UPRIGHT);
+    await page.goto(url);
+    await page.locator('#turn').waitFor({state: 'visible'});
+    await page.waitForFunction(() => window.velmora && window.velmora.started());
+    await page.waitForTimeout(500);
+    assert.equal(await page.locator('#screen').isVisible(), false);
+    assert.equal((await inspect(page)).frames, 0, 'no frame runs while upright');
+    await page.screenshot({path: join(OUT, 'turn.png')});
+
+    await page.setViewportSize(PHONE.viewport);
+    await waitForFirstFrame(page);
+    await page.locator('#turn').waitFor({state: 'hidden'});
+    await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 0);
+    assert.ok((await coloursShown(page)) > 40);
+    await context.close();
+  });
+
+  test('the back gesture and Backspace leave the table, and on the menu leave the page', async () => {
+    const {context, page} = await open();
+    await page.goto(url + 'thanks.html');
+    await load(page);
+    await tap(page, 'PokerTDBP');
+    await until(page, 'the table', (s) => s.screen === 'GameRoom');
+    await page.goBack();
+    await until(page, 'the menu after the back gesture', (s) => s.screen === 'MainMenu');
+    assert.equal(page.url(), url);
+
+    await tap(page, 'PokerJOB');
+    await until(page, 'the table', (s) => s.screen === 'GameRoom');
+    await page.keyboard.press('Backspace');
+    await until(page, 'the menu after Backspace', (s) => s.screen === 'MainMenu');
+
+    // On the menu the back gesture means nothing to the game: the browser goes back.
+    await page.goBack();
+    await page.waitForURL(/thanks\.html$/);
+    await context.close();
+  });
+
+  test('at a desktop, the mouse chooses a game and Enter deals and draws and the number keys hold cards', async () => {
+    const {context, page} = await open({viewport: {width: 1280, height: 800}});
+    await load(page);
+    await tap(page, 'PokerJOB');
+    await until(page, 'the table', (s) => s.screen === 'GameRoom');
+    await page.keyboard.press('Enter');
+    await until(page, 'the cards wait for holds', (s) => s.fields.stopped === 6);
+    await page.keyboard.press('3');
+    const held = await until(page, 'the third card held', (s) => s.objects.some((o) => o.name === 'HeldButton3'));
+    assert.ok(!held.objects.some((o) => ['HeldButton1', 'HeldButton2', 'HeldButton4', 'HeldButton5'].includes(o.name)));
+    const kept = held.z[2];
+    await page.keyboard.press('Enter');
+    const done = await until(page, 'the end of the hand', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0);
+    assert.equal(done.z[2], kept, 'the held card stays');
+    await context.close();
+  });
+
+  test('a game that cannot load says so instead of showing a black page', async () => {
+    const {context, page} = await open();
+    await page.route('**/velmora.wasm', (route) => route.abort());
+    await page.goto(url);
+    await page.locator('#failed').waitFor({state: 'visible'});
+    assert.equal(await page.locator('#screen').isVisible(), false);
+    await context.close();
+  });
+
+  test('the exit button leaves for the thanks page', async () => {
+    const {context, page} = await open();
+    await load(page);
+    await tap(page, 'VelmoraExit');
+    await page.waitForURL(/thanks\.html$/);
+    assert.match(await page.locator('#thanks').innerText(), /Thanks for playing/);
+    await context.close();
+  });
+
+  test('after the first visit the game starts without a network', async () => {
+    const {context, page} = await open();
+    await load(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await context.setOffline(true);
+    await page.reload();
+    await waitForFirstFrame(page);
+    await until(page, 'the menu offline', (s) => s.screen === 'MainMenu' && s.frames > 0);
+    assert.ok((await coloursShown(page)) > 40);
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'landscape');
+    for (const icon of manifest.icons) {
+      const size = await page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return [image.naturalWidth, image.naturalHeight].join('x');
+      }, icon.src);
+      assert.equal(size, icon.sizes, `${icon.src} is ${icon.sizes}`);
+    }
+    await context.close();
+  });
+
+  test('the house advert stands above the game and takes the taps and the back key', {timeout: 240000}, async () => {
+    const {context, page} = await open();
+    // The fastest dealing, from the save file, so that the hands before an advert go quickly.
+    await context.addInitScript(([key]) => {
+      if (localStorage.getItem(key) === null) localStorage.setItem(key, '[prefs]\nspeedpick = 4\n');
+    }, [SAVE_KEY]);
+    await load(page);
+    await tap(page, 'PokerJOB');
+    await until(page, 'the table', (s) => s.screen === 'GameRoom');
+    let state;
+    for (let hand = 0; hand < 40; ++hand) {
+      state = await playHand(page);
+      if (state.objects.some((o) => o.name === 'AdContinue')) break;
+      // A hand counts towards the next advert a second after it settles, unless the next
+      // deal comes first.
+      if (state.fields.adisready === 0) {
+        const counted = state.fields.wonahand;
+        await until(page, 'the hand counted', (s) => s.fields.wonahand !== counted || s.fields.adisready === 1);
+      }
+    }
+    assert.ok(state.objects.some((o) => o.name === 'AdContinue'), 'an interlude opened');
+    await tap(page, 'AdContinue');
+    state = await until(page, 'the advert', (s) => s.advert);
+    await page.screenshot({path: join(OUT, 'advert.png')});
+    // The game goes on underneath: the interlude ends while the advert is up.
+    state = await until(page, 'the end of the hand under the advert', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0);
+    assert.ok(state.advert);
+    // A tap on DEAL is the advert's, not the game's.
+    const spins = state.fields.spins;
+    await tap(page, 'DealSpin');
+    await page.waitForTimeout(300);
+    state = await inspect(page);
+    assert.equal(state.fields.spins, spins);
+    assert.ok(state.advert);
+    // The back key closes the advert and leaves the table where it was.
+    await page.keyboard.press('Backspace');
+    state = await until(page, 'the advert closed', (s) => !s.advert);
+    await page.waitForTimeout(300);
+    assert.equal((await inspect(page)).screen, 'GameRoom');
+    await context.close();
+  });
+});
+
+describe('the browser\'s number texts', () => {
+  test('are the desktop\'s, for the same doubles and texts', () => {
+    // Built by scripts/web-test.sh: the desktop's numbers.cpp and the browser's portable
+    // version, each printing the same run of numbers.
+    const desktop = execFileSync(join(OUT, 'numbers_dump'), {maxBuffer: 1 << 26}).toString();
+    const browser = execFileSync(process.execPath, [join(OUT, 'numbers_dump.js')], {maxBuffer: 1 << 26}).toString();
+    const a = desktop.split('\n');
+    const b = browser.split('\n');
+    const first = a.findIndex((line, i) => line !== b[i]);
+    assert.equal(first, -1, `line ${first + 1}: desktop "${a[first]}", browser "${b[first]}"`);
+    assert.equal(a.length, b.length);
+    assert.ok(a.length > 100000);
+  });
+});

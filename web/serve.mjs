@@ -1,0 +1,115 @@
+// A small static server for the built page, on this machine only (127.0.0.1): the types the
+// browser insists on (WebAssembly must come as application/wasm to compile while it
+// downloads), compression as a real host would give (brotli or gzip), and revalidation so
+// that a reload after a rebuild gets the new files.
+// Usage: node serve.mjs DIR [PORT]; tests import serve() and stop it themselves.
+import {createHash} from 'node:crypto';
+import {readdir, readFile, stat} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import {extname, join, resolve, sep} from 'node:path';
+import {pathToFileURL} from 'node:url';
+import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+};
+const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.wasm', '.webmanifest', '.json', '.svg']);
+
+// Files as sent: read and compressed once for each version on disk.
+const kept = new Map();
+
+async function load(path) {
+  const info = await stat(path);
+  if (!info.isFile()) return null;
+  const version = `${info.size}:${info.mtimeMs}`;
+  const old = kept.get(path);
+  if (old && old.version === version) return old;
+  const body = await readFile(path);
+  const entry = {
+    version,
+    body,
+    etag: '"' + createHash('sha256').update(body).digest('base64url').slice(0, 22) + '"',
+    br: null,
+    gzip: null,
+  };
+  if (COMPRESSIBLE.has(extname(path))) {
+    entry.br = brotliCompressSync(body, {params: {[constants.BROTLI_PARAM_QUALITY]: 11}});
+    entry.gzip = gzipSync(body, {level: 9});
+  }
+  kept.set(path, entry);
+  return entry;
+}
+
+// Starts serving `root`; resolves with the server once it listens (port 0 picks a free one).
+// The files there are compressed first, so that no request waits for it.
+export async function serve(root, port = 8000) {
+  const base = resolve(root);
+  for (const f of await readdir(base, {withFileTypes: true}))
+    if (f.isFile()) await load(join(base, f.name));
+  const server = createServer(async (req, res) => {
+    try {
+      if (req.method !== 'GET' && req.method !== 'HEAD') {
+        res.writeHead(405, {Allow: 'GET, HEAD'}).end();
+        return;
+      }
+      let path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+      if (path.endsWith('/')) path += 'index.html';
+      const file = resolve(join(base, path));
+      if (file !== base && !file.startsWith(base + sep)) {
+        res.writeHead(403).end();
+        return;
+      }
+      const entry = await load(file).catch(() => null);
+      if (entry === null) {
+        res.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
+        return;
+      }
+      const headers = {
+        'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+        ETag: entry.etag,
+        Vary: 'Accept-Encoding',
+      };
+      if (req.headers['if-none-match'] === entry.etag) {
+        res.writeHead(304, headers).end();
+        return;
+      }
+      const accepts = String(req.headers['accept-encoding'] || '');
+      let body = entry.body;
+      if (entry.br && /\bbr\b/.test(accepts)) {
+        body = entry.br;
+        headers['Content-Encoding'] = 'br';
+      } else if (entry.gzip && /\bgzip\b/.test(accepts)) {
+        body = entry.gzip;
+        headers['Content-Encoding'] = 'gzip';
+      }
+      headers['Content-Length'] = body.length;
+      res.writeHead(200, headers);
+      res.end(req.method === 'HEAD' ? undefined : body);
+    } catch (e) {
+      res.writeHead(500, {'Content-Type': 'text/plain'}).end(String(e) + '\n');
+    }
+  });
+  return new Promise((ready, fail) => {
+    server.once('error', fail);
+    server.listen(port, '127.0.0.1', () => ready(server));
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [dir, port = '8000'] = process.argv.slice(2);
+  if (!dir) {
+    console.error('usage: node serve.mjs DIR [PORT]');
+    process.exit(2);
+  }
+  const server = await serve(dir, Number(port));
+  console.log(`Velmora Video Poker is being served on http://127.0.0.1:${server.address().port}/` +
+              ' (Ctrl-C stops it)');
+}
