@@ -38,4 +38,4 @@ g++ "${flags[@]}" tests/web/numbers_dump.cpp src/platform/numbers.cpp -o build/w
 echo "== browser host tests"
 build/web-test/host_tests
 echo "== browser tests"
-node --test --test-reporter=spec tests/web/
+node --test tests/web/

@@ -307,16 +307,20 @@ void SdlPainter::FillShape(const Shape& shape, Colour c, double alpha, std::stri
     Canvas canvas(static_cast<int>(std::ceil(maxX) - originX),
                   static_cast<int>(std::ceil(maxY) - originY));
     canvas.Fill(moved, shape.ends, colour);
-    Kept kept;
-    kept.texture = Upload(canvas);
-    kept.left = static_cast<int>(originX);
-    kept.top = static_cast<int>(originY);
-    kept.width = canvas.width();
-    kept.height = canvas.height();
-    found = shapes_.emplace(std::move(key), kept).first;
+    found = shapes_.emplace(std::move(key), Keep(canvas, originX, originY)).first;
   }
   found->second.used = frame_;
   Copy(found->second, 0, 0);
+}
+
+SdlPainter::Kept SdlPainter::Keep(const Canvas& canvas, double left, double top) {
+  Kept kept;
+  kept.texture = Upload(canvas);
+  kept.left = static_cast<int>(left);
+  kept.top = static_cast<int>(top);
+  kept.width = canvas.width();
+  kept.height = canvas.height();
+  return kept;
 }
 
 void SdlPainter::FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
@@ -390,13 +394,7 @@ void SdlPainter::VerticalGradient(double x, double y, double w, double h, Colour
     Canvas canvas(static_cast<int>(std::ceil(px + w * scale_) - originX),
                   static_cast<int>(std::ceil(py + h * scale_) - originY));
     canvas.FillGradient(px - originX, py - originY, w * scale_, h * scale_, from, to);
-    Kept kept;
-    kept.texture = Upload(canvas);
-    kept.left = static_cast<int>(originX);
-    kept.top = static_cast<int>(originY);
-    kept.width = canvas.width();
-    kept.height = canvas.height();
-    found = shapes_.emplace(std::move(key), kept).first;
+    found = shapes_.emplace(std::move(key), Keep(canvas, originX, originY)).first;
   }
   found->second.used = frame_;
   Copy(found->second, 0, 0);

@@ -88,6 +88,8 @@ class SdlPainter : public Painter {
   void Gradient(double x, double y, double w, double h, Colour top, Colour bottom);
 
   SDL_Texture* Upload(const Canvas& canvas);
+  // A painted canvas kept as a texture whose top-left corner is at (left, top) on the output.
+  Kept Keep(const Canvas& canvas, double left, double top);
   std::vector<Piece> Pieces(const std::vector<std::uint32_t>& argb, int width, int height);
   static void Free(Kept& kept);
   void Copy(const Kept& kept, double x, double y);

@@ -24,8 +24,8 @@ bool IsFrame(int picture, int frame) {
 
 CanvasPainter::CanvasPainter() {
   for (int font = 0; font < kFontCount; ++font) {
-    const FontSpec& spec = FontDetails(font);
-    velmora_set_font(font, spec.pixels, spec.bold ? 1 : 0);
+    const FontSpec& details = FontDetails(font);
+    velmora_set_font(font, details.pixels, details.bold ? 1 : 0);
   }
   velmora_set_view(scale_);
 }
