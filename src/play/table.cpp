@@ -1,26 +1,25 @@
 #include "play/table.h"
 
 #include <cmath>
-#include <string_view>
 
+#include "platform/engine.h"
+#include "platform/platform.h"
+#include "play/card_objects.h"
 #include "play/denominations.h"
 #include "play/game_types.h"
 #include "play/global_state.h"
 #include "play/money.h"
-#include "platform/engine.h"
-#include "platform/platform.h"
 #include "save/save_store.h"
 #include "screens/badges.h"
+#include "screens/win_labels.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::string_view kTableMarks[] = {"WinRed1",     "WinBlue2",    "WinSky3",
-                                            "HeldButton1", "HeldButton2", "HeldButton3",
-                                            "HeldButton4", "HeldButton5"};
-
-void ClearSlots(GlobalState& g) { g.z.fill(0); }
+void ClearSlots(GlobalState& g) {
+  g.z.fill(0);
+}
 
 void ClearLineResults(GlobalState& g) {
   for (int line = 1; line <= 3; ++line) {
@@ -32,13 +31,17 @@ void ClearLineResults(GlobalState& g) {
   g.aces234 = g.aces = g.twos234 = g.twos = 0;
 }
 
+// The lines' win labels and the hold markers.
 void RemoveMarks(Engine& e) {
-  for (std::string_view name : kTableMarks) e.RemoveNamed(name);
+  for (int line = 1; line <= 3; ++line) e.RemoveNamed(WinLabelName(line));
+  for (int position = 1; position <= 5; ++position) e.RemoveNamed(HeldButtonName(position));
 }
 
 }  // namespace
 
-double Stake(const GlobalState& g) { return RoundCents(g.lines * g.bpl * g.denom2); }
+double Stake(const GlobalState& g) {
+  return RoundCents(g.lines * g.bpl * g.denom2);
+}
 
 void ResetGameScreen(GlobalState& g) {
   const Denomination* d = FindDenomination(g.denom);

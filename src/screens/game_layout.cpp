@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "play/card_objects.h"
-
 namespace velmora {
 
 namespace {
@@ -71,13 +69,6 @@ constexpr auto kLayout = [] {
 
 std::span<const Placement> GameRoomLayout() {
   return kLayout;
-}
-
-double CardX(int index) {
-  return kCardXs[CardObject::PositionOf(index) - 1];
-}
-double CardY(int index) {
-  return kLineTop[CardObject::LineOf(index)];
 }
 
 Spot BadgeSpot(int line) {

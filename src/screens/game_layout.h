@@ -36,10 +36,6 @@ struct Placement {
 
 std::span<const Placement> GameRoomLayout();
 
-// The top-left corner of card object AllCards<index>.
-double CardX(int index);
-double CardY(int index);
-
 // Where line 1..3's multiplier badge is created.
 struct Spot {
   double x;

@@ -21,7 +21,8 @@ constexpr LabelKind kLabels[4] = {
 
 class WinLabel : public Object {
  public:
-  WinLabel(std::string_view name, int line) : Object(name, &Pic(kLabels[line].picture)), line_(line) {}
+  WinLabel(std::string_view name, int line)
+      : Object(name, &Pic(kLabels[line].picture)), line_(line) {}
 
   void OnCreate(Engine& e) override {
     frame = G(e).*Line(line_).drawwin;
@@ -51,11 +52,21 @@ void Create(Engine& e, std::string_view name, int line) {
 
 }  // namespace
 
-void CreateWinLabel(Engine& e, int line) { Create(e, kLabels[line].name, line); }
+std::string_view WinLabelName(int line) {
+  return kLabels[line].name;
+}
+
+void CreateWinLabel(Engine& e, int line) {
+  Create(e, kLabels[line].name, line);
+}
 
 // The dealt winner stands where the settlement puts line 1's label, and is line 1's label.
-void ShowDealtWinner(Engine& e) { Create(e, kLabels[1].name, 1); }
+void ShowDealtWinner(Engine& e) {
+  Create(e, kLabels[1].name, 1);
+}
 
-void RemoveDealtWinner(Engine& e) { e.RemoveNamed(kLabels[1].name); }
+void RemoveDealtWinner(Engine& e) {
+  e.RemoveNamed(kLabels[1].name);
+}
 
 }  // namespace velmora

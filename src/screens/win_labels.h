@@ -1,9 +1,14 @@
 // The win label of each line: the hand's name, and "multiplier x pay-table figure = pay".
 #pragma once
 
+#include <string_view>
+
 namespace velmora {
 
 class Engine;
+
+// WinRed1, WinBlue2, WinSky3 for line 1, 2, 3.
+std::string_view WinLabelName(int line);
 
 // The label of a settled line, at its middle card.
 void CreateWinLabel(Engine& e, int line);
