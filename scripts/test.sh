@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 
+echo "== format"
+bash scripts/format-check.sh
+
 jobs=$(nproc)
 for preset in release sanitize; do
   echo "== $preset build"

@@ -15,7 +15,8 @@ namespace velmora {
 class HouseAdService : public AdService {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
-  explicit HouseAdService(Clock clock = std::chrono::steady_clock::now) : clock_(std::move(clock)) {}
+  explicit HouseAdService(Clock clock = std::chrono::steady_clock::now)
+      : clock_(std::move(clock)) {}
 
   void Initialise() override { initialised_ = true; }
   void LoadInterstitial() override;

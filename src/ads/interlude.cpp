@@ -25,9 +25,9 @@ class AdTransparent : public Object {
     if (e.Find("AdSpinner") != nullptr) return;
     GlobalState& g = G(e);
     painter.Text(2, kOrange, 480, 230, "CURRENT SESSION");
-    painter.Text(2, kWhite, 480, 280,
-                 "WAGERED: $" + NumberText(g.sessionwagered) + "     WON: $" +
-                     NumberText(g.sessionmoney));
+    painter.Text(
+        2, kWhite, 480, 280,
+        "WAGERED: $" + NumberText(g.sessionwagered) + "     WON: $" + NumberText(g.sessionmoney));
     g.sessionpercent = g.sessionwagered > 0 ? g.sessionmoney / g.sessionwagered * 100 : 0;
     painter.Text(2, kYellow, 480, 310, "PAYBACK PERCENTAGE: " + NumberText(g.sessionpercent) + "%");
   }

@@ -10,6 +10,8 @@ const PictureInfo kPictures[] = {VELMORA_PICTURES(VELMORA_PICTURE_INFO)};
 
 }  // namespace
 
-const PictureInfo& Pic(PictureId id) { return kPictures[id]; }
+const PictureInfo& Pic(PictureId id) {
+  return kPictures[id];
+}
 
 }  // namespace velmora

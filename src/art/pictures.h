@@ -6,55 +6,55 @@
 
 namespace velmora {
 
-#define VELMORA_PICTURES(X)                                                    \
-  /* name, width, height, origin x, origin y, frames */                         \
-  X(sTableFelt, 960, 640, 0, 0, 1)                                              \
-  X(sCard, 120, 150, 0, 0, 54)                                                  \
-  X(sDealSpin, 140, 50, 0, 0, 8)                                                \
-  X(sDrawSpin, 140, 50, 0, 0, 2)                                                \
-  X(sHeldButton, 96, 24, 48, 0, 1)                                              \
-  X(sWinRed, 236, 56, 118, 28, 15)                                              \
-  X(sWinBlue, 236, 56, 118, 28, 15)                                             \
-  X(sWinSky, 236, 56, 118, 28, 15)                                              \
-  X(sTimes2, 80, 60, 0, 0, 6)                                                   \
-  X(sTimes3, 80, 60, 0, 0, 6)                                                   \
-  X(sTimes4, 80, 60, 0, 0, 6)                                                   \
-  X(sTimes7, 80, 60, 0, 0, 6)                                                   \
-  X(sTimes8, 80, 60, 0, 0, 6)                                                   \
-  X(sTimes10, 80, 60, 0, 0, 6)                                                  \
-  X(sTimes11, 80, 60, 0, 0, 6)                                                  \
-  X(sTimes12, 80, 60, 0, 0, 6)                                                  \
-  X(sStopper, 80, 4, 0, 0, 1)                                                   \
-  X(sCardSuperTimesPay1, 190, 52, 0, 0, 8)                                      \
-  X(sCardSuperTimesPay2, 190, 52, 0, 0, 8)                                      \
-  X(sBlankBet, 110, 70, 0, 0, 1)                                                \
-  X(sBlankCredit, 156, 70, 0, 0, 1)                                             \
-  X(sBlankWin, 110, 70, 0, 0, 1)                                                \
-  X(sSelectLines, 120, 50, 0, 0, 2)                                             \
-  X(sBetPerLine, 120, 50, 0, 0, 2)                                              \
-  X(sBetMax, 120, 50, 0, 0, 2)                                                  \
-  X(sSpeedPick, 100, 50, 0, 0, 4)                                               \
-  X(sPaytable, 100, 50, 0, 0, 2)                                                \
-  X(sHomeMenu, 90, 50, 0, 0, 1)                                                 \
-  X(sHint, 90, 50, 0, 0, 2)                                                     \
-  X(sHintMark, 124, 156, 62, 3, 1)                                              \
-  X(sDenomination1, 80, 58, 0, 0, 2)                                            \
-  X(sDenomination2, 80, 58, 0, 0, 2)                                            \
-  X(sDenomination5, 80, 58, 0, 0, 2)                                            \
-  X(sDenomination10, 80, 58, 0, 0, 2)                                           \
-  X(sDenomination25, 80, 58, 0, 0, 2)                                           \
-  X(sDenomination50, 80, 58, 0, 0, 2)                                           \
-  X(sDenomination100, 80, 58, 0, 0, 2)                                          \
-  X(sJOBPayouts, 960, 640, 0, 0, 6)                                             \
-  X(sDDBPPayouts, 960, 640, 0, 0, 6)                                            \
-  X(sTDBPPayouts, 960, 640, 0, 0, 6)                                            \
-  X(sMenuBackground, 960, 640, 0, 0, 1)                                         \
-  X(sPokerJOB, 280, 80, 0, 0, 1)                                                \
-  X(sPokerDDBP, 280, 80, 0, 0, 1)                                               \
-  X(sPokerTDBP, 280, 80, 0, 0, 1)                                               \
-  X(sVelmoraExit, 160, 56, 0, 0, 1)                                             \
-  X(sAdTransparent, 960, 640, 0, 0, 1)                                          \
-  X(sAdContinue, 160, 60, 0, 0, 1)                                              \
+#define VELMORA_PICTURES(X)                             \
+  /* name, width, height, origin x, origin y, frames */ \
+  X(sTableFelt, 960, 640, 0, 0, 1)                      \
+  X(sCard, 120, 150, 0, 0, 54)                          \
+  X(sDealSpin, 140, 50, 0, 0, 8)                        \
+  X(sDrawSpin, 140, 50, 0, 0, 2)                        \
+  X(sHeldButton, 96, 24, 48, 0, 1)                      \
+  X(sWinRed, 236, 56, 118, 28, 15)                      \
+  X(sWinBlue, 236, 56, 118, 28, 15)                     \
+  X(sWinSky, 236, 56, 118, 28, 15)                      \
+  X(sTimes2, 80, 60, 0, 0, 6)                           \
+  X(sTimes3, 80, 60, 0, 0, 6)                           \
+  X(sTimes4, 80, 60, 0, 0, 6)                           \
+  X(sTimes7, 80, 60, 0, 0, 6)                           \
+  X(sTimes8, 80, 60, 0, 0, 6)                           \
+  X(sTimes10, 80, 60, 0, 0, 6)                          \
+  X(sTimes11, 80, 60, 0, 0, 6)                          \
+  X(sTimes12, 80, 60, 0, 0, 6)                          \
+  X(sStopper, 80, 4, 0, 0, 1)                           \
+  X(sCardSuperTimesPay1, 190, 52, 0, 0, 8)              \
+  X(sCardSuperTimesPay2, 190, 52, 0, 0, 8)              \
+  X(sBlankBet, 110, 70, 0, 0, 1)                        \
+  X(sBlankCredit, 156, 70, 0, 0, 1)                     \
+  X(sBlankWin, 110, 70, 0, 0, 1)                        \
+  X(sSelectLines, 120, 50, 0, 0, 2)                     \
+  X(sBetPerLine, 120, 50, 0, 0, 2)                      \
+  X(sBetMax, 120, 50, 0, 0, 2)                          \
+  X(sSpeedPick, 100, 50, 0, 0, 4)                       \
+  X(sPaytable, 100, 50, 0, 0, 2)                        \
+  X(sHomeMenu, 90, 50, 0, 0, 1)                         \
+  X(sHint, 90, 50, 0, 0, 2)                             \
+  X(sHintMark, 124, 156, 62, 3, 1)                      \
+  X(sDenomination1, 80, 58, 0, 0, 2)                    \
+  X(sDenomination2, 80, 58, 0, 0, 2)                    \
+  X(sDenomination5, 80, 58, 0, 0, 2)                    \
+  X(sDenomination10, 80, 58, 0, 0, 2)                   \
+  X(sDenomination25, 80, 58, 0, 0, 2)                   \
+  X(sDenomination50, 80, 58, 0, 0, 2)                   \
+  X(sDenomination100, 80, 58, 0, 0, 2)                  \
+  X(sJOBPayouts, 960, 640, 0, 0, 6)                     \
+  X(sDDBPPayouts, 960, 640, 0, 0, 6)                    \
+  X(sTDBPPayouts, 960, 640, 0, 0, 6)                    \
+  X(sMenuBackground, 960, 640, 0, 0, 1)                 \
+  X(sPokerJOB, 280, 80, 0, 0, 1)                        \
+  X(sPokerDDBP, 280, 80, 0, 0, 1)                       \
+  X(sPokerTDBP, 280, 80, 0, 0, 1)                       \
+  X(sVelmoraExit, 160, 56, 0, 0, 1)                     \
+  X(sAdTransparent, 960, 640, 0, 0, 1)                  \
+  X(sAdContinue, 160, 60, 0, 0, 1)                      \
   X(sAdSpinner, 80, 80, 40, 40, 8)
 
 enum PictureId : int {

@@ -32,8 +32,8 @@ class Painter {
   // Shapes. `alpha` is opacity 0..1.
   virtual void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
                              double alpha = 1) = 0;
-  virtual void StrokeRoundRect(double x, double y, double w, double h, double radius,
-                               double width, Colour c, double alpha = 1) = 0;
+  virtual void StrokeRoundRect(double x, double y, double w, double h, double radius, double width,
+                               Colour c, double alpha = 1) = 0;
   virtual void FillCircle(double cx, double cy, double r, Colour c, double alpha = 1) = 0;
   virtual void FillPolygon(const Point* points, int count, Colour c, double alpha = 1) = 0;
   virtual void VerticalGradient(double x, double y, double w, double h, Colour top,

@@ -7,24 +7,34 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view kCardNames[] = {
-    "",           "AllCards1",  "AllCards2",  "AllCards3",  "AllCards4",  "AllCards5",
-    "AllCards6",  "AllCards7",  "AllCards8",  "AllCards9",  "AllCards10", "AllCards11",
-    "AllCards12", "AllCards13", "AllCards14", "AllCards15"};
-constexpr std::string_view kHeldNames[] = {"",            "HeldButton1", "HeldButton2",
-                                           "HeldButton3", "HeldButton4", "HeldButton5"};
+constexpr std::string_view kCardNames[] = {"",           "AllCards1",  "AllCards2",  "AllCards3",
+                                           "AllCards4",  "AllCards5",  "AllCards6",  "AllCards7",
+                                           "AllCards8",  "AllCards9",  "AllCards10", "AllCards11",
+                                           "AllCards12", "AllCards13", "AllCards14", "AllCards15"};
+constexpr std::string_view kHeldNames[] = {
+    "", "HeldButton1", "HeldButton2", "HeldButton3", "HeldButton4", "HeldButton5"};
 
 constexpr int kInactiveLineFrame = 53;
 
 }  // namespace
 
-std::string_view CardName(int index) { return kCardNames[index]; }
-std::string_view HeldButtonName(int position) { return kHeldNames[position]; }
+std::string_view CardName(int index) {
+  return kCardNames[index];
+}
+std::string_view HeldButtonName(int position) {
+  return kHeldNames[position];
+}
 
 // Objects 1..5 show line 2, 6..10 line 1 and 11..15 line 3.
-int CardObject::LineOf(int index) { return index <= 5 ? 2 : index <= 10 ? 1 : 3; }
-int CardObject::PositionOf(int index) { return (index - 1) % 5 + 1; }
-int CardObject::SlotOf(int index) { return (LineOf(index) - 1) * 5 + PositionOf(index); }
+int CardObject::LineOf(int index) {
+  return index <= 5 ? 2 : index <= 10 ? 1 : 3;
+}
+int CardObject::PositionOf(int index) {
+  return (index - 1) % 5 + 1;
+}
+int CardObject::SlotOf(int index) {
+  return (LineOf(index) - 1) * 5 + PositionOf(index);
+}
 
 CardObject::CardObject(int index) : Object(kCardNames[index], &Pic(sCard)), index_(index) {
   takesTaps = LineOf(index) == 1;

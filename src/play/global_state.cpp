@@ -26,7 +26,9 @@ constexpr LineFields kLines[3] = {
 
 }  // namespace
 
-const LineFields& Line(int line) { return kLines[line - 1]; }
+const LineFields& Line(int line) {
+  return kLines[line - 1];
+}
 
 double* FindField(GlobalState& g, std::string_view name) {
   for (const FieldEntry& f : kFields)

@@ -13,31 +13,31 @@ namespace velmora {
 class CompletionTables;
 
 // Every numeric field but the slot table, group by group. X(name) for each.
+// clang-format off
 #define VELMORA_SETTINGS_FIELDS(X) \
   X(denom) X(speedpick) X(pokertype) X(music) X(theme) X(firstlaunch)
 #define VELMORA_BALANCE_FIELDS(X) \
   X(credit) X(denom2) X(credits) X(showcredits) X(lines) X(bpl) X(bet)
-#define VELMORA_LIFETIME_FIELDS(X)                                                    \
-  X(overall)                                                                          \
-  X(spins) X(wins) X(bestwin) X(royals) X(fourofakinds) X(gooseeggs) X(jacksorbetter) \
-      X(doubledoublebonus) X(tripledoublebonus)
+#define VELMORA_LIFETIME_FIELDS(X) \
+  X(overall) X(spins) X(wins) X(bestwin) X(royals) X(fourofakinds) X(gooseeggs) \
+  X(jacksorbetter) X(doubledoublebonus) X(tripledoublebonus)
 #define VELMORA_MENU_FIELDS(X) \
   X(statsflashing) X(colorchange) X(royalspercent) X(fourofakindspercent) X(gooseeggspercent)
 #define VELMORA_SESSION_FIELDS(X) X(sessionwagered) X(sessionmoney) X(sessionpercent)
 #define VELMORA_ADVERT_FIELDS(X) X(wonahand) X(adisready)
 #define VELMORA_HAND_FIELDS(X) \
-  X(ispicking)                 \
-  X(spin) X(stopped) X(gameover) X(cardpicked) X(alreadypicked) X(same) X(tempwin) X(win)
-#define VELMORA_LINE_FIELDS(X)                                                                   \
-  X(drawwin1)                                                                                    \
-  X(drawwin2) X(drawwin3) X(aces234) X(aces) X(twos234) X(twos) X(payout1) X(payout2) X(payout3) \
-      X(amount1) X(amount2) X(amount3) X(multi1) X(multi2) X(multi3) X(next1) X(next2) X(next3)
+  X(ispicking) X(spin) X(stopped) X(gameover) X(cardpicked) X(alreadypicked) X(same) \
+  X(tempwin) X(win)
+#define VELMORA_LINE_FIELDS(X) \
+  X(drawwin1) X(drawwin2) X(drawwin3) X(aces234) X(aces) X(twos234) X(twos) \
+  X(payout1) X(payout2) X(payout3) X(amount1) X(amount2) X(amount3) \
+  X(multi1) X(multi2) X(multi3) X(next1) X(next2) X(next3)
 
-#define VELMORA_NUMBER_FIELDS(X)                                                \
-  VELMORA_SETTINGS_FIELDS(X)                                                    \
-  VELMORA_BALANCE_FIELDS(X) VELMORA_LIFETIME_FIELDS(X) VELMORA_MENU_FIELDS(X)   \
-      VELMORA_SESSION_FIELDS(X) VELMORA_ADVERT_FIELDS(X) VELMORA_HAND_FIELDS(X) \
-          VELMORA_LINE_FIELDS(X)
+#define VELMORA_NUMBER_FIELDS(X) \
+  VELMORA_SETTINGS_FIELDS(X) VELMORA_BALANCE_FIELDS(X) VELMORA_LIFETIME_FIELDS(X) \
+  VELMORA_MENU_FIELDS(X) VELMORA_SESSION_FIELDS(X) VELMORA_ADVERT_FIELDS(X) \
+  VELMORA_HAND_FIELDS(X) VELMORA_LINE_FIELDS(X)
+// clang-format on
 
 struct GlobalState {
 #define VELMORA_DECLARE(name) double name = 0;

@@ -10,7 +10,9 @@ namespace velmora {
 double RoundCents(double dollars);
 
 // Adds to a money field and rounds it back to the cent.
-inline void AddMoney(double& field, double dollars) { field = RoundCents(field + dollars); }
+inline void AddMoney(double& field, double dollars) {
+  field = RoundCents(field + dollars);
+}
 
 // A number as the screen shows it: rounded to two decimals; a whole value without decimals
 // ("500", "-12"), any other with two ("12.50", "-0.01"); never "-0".

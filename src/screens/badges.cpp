@@ -33,8 +33,7 @@ PictureId BadgePicture(int multiplier) {
 
 class Badge : public Object {
  public:
-  explicit Badge(int multiplier)
-      : Object(BadgeName(multiplier), &Pic(BadgePicture(multiplier))) {
+  explicit Badge(int multiplier) : Object(BadgeName(multiplier), &Pic(BadgePicture(multiplier))) {
     takesTouches = true;
   }
 

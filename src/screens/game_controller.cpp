@@ -8,12 +8,20 @@
 
 namespace velmora {
 
-void GameController::OnScreenStart(Engine& e) { ResetGameScreen(G(e)); }
+void GameController::OnScreenStart(Engine& e) {
+  ResetGameScreen(G(e));
+}
 
-void GameController::OnUpdate(Engine& e) { WatchBackKey(e); }
+void GameController::OnUpdate(Engine& e) {
+  WatchBackKey(e);
+}
 
-void GameController::OnTimer(Engine& e, int timer) { InterludeTimer(e, timer); }
+void GameController::OnTimer(Engine& e, int timer) {
+  InterludeTimer(e, timer);
+}
 
-void GameController::OnDraw(Engine& e, Painter& painter) { DrawTableReadouts(e, painter); }
+void GameController::OnDraw(Engine& e, Painter& painter) {
+  DrawTableReadouts(e, painter);
+}
 
 }  // namespace velmora

@@ -9,15 +9,24 @@
 
 namespace velmora {
 
-inline GlobalState& G(Engine& e) { return e.state(); }
-inline void PlaySound(Engine& e, Sound s) { e.platform().audio.Play(s); }
-inline void StopSound(Engine& e, Sound s) { e.platform().audio.Stop(s); }
-inline bool SoundPlaying(Engine& e, Sound s) { return e.platform().audio.IsPlaying(s); }
+inline GlobalState& G(Engine& e) {
+  return e.state();
+}
+inline void PlaySound(Engine& e, Sound s) {
+  e.platform().audio.Play(s);
+}
+inline void StopSound(Engine& e, Sound s) {
+  e.platform().audio.Stop(s);
+}
+inline bool SoundPlaying(Engine& e, Sound s) {
+  return e.platform().audio.IsPlaying(s);
+}
 
 // An object of a layout with a picture and no behaviour of its own.
 class PlainObject : public Object {
  public:
-  PlainObject(std::string_view name, PictureId picture, int depth = 0) : Object(name, &Pic(picture)) {
+  PlainObject(std::string_view name, PictureId picture, int depth = 0)
+      : Object(name, &Pic(picture)) {
     this->depth = depth;
   }
 };

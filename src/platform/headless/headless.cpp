@@ -22,7 +22,9 @@ void HeadlessAudio::Stop(int sound) {
   events.push_back("stop " + std::string(SoundDetails(sound).name));
 }
 
-bool HeadlessAudio::IsPlaying(int sound) const { return Now() < until_[sound]; }
+bool HeadlessAudio::IsPlaying(int sound) const {
+  return Now() < until_[sound];
+}
 
 int ScriptedRandom::Card() {
   if (!queued.empty()) {

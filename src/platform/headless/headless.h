@@ -32,8 +32,7 @@ class HeadlessPainter : public Painter {
  public:
   void BeginFrame() override;
   void FillRoundRect(double, double, double, double, double, Colour, double) override { ++shapes; }
-  void StrokeRoundRect(double, double, double, double, double, double, Colour,
-                       double) override {
+  void StrokeRoundRect(double, double, double, double, double, double, Colour, double) override {
     ++shapes;
   }
   void FillCircle(double, double, double, Colour, double) override { ++shapes; }
@@ -91,8 +90,7 @@ class HeadlessHost : public Host {
 
 // All headless devices in one place, with the save store the caller chooses.
 struct HeadlessDevices {
-  explicit HeadlessDevices(IniStore& ini)
-      : platform{painter, audio, random, ini, ads, host} {}
+  explicit HeadlessDevices(IniStore& ini) : platform{painter, audio, random, ini, ads, host} {}
   HeadlessPainter painter;
   HeadlessAudio audio;
   ScriptedRandom random;
