@@ -4,25 +4,26 @@
 
 #include "play/money.h"
 #include "play/settlement.h"
+#include "screens/game_controller.h"
 #include "screens/kit.h"
 
 namespace velmora {
 
 namespace {
 
-enum Timer { kStart = 3, kShowAdvert = 4, kEnd = 5 };
-
 // The interlude lies over everything on the table.
 constexpr int kOverlayDepth = -20;
 
+constexpr std::string_view kAdSpinnerName = "AdSpinner";
+
 class AdTransparent : public Object {
  public:
-  AdTransparent() : Object("AdTransparent", &Pic(sAdTransparent)) { depth = kOverlayDepth; }
+  AdTransparent() : Object(kAdTransparentName, &Pic(sAdTransparent)) { depth = kOverlayDepth; }
 
   void OnDraw(Engine& e, Painter& painter) override {
     Object::OnDraw(e, painter);
     // Once the player has gone on, only the veil and the waiting picture remain.
-    if (e.Find("AdSpinner") != nullptr) return;
+    if (e.Find(kAdSpinnerName) != nullptr) return;
     GlobalState& g = G(e);
     painter.Text(2, kOrange, 480, 230, "CURRENT SESSION");
     painter.Text(
@@ -35,7 +36,7 @@ class AdTransparent : public Object {
 
 class AdSpinner : public Object {
  public:
-  AdSpinner() : Object("AdSpinner", &Pic(sAdSpinner)) {
+  AdSpinner() : Object(kAdSpinnerName, &Pic(sAdSpinner)) {
     depth = kOverlayDepth - 1;
     frameSpeed = 0.25;
   }
@@ -51,27 +52,28 @@ class AdContinue : public Object {
   void OnTap(Engine& e) override {
     e.Remove(*this);
     e.Create<AdSpinner>(480, 320);
-    if (Object* controller = e.Find("GameController")) controller->Arm(e, kShowAdvert, Frames(1.5));
+    if (Object* controller = e.Find(GameController::kName))
+      controller->Arm(e, GameController::kShowAdvert, Frames(1.5));
   }
 };
 
 }  // namespace
 
 void InterludeTimer(Engine& e, int timer) {
-  Object* controller = e.Find("GameController");
+  Object* controller = e.Find(GameController::kName);
   switch (timer) {
-    case kStart:
+    case GameController::kInterludeStart:
       G(e).adisready = 0;
       e.Create<AdTransparent>(0, 0);
       e.Create<AdContinue>(400, 370);
       break;
-    case kShowAdvert:
+    case GameController::kShowAdvert:
       e.platform().ads.ShowInterstitial();
-      if (controller != nullptr) controller->Arm(e, kEnd, Frames(0.5));
+      if (controller != nullptr) controller->Arm(e, GameController::kInterludeEnd, Frames(0.5));
       break;
-    case kEnd:
-      e.RemoveNamed("AdTransparent");
-      e.RemoveNamed("AdSpinner");
+    case GameController::kInterludeEnd:
+      e.RemoveNamed(kAdTransparentName);
+      e.RemoveNamed(kAdSpinnerName);
       EndHand(e);
       break;
     default:

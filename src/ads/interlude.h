@@ -2,11 +2,16 @@
 // advert, and the end of the hand that led into it.
 #pragma once
 
+#include <string_view>
+
 namespace velmora {
 
 class Engine;
 
-// Timers 3, 4 and 5 of the table's controller.
+// The veil that lies over the table while the interlude stands.
+inline constexpr std::string_view kAdTransparentName = "AdTransparent";
+
+// The table controller's interlude timers.
 void InterludeTimer(Engine& e, int timer);
 
 }  // namespace velmora

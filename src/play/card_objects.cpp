@@ -1,5 +1,6 @@
 #include "play/card_objects.h"
 
+#include "play/hand_stage.h"
 #include "screens/kit.h"
 #include "screens/win_labels.h"
 
@@ -52,7 +53,7 @@ void CardObject::OnUpdate(Engine& e) {
 
 void CardObject::OnTap(Engine& e) {
   GlobalState& g = G(e);
-  if (g.stopped != 6) return;
+  if (g.stopped != stopped::kHolding) return;
   PlaySound(e, PickedCard);
   RemoveDealtWinner(e);
   const int k = PositionOf(index_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "play/hand_stage.h"
 #include "play/settlement.h"
 #include "play/table.h"
 #include "rules/classifier.h"
@@ -13,21 +14,6 @@
 namespace velmora {
 
 namespace {
-
-enum Timer {
-  kDealStart = 0,
-  kDealLoop = 1,
-  kHoldStart = 2,
-  kPreview = 3,
-  kAdvertPacing = 4,
-  kDrawStart = 5,
-  kDrawLoop = 6,
-  kDrawEnd = 7,
-  kSettle = 8,
-  kCredit = 9,
-  kCountUp = 10,
-  kLabels = 11,
-};
 
 // The pause between two placed cards, by dealing speed 1 (slowest) to 4.
 constexpr double kDealingInterval[] = {0.5, 0.25, 0.15, 0.05};
@@ -92,13 +78,13 @@ void AdvertPacing(Engine& e) {
 
 }  // namespace
 
-DealSpin::DealSpin() : Object("DealSpin", &Pic(sDealSpin)) {
+DealSpin::DealSpin() : Object(kName, &Pic(sDealSpin)) {
   takesTaps = true;
 }
 
 void DealSpin::OnTap(Engine& e) {
   GlobalState& g = G(e);
-  if (!(g.ispicking == 0 || g.stopped == 6)) return;
+  if (!(g.ispicking == 0 || g.stopped == stopped::kHolding)) return;
   PlaySound(e, MenuSelect);
   g.ispicking = 1;
   picture = &Pic(sDrawSpin);
@@ -109,7 +95,7 @@ void DealSpin::OnTap(Engine& e) {
   } else {
     RemoveDealtWinner(e);
     g.spin = 2;
-    g.stopped = 7;
+    g.stopped = stopped::kDrawing;
     g.drawwin1 = 0;
     Arm(e, kDrawStart, 1);
   }
@@ -125,7 +111,7 @@ void DealSpin::OnUpdate(Engine& e) {
     frameSpeed = 0.1;
   } else {
     picture = &Pic(sDrawSpin);
-    frame = g.stopped == 6 ? 0 : 1;
+    frame = g.stopped == stopped::kHolding ? 0 : 1;
     frameSpeed = 0;
   }
 }
@@ -141,7 +127,7 @@ void DealSpin::OnTimer(Engine& e, int timer) {
       if (PlaceCard(e, *this, kDealLoop, 6, Pick5Cards)) Arm(e, kHoldStart, 1);
       break;
     case kHoldStart:
-      g.stopped = 6;
+      g.stopped = stopped::kHolding;
       Arm(e, kPreview, 1);
       break;
     case kPreview:
@@ -152,7 +138,7 @@ void DealSpin::OnTimer(Engine& e, int timer) {
         InitialWinCalcs(g);
         // Announced only while the player can still hold: a DRAW in the frame before the
         // preview has already thrown the dealt hand away.
-        if (g.stopped == 6) ShowDealtWinner(e);
+        if (g.stopped == stopped::kHolding) ShowDealtWinner(e);
       }
       break;
     case kAdvertPacing:
@@ -160,7 +146,7 @@ void DealSpin::OnTimer(Engine& e, int timer) {
       break;
     case kDrawStart:
       if (HeldCount(g) == 5) {
-        g.stopped = 12;
+        g.stopped = stopped::kDrawn;
         Arm(e, kSettle, 1);
         break;
       }
@@ -180,7 +166,7 @@ void DealSpin::OnTimer(Engine& e, int timer) {
       }
       break;
     case kDrawEnd:
-      g.stopped = 12;
+      g.stopped = stopped::kDrawn;
       Arm(e, kSettle, 1);
       break;
     case kSettle:

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "play/global_state.h"
+
 namespace velmora {
 
 double RoundCents(double dollars) {
@@ -11,6 +13,10 @@ double RoundCents(double dollars) {
   const double cents = std::round(dollars * 100.0);
   const double out = cents / 100.0;
   return out == 0 ? 0.0 : out;
+}
+
+void UpdateCredits(GlobalState& g) {
+  g.credits = std::round(g.credit / g.denom2);
 }
 
 std::string NumberText(double value) {

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct GlobalState;
+
 // The double nearest to a whole number of cents.
 double RoundCents(double dollars);
 
@@ -13,6 +15,10 @@ double RoundCents(double dollars);
 inline void AddMoney(double& field, double dollars) {
   field = RoundCents(field + dollars);
 }
+
+// The balance in whole credits at the table's dollar value, kept in `credits` for the
+// read-out: `credit` / `denom2` to the nearest whole number.
+void UpdateCredits(GlobalState& g);
 
 // A number as the screen shows it: rounded to two decimals; a whole value without decimals
 // ("500", "-12"), any other with two ("12.50", "-0.01"); never "-0".

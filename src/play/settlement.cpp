@@ -1,8 +1,8 @@
 #include "play/settlement.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "play/deal_spin.h"
 #include "play/game_types.h"
 #include "play/money.h"
 #include "rules/classifier.h"
@@ -10,15 +10,13 @@
 #include "rules/pay_tables.h"
 #include "save/save_store.h"
 #include "screens/badges.h"
+#include "screens/game_controller.h"
 #include "screens/kit.h"
 #include "screens/win_labels.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kCreditTimer = 9;
-constexpr int kCountUpTimer = 10;
 
 // The pause before the next count-up step, by the size of the win in credits.
 int CountUpDelay(double tempwin) {
@@ -49,14 +47,15 @@ void SettleHand(Engine& e) {
     if (!BadgeName(next).empty()) CreateBadge(e, next, line);
   }
 
-  Object* dealSpin = e.Find("DealSpin");
-  if (g.adisready == 0 && dealSpin != nullptr) dealSpin->Arm(e, 4, Frames(1));
+  Object* dealSpin = e.Find(DealSpin::kName);
+  if (g.adisready == 0 && dealSpin != nullptr) dealSpin->Arm(e, DealSpin::kAdvertPacing, Frames(1));
 
   if (g.drawwin1 == 0 && g.drawwin2 == 0 && g.drawwin3 == 0) {
     g.gooseeggs += 1;
     SaveGroup(e.platform().ini, g, WriteGroup::kNoLinePaid);
     if (g.adisready == 1) {
-      if (Object* controller = e.Find("GameController")) controller->Arm(e, 3, 1);
+      if (Object* controller = e.Find(GameController::kName))
+        controller->Arm(e, GameController::kInterludeStart, 1);
     } else {
       EndHand(e);
     }
@@ -65,7 +64,8 @@ void SettleHand(Engine& e) {
   g.tempwin = g.amount1 + g.amount2 + g.amount3;
   AddMoney(g.sessionmoney, g.tempwin * g.denom2);
   if (dealSpin != nullptr)
-    for (int timer : {kCreditTimer, kCountUpTimer, 11}) dealSpin->Arm(e, timer, 1);
+    for (int timer : {DealSpin::kCredit, DealSpin::kCountUp, DealSpin::kLabels})
+      dealSpin->Arm(e, timer, 1);
 }
 
 void CreditWin(Engine& e) {
@@ -74,7 +74,7 @@ void CreditWin(Engine& e) {
   g.wins += 1;
   if (g.bestwin < won) g.bestwin = won;
   AddMoney(g.credit, won);
-  g.credits = std::round(g.credit / g.denom2);
+  UpdateCredits(g);
   AddMoney(g.overall, won);
   AddMoney(GameFigure(g), won);
   SaveGroup(e.platform().ini, g, WriteGroup::kLinePaid);
@@ -93,7 +93,7 @@ void CountUpStep(Engine& e, Object& dealSpin) {
     EndHand(e);
     return;
   }
-  dealSpin.Arm(e, kCountUpTimer, CountUpDelay(g.tempwin));
+  dealSpin.Arm(e, DealSpin::kCountUp, CountUpDelay(g.tempwin));
 }
 
 void ShowWinLabels(Engine& e) {
@@ -103,9 +103,9 @@ void ShowWinLabels(Engine& e) {
 }
 
 void CreditPendingWin(Engine& e) {
-  Object* dealSpin = e.Find("DealSpin");
-  if (dealSpin == nullptr || !dealSpin->Armed(kCreditTimer)) return;
-  dealSpin->Disarm(kCreditTimer);
+  Object* dealSpin = e.Find(DealSpin::kName);
+  if (dealSpin == nullptr || !dealSpin->Armed(DealSpin::kCredit)) return;
+  dealSpin->Disarm(DealSpin::kCredit);
   CreditWin(e);
 }
 

@@ -1,13 +1,13 @@
 #include "play/table.h"
 
-#include <cmath>
-
 #include "platform/engine.h"
 #include "platform/platform.h"
 #include "play/card_objects.h"
+#include "play/deal_spin.h"
 #include "play/denominations.h"
 #include "play/game_types.h"
 #include "play/global_state.h"
+#include "play/hand_stage.h"
 #include "play/money.h"
 #include "save/save_store.h"
 #include "screens/badges.h"
@@ -46,12 +46,12 @@ double Stake(const GlobalState& g) {
 void ResetGameScreen(GlobalState& g) {
   const Denomination* d = FindDenomination(g.denom);
   g.denom2 = d != nullptr ? d->dollars : 0.01;
-  g.credits = std::round(g.credit / g.denom2);
+  UpdateCredits(g);
   g.showcredits = 1;
   g.lines = 1;
   g.bpl = 1;
-  g.ispicking = g.bet = g.win = g.spin = g.same = g.stopped = g.gameover = g.alreadypicked =
-      g.tempwin = 0;
+  g.ispicking = g.bet = g.win = g.spin = g.same = g.gameover = g.alreadypicked = g.tempwin = 0;
+  g.stopped = stopped::kDealing;
   ClearLineResults(g);
   for (int line = 1; line <= 3; ++line) {
     g.*Line(line).multi = 1;
@@ -63,7 +63,7 @@ void ResetGameScreen(GlobalState& g) {
 void StartNewHand(Engine& e) {
   GlobalState& g = e.state();
   g.spin = 1;
-  g.stopped = 0;
+  g.stopped = stopped::kDealing;
   g.gameover = 0;
   g.win = 0;
   g.tempwin = 0;
@@ -83,7 +83,7 @@ void StartNewHand(Engine& e) {
   g.bet = g.lines * g.bpl;
   const double stake = Stake(g);
   AddMoney(g.credit, -stake);
-  g.credits = std::round(g.credit / g.denom2);
+  UpdateCredits(g);
   AddMoney(g.overall, -stake);
   AddMoney(g.sessionwagered, stake);
   g.spins += 1;
@@ -91,7 +91,7 @@ void StartNewHand(Engine& e) {
   SaveGroup(e.platform().ini, g, WriteGroup::kNewHand);
 
   DropBadges(e);
-  if (Object* dealSpin = e.Find("DealSpin")) dealSpin->Arm(e, 0, 1);
+  if (Object* dealSpin = e.Find(DealSpin::kName)) dealSpin->Arm(e, DealSpin::kDealStart, 1);
 }
 
 void ClearTable(Engine& e) {

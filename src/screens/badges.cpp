@@ -1,5 +1,6 @@
 #include "screens/badges.h"
 
+#include "play/hand_stage.h"
 #include "rules/multipliers.h"
 #include "screens/game_layout.h"
 #include "screens/kit.h"
@@ -45,7 +46,7 @@ class Badge : public Object {
   void OnTouch(Engine& e, Object& other) override {
     if (other.name != "Stopper") return;
     const GlobalState& g = G(e);
-    if (g.stopped == 0 && g.cardpicked == 0) {
+    if (g.stopped == stopped::kDealing && g.cardpicked == 0) {
       e.Remove(*this);
       return;
     }

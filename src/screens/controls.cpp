@@ -1,6 +1,8 @@
 #include "screens/controls.h"
 
+#include "ads/interlude.h"
 #include "play/denominations.h"
+#include "play/hand_stage.h"
 #include "play/settlement.h"
 #include "play/table.h"
 #include "save/save_store.h"
@@ -120,7 +122,7 @@ class SpeedPick : public Object {
 
   void OnTap(Engine& e) override {
     GlobalState& g = G(e);
-    if (!(g.ispicking == 0 || g.stopped == 6)) return;
+    if (!(g.ispicking == 0 || g.stopped == stopped::kHolding)) return;
     PlaySound(e, MenuSelect);
     g.speedpick += 1;
     if (g.speedpick > kSpeeds) g.speedpick = 1;
@@ -149,7 +151,7 @@ constexpr Sound kTableSounds[] = {WinningCountUp, WinningLongSong, CardShowingSo
 // The table may be left in the middle of a hand, which is then abandoned; only the advert
 // interlude holds the player at the table until it is over.
 void LeaveTable(Engine& e, bool withSound) {
-  if (e.Find("AdTransparent") != nullptr) return;
+  if (e.Find(kAdTransparentName) != nullptr) return;
   for (Sound s : kTableSounds)
     if (SoundPlaying(e, s)) StopSound(e, s);
   // A hand settled in this very frame has its win counted in the statistics already, but

@@ -6,6 +6,7 @@
 
 #include "art/fonts.h"
 #include "play/card_objects.h"
+#include "play/hand_stage.h"
 #include "play/money.h"
 #include "rules/completion_tables.h"
 #include "rules/hold_values.h"
@@ -47,7 +48,7 @@ class HintButton : public Object {
     if (tables_ != nullptr && !tables_->Ready()) tables_->PrepareSlice(kPrepareBudget);
     frame = Accepts(g) ? 0 : 1;
     // A hold tap or the DRAW press takes the advice away.
-    if (showing_ && (g.stopped != 6 || Holds(g) != holdsWhenShown_)) Clear(e);
+    if (showing_ && (g.stopped != stopped::kHolding || Holds(g) != holdsWhenShown_)) Clear(e);
   }
 
   void OnTap(Engine& e) override {
@@ -77,7 +78,7 @@ class HintButton : public Object {
 
  private:
   bool Accepts(const GlobalState& g) const {
-    return g.stopped == 6 && tables_ != nullptr && tables_->Ready() &&
+    return g.stopped == stopped::kHolding && tables_ != nullptr && tables_->Ready() &&
            tables_->pokertype() == static_cast<int>(g.pokertype);
   }
 

@@ -6,12 +6,6 @@
 
 namespace velmora {
 
-namespace {
-
-enum Timer { kTitleColour = 0, kStatisticsLine = 2 };
-
-}  // namespace
-
 void MainController::OnScreenStart(Engine& e) {
   Arm(e, kTitleColour, 1);
   Arm(e, kStatisticsLine, 1);

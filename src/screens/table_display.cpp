@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/fonts.h"
+#include "play/hand_stage.h"
 #include "play/money.h"
 #include "screens/kit.h"
 
@@ -38,8 +39,6 @@ constexpr TextSpot kNextMarkSpots[4] = {{},
                                         {kFontPrompt, kYellow, 50, 169},
                                         {kFontPrompt, kYellow, 50, 4}};
 
-constexpr double kHolding = 6;
-constexpr double kHandFinished = 12;
 constexpr double kBetPerLineWithMultipliers = 10;
 
 void Put(Painter& painter, const TextSpot& at, const std::string& text, double below = 0) {
@@ -120,11 +119,11 @@ void DrawTableReadouts(Engine& e, Painter& painter) {
   Put(painter, kLinesSpot, NumberText(g.lines));
   Put(painter, kBplSpot, NumberText(g.bpl));
   Put(painter, kGameNameSpot, g.pokergame);
-  if (g.stopped == kHolding) {
+  if (g.stopped == stopped::kHolding) {
     Put(painter, kHoldPromptSpot, "SELECT CARDS TO HOLD");
     Put(painter, kHoldPromptSpot, "THEN PRESS DRAW", kPromptLineStep);
   }
-  if (g.stopped != kHandFinished) return;
+  if (g.stopped != stopped::kDrawn) return;
   Put(painter, kGameOverSpot, "GAME OVER");
   if (g.win > 0) Put(painter, kWinnerSpot, "WINNER!");
   for (int line = 1; line <= 3; ++line) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "play/card_objects.h"
+#include "play/hand_stage.h"
 #include "play/money.h"
 #include "screens/kit.h"
 
@@ -34,7 +35,7 @@ class WinLabel : public Object {
     const GlobalState& g = G(e);
     const LineFields& f = Line(line_);
     // While the player holds, line 1's label shows the dealt hand's pay.
-    const double pay = (line_ == 1 && g.stopped == 6) ? g.tempwin : g.*f.amount;
+    const double pay = (line_ == 1 && g.stopped == stopped::kHolding) ? g.tempwin : g.*f.amount;
     const std::string text =
         NumberText(g.*f.multi) + " x " + NumberText(g.*f.payout) + " = " + NumberText(pay);
     painter.Text(2, kYellow, x, y - 6, text);
