@@ -111,8 +111,8 @@ void DrawTableReadouts(Engine& e, Painter& painter) {
   GlobalState& g = G(e);
   Put(painter, kDenominationSpot, DenominationText(g.denom));
   Put(painter, kBalanceSpot, BalanceText(g));
-  // The one place the total bet is brought up to date, so the bet read-out shows a change of
-  // lines or bet per line from the first frame drawn after it.
+  // The read-out brings the total bet up to date, so a change of lines or bet per line shows
+  // from the first frame drawn after it; an accepted DEAL sets it too, from the same two.
   g.bet = g.lines * g.bpl;
   Put(painter, kBetSpot, NumberText(g.bet));
   Put(painter, kWinSpot, NumberText(g.win));
