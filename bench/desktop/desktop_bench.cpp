@@ -111,7 +111,9 @@ void BM_StartupToFirstMenuFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         break;
       }
-      DesktopSession session(window.renderer(), std::filesystem::path(folder) / "savedata.ini");
+      const DesktopTime time = DesktopTime::Real();
+      DesktopSession session(window.renderer(), std::filesystem::path(folder) / "savedata.ini",
+                             time);
       session.Start();
       ShowFrame(window, session);
       state.PauseTiming();

@@ -216,12 +216,15 @@ class DesktopRun : public testing::Test {
     return path;
   }
 
-  // The game on the virtual display with its data in `data`.
+  // The game on the virtual display with its data in `data`; on frame time it plays its
+  // frames as fast as it draws them rather than sixty a second.
   std::unique_ptr<Child> Run(const fs::path& data, const fs::path& script, const char* audio,
-                             const std::string& errName) {
+                             const std::string& errName, bool frameTime = false) {
+    std::vector<std::string> args{VELMORA_PATH, "--data-dir", data.string(), "--script",
+                                  script.string()};
+    if (frameTime) args.push_back("--frame-time");
     return std::make_unique<Child>(
-        std::vector<std::string>{VELMORA_PATH, "--data-dir", data.string(), "--script",
-                                 script.string()},
+        args,
         std::map<std::string, std::string>{{"DISPLAY", display_->name()},
                                            {"SDL_VIDEODRIVER", "x11"},
                                            {"SDL_AUDIODRIVER", audio},
@@ -391,7 +394,9 @@ TEST_F(DesktopRun, AHouseAdvertComesIsClosedAndPlayGoesOn) {
   // that pay, whose chance of filling all eight is under one in a thousand.
   constexpr int kHands = 18;
   const fs::path data = dir_ / "adverts";
-  auto game = Run(data, Script("adverts.txt", HandsWithAdverts(kHands)), "dummy", "adverts.err");
+  // The house advert's load takes its time on the same clock as the frames.
+  auto game =
+      Run(data, Script("adverts.txt", HandsWithAdverts(kHands)), "dummy", "adverts.err", true);
   ASSERT_TRUE(game->started());
   ASSERT_EQ(game->Wait(std::chrono::seconds(300)), 0);
   const std::string err = ReadText(dir_ / "adverts.err");

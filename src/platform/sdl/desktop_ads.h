@@ -7,6 +7,9 @@
 
 namespace velmora {
 
-std::unique_ptr<AdService> MakeDesktopAdService();
+class DesktopTime;
+
+// Its adverts count time out of `time`, which must outlive the service.
+std::unique_ptr<AdService> MakeDesktopAdService(const DesktopTime& time);
 
 }  // namespace velmora

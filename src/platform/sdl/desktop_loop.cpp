@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sdl/desktop_session.h"
+#include "platform/sdl/desktop_time.h"
 #include "platform/sdl/desktop_window.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/host_script.h"
@@ -108,17 +109,19 @@ void ShowFrame(DesktopWindow& window, DesktopSession& session) {
   SDL_RenderPresent(window.renderer());
 }
 
-int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* script) {
+int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* script,
+                   DesktopTime& time) {
   LoopState loop{window, session, window.Map()};
   session.painter().SetView(loop.map.scale, loop.map.left, loop.map.top);
-  FrameClock clock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
+  FrameClock clock(time.ticksPerSecond(), time.Now());
   long frame = 0;
   bool advertShown = false;
   std::string error;
   while (true) {
     Pump(loop);
     if (loop.quit) return 0;
-    const int due = clock.FramesDue(SDL_GetPerformanceCounter());
+    const int due = clock.FramesDue(time.Now());
+    time.Step();
     for (int i = 0; i < due; ++i) {
       if (script != nullptr) {
         if (!script->Feed(frame + 1, session.game().engine, loop.map,
@@ -140,7 +143,7 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
     }
     if (due > 0) {
       SDL_RenderPresent(window.renderer());
-    } else {
+    } else if (time.waits()) {
       // At least a millisecond, or the last fraction of one is spent spinning; the clock
       // makes up the time overslept on the next frame.
       SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(clock.SecondsToNext() * 1000)));

@@ -4,10 +4,11 @@
 
 namespace velmora {
 
-DesktopSession::DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile)
+DesktopSession::DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile,
+                               const DesktopTime& time)
     : painter_(renderer),
       ini_(saveFile),
-      ads_(MakeDesktopAdService()),
+      ads_(MakeDesktopAdService(time)),
       platform_{painter_, audio_, random_, ini_, *ads_, *this},
       game_(platform_) {}
 

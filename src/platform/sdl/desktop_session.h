@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "platform/sdl/desktop_time.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_painter.h"
 #include "platform/simple_ini_store.h"
@@ -21,9 +22,10 @@ namespace velmora {
 
 class DesktopSession : public Host {
  public:
-  // The renderer stays the caller's and must outlive the session. No frame runs and the
-  // save file is not read until Start.
-  DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile);
+  // The renderer and the time stay the caller's and must outlive the session. No frame runs
+  // and the save file is not read until Start.
+  DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile,
+                 const DesktopTime& time);
 
   // Game start: the save file is read and the main menu starts.
   void Start() { game_.Start(); }

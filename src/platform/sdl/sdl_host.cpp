@@ -10,6 +10,7 @@
 #include "platform/sdl/data_folder.h"
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/desktop_session.h"
+#include "platform/sdl/desktop_time.h"
 #include "platform/sdl/desktop_window.h"
 #include "platform/sdl/host_script.h"
 
@@ -18,6 +19,7 @@ namespace {
 struct Options {
   std::filesystem::path dataDir;  // empty: the user's data folder
   std::filesystem::path script;   // empty: played by hand
+  bool frameTime = false;         // time counted in the loop's turns, not on the wall clock
 };
 
 constexpr const char* kUsage =
@@ -34,6 +36,9 @@ int ReadOptions(int argc, char** argv, Options& options) {
     } else if (std::strcmp(arg, "--script") == 0 && hasValue) {
       // For tests: input at given frames (see host_script.h); never waits on a dialog.
       options.script = argv[++i];
+    } else if (std::strcmp(arg, "--frame-time") == 0) {
+      // For tests: each turn of the loop is one frame, so a script runs as fast as it draws.
+      options.frameTime = true;
     } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(kUsage, stdout);
       return -1;
@@ -61,13 +66,15 @@ int Play(const Options& options, const std::filesystem::path& folder, velmora::H
     std::fprintf(stderr, "velmora: no display to show the game on (%s)\n", error.c_str());
     return 1;
   }
-  velmora::DesktopSession session(window.renderer(), folder / velmora::kSaveFileName);
+  velmora::DesktopTime time =
+      options.frameTime ? velmora::DesktopTime::FrameTime() : velmora::DesktopTime::Real();
+  velmora::DesktopSession session(window.renderer(), folder / velmora::kSaveFileName, time);
   if (!session.painter().error().empty()) {
     Tell(options, SDL_MESSAGEBOX_ERROR, session.painter().error());
     return 1;
   }
   session.Start();
-  return velmora::RunDesktopLoop(window, session, options.script.empty() ? nullptr : &script);
+  return velmora::RunDesktopLoop(window, session, options.script.empty() ? nullptr : &script, time);
 }
 
 }  // namespace
