@@ -4,18 +4,24 @@
 #include "platform/engine.h"
 #include "platform/platform.h"
 #include "play/global_state.h"
+#include "screens/sound_switch.h"
 
 namespace velmora {
 
 class Game {
  public:
-  explicit Game(Platform& platform) : platform(platform), engine(state, platform) {}
+  // The game plays its sounds through the sound switch; every other device is the host's.
+  explicit Game(Platform& devices)
+      : audio(state, devices.audio),
+        platform{devices.painter, audio, devices.random, devices.ini, devices.ads, devices.host},
+        engine(state, platform) {}
   // Game start: the save file is read and the main menu starts; no frame runs.
   void Start();
   void Frame() { engine.Frame(); }
 
-  Platform& platform;
   GlobalState state;
+  SwitchedAudio audio;
+  Platform platform;
   Engine engine;
 };
 

@@ -90,6 +90,15 @@ constexpr Painted kPainted[] = {
     {sAdTransparent, PaintAdVeil},
     {sAdContinue, PaintAdContinue},
     {sAdSpinner, PaintAdSpinner},
+    {sSoundSwitch, PaintSoundSwitch},
+    {sMenuSound, PaintMenuSound},
+    {sMenuTrainer, PaintMenuTrainer},
+    {sMenuRecord, PaintMenuRecord},
+    {sMenuHelp, PaintMenuHelp},
+    {sPageBackground, PaintPageBackground},
+    {sPageBack, PaintPageBack},
+    {sPageNext, PaintPageNext},
+    {sPagePrevious, PaintPagePrevious},
 };
 
 // The painters by picture number; building it fails to compile if a picture has none.

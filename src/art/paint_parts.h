@@ -45,4 +45,17 @@ void PaintMenuBackground(Painter& p, int frame, double x, double y);
 void PaintGameButton(Painter& p, int pokertype, int frame, double x, double y);
 void PaintExit(Painter& p, int frame, double x, double y);
 
+// The sound switch of the table and of the menu: frame 0 sound on, frame 1 off.
+void PaintSoundSwitch(Painter& p, int frame, double x, double y);
+void PaintMenuSound(Painter& p, int frame, double x, double y);
+// The menu's trainer switch (frame 0 off, 1 on) and the ways to the record and help pages.
+void PaintMenuTrainer(Painter& p, int frame, double x, double y);
+void PaintMenuRecord(Painter& p, int frame, double x, double y);
+void PaintMenuHelp(Painter& p, int frame, double x, double y);
+// The record and help pages' board and their buttons; frame 1 of a page turn is greyed.
+void PaintPageBackground(Painter& p, int frame, double x, double y);
+void PaintPageBack(Painter& p, int frame, double x, double y);
+void PaintPageNext(Painter& p, int frame, double x, double y);
+void PaintPagePrevious(Painter& p, int frame, double x, double y);
+
 }  // namespace velmora

@@ -55,7 +55,16 @@ namespace velmora {
   X(sVelmoraExit, 160, 56, 0, 0, 1)                     \
   X(sAdTransparent, 960, 640, 0, 0, 1)                  \
   X(sAdContinue, 160, 60, 0, 0, 1)                      \
-  X(sAdSpinner, 80, 80, 40, 40, 8)
+  X(sAdSpinner, 80, 80, 40, 40, 8)                      \
+  X(sSoundSwitch, 96, 44, 0, 0, 2)                      \
+  X(sMenuSound, 150, 56, 0, 0, 2)                       \
+  X(sMenuTrainer, 150, 56, 0, 0, 2)                     \
+  X(sMenuRecord, 150, 56, 0, 0, 1)                      \
+  X(sMenuHelp, 150, 56, 0, 0, 1)                        \
+  X(sPageBackground, 960, 640, 0, 0, 1)                 \
+  X(sPageBack, 140, 50, 0, 0, 1)                        \
+  X(sPageNext, 140, 50, 0, 0, 2)                        \
+  X(sPagePrevious, 140, 50, 0, 0, 2)
 
 enum PictureId : int {
 #define VELMORA_PICTURE_ID(name, w, h, ox, oy, frames) name,

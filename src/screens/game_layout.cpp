@@ -46,7 +46,7 @@ constexpr double kDenominationTop = 10;
 constexpr double kDenominationPitch = 68;
 
 constexpr auto kLayout = [] {
-  std::array<Placement, 39> out{};
+  std::array<Placement, 40> out{};
   int n = 0;
   out[n++] = {Kind::Felt, 0, 0, 0};
   out[n++] = {Kind::GameController, 0, 0, 0};
@@ -61,6 +61,8 @@ constexpr auto kLayout = [] {
   for (const Placement& p : kBottomButtons) out[n++] = p;
   for (int d = 0; d < 7; ++d)
     out[n++] = {Kind::Denomination, d, kDenominationX, kDenominationTop + kDenominationPitch * d};
+  // The sound switch in the corner above the line marks, clear of the cards and the badges.
+  out[n++] = {Kind::SoundSwitch, 0, 14, 4};
   if (n != static_cast<int>(out.size())) throw "every placement is listed once";
   return out;
 }();

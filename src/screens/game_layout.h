@@ -25,6 +25,7 @@ enum class Kind {
   HomeMenu,
   Hint,
   Denomination,
+  SoundSwitch,
 };
 
 struct Placement {

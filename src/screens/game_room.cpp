@@ -8,6 +8,7 @@
 #include "screens/kit.h"
 #include "screens/paytable_overlay.h"
 #include "screens/screens.h"
+#include "screens/sound_switch.h"
 #include "screens/table_display.h"
 
 namespace velmora {
@@ -36,6 +37,9 @@ void Place(Engine& e, const Placement& p) {
       break;
     case Kind::Hint:
       CreateHintButton(e, p.x, p.y);
+      break;
+    case Kind::SoundSwitch:
+      CreateSoundSwitch(e, p.x, p.y, sSoundSwitch);
       break;
     case Kind::Sign:
     case Kind::BlankWin:

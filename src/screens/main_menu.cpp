@@ -3,6 +3,7 @@
 #include "screens/kit.h"
 #include "screens/main_controller.h"
 #include "screens/screens.h"
+#include "screens/sound_switch.h"
 
 namespace velmora {
 
@@ -52,6 +53,7 @@ void BuildMainMenu(Engine& e) {
   e.Create<MainController>(0, 0);
   for (const GameChoice& choice : kChoices) e.Create<GameButton>(choice.x, choice.y, choice);
   e.Create<VelmoraExit>(400, 520);
+  CreateSoundSwitch(e, 585, 520, sMenuSound);
 }
 
 }  // namespace
