@@ -1,5 +1,5 @@
 // The game screen as it is built: every tap reaches the one object meant, everything stands on
-// the screen, and each badge has a Stopper on its way down.
+// the screen, and each badge falls onto its Stopper late enough and rests clear of the table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,27 +72,49 @@ TEST_F(LayoutTest, EveryBoxLiesOnTheScreen) {
   }
 }
 
-TEST_F(LayoutTest, EachBadgePlaceHasAStopperAShortFallBelow) {
-  // A badge falls 4 pixels a frame; it must meet its Stopper within a few frames, and must
-  // not touch one where it is created, or the next deal would take it away at once.
-  constexpr double kShortFall = 40;
+Box Moved(const Box& b, double down) {
+  return {b.left, b.top + down, b.right, b.bottom + down};
+}
+
+// A badge is set falling 4 pixels a frame in the frame of the DEAL press. It must not meet its
+// Stopper before the frame the first card lands at the slowest speed (one frame, then half a
+// second), or the deal takes it away before the hand it announces has begun; then it rests
+// where it stood the frame before, and there it must cover nothing on the table: no card,
+// control, sign or panel, no Stopper, no line's badge place.
+TEST_F(LayoutTest, EachBadgeFallsOntoItsStopperAfterTheFirstCardAndRestsClearOfTheTable) {
+  constexpr int kFirstCardAtSlowest = 1 + 30;
+  constexpr double kFallPerFrame = 4;
   const Box badgeAt0 = Object("Times2", &Pic(sTimes2)).GetBox();
   const Spot places[] = {{123, 353}, {123, 188}, {123, 23}};
+  std::vector<Box> placeBoxes;
   for (int line = 1; line <= 3; ++line) {
-    SCOPED_TRACE(line);
     const Spot spot = BadgeSpot(line);
     ASSERT_EQ(spot.x, places[line - 1].x);
     ASSERT_EQ(spot.y, places[line - 1].y);
-    const Box badge{spot.x + badgeAt0.left, spot.y + badgeAt0.top, spot.x + badgeAt0.right,
-                    spot.y + badgeAt0.bottom};
-    double nearest = 1e9;
+    placeBoxes.push_back({spot.x + badgeAt0.left, spot.y + badgeAt0.top, spot.x + badgeAt0.right,
+                          spot.y + badgeAt0.bottom});
+  }
+  for (int line = 1; line <= 3; ++line) {
+    SCOPED_TRACE(line);
+    const Box& place = placeBoxes[line - 1];
+    const auto touchesAStopper = [&](const Box& b) {
+      return std::any_of(placed_.begin(), placed_.end(),
+                         [&](const Placed& p) { return p.name == "Stopper" && b.Overlaps(p.box); });
+    };
+    ASSERT_FALSE(touchesAStopper(place)) << "a Stopper touches the badge's place";
+    int frame = 0;  // frames after the DEAL press
+    while (!touchesAStopper(Moved(place, kFallPerFrame * (frame + 1))) && frame < 200) ++frame;
+    ASSERT_LT(frame, 200) << "no Stopper below the badge's place";
+    EXPECT_GE(frame, kFirstCardAtSlowest);
+    const Box rest = Moved(place, kFallPerFrame * frame);
+    EXPECT_TRUE(Inside(rest, kScreen)) << Text(rest);
     for (const Placed& p : placed_) {
-      if (p.name != "Stopper") continue;
-      EXPECT_FALSE(badge.Overlaps(p.box)) << "a Stopper at " << Text(p.box) << " touches the badge";
-      const bool under = p.box.left < badge.right && badge.left < p.box.right;
-      if (under && p.box.top >= badge.bottom) nearest = std::min(nearest, p.box.top - badge.bottom);
+      if (p.name == "TableFelt" || p.box.Empty()) continue;
+      EXPECT_FALSE(rest.Overlaps(p.box))
+          << "at rest " << Text(rest) << " over " << p.name << " " << Text(p.box);
     }
-    EXPECT_LE(nearest, kShortFall) << "no Stopper within a short fall";
+    for (const Box& other : placeBoxes)
+      EXPECT_FALSE(rest.Overlaps(other)) << "at rest " << Text(rest) << " over " << Text(other);
   }
 }
 

@@ -6,8 +6,10 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "art/fonts.h"
 #include "drive_fixture.h"
 #include "game.h"
 #include "platform/headless/headless.h"
@@ -47,6 +49,17 @@ inline bool Drawn(DriveSteps& s, const std::string& text) {
   for (const Shown& t : Texts(s))
     if (t.text == text) return true;
   return false;
+}
+
+// A generous box for a drawn text, for telling whether something covers it: the game's bold
+// face is narrower than 0.78 em a character for capitals and figures, and a line runs 1.17 em
+// from its top edge down.
+inline Box TextBox(int font, double x, double y, std::string_view text) {
+  double glyphs = 0;
+  for (unsigned char ch : text) glyphs += (ch & 0xC0) != 0x80 ? 1 : 0;
+  const double pixels = FontDetails(font).pixels;
+  const double half = glyphs * 0.78 * pixels / 2;
+  return {x - half, y, x + half, y + 1.17 * pixels};
 }
 
 inline GlobalState& State(DriveSteps& s) {

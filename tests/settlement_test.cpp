@@ -225,14 +225,6 @@ struct BadgeAt {
 constexpr BadgeAt kThreeBadges[] = {
     {"Times4", 123, 353}, {"Times2", 123, 188}, {"Times12", 123, 23}};
 
-bool TouchesAStopper(Table& t, const Object& badge) {
-  bool touches = false;
-  t.engine().ForEach([&](const Object& o) {
-    if (o.name == "Stopper" && o.GetBox().Overlaps(badge.GetBox())) touches = true;
-  });
-  return touches;
-}
-
 TEST(SettlementTest, BadgesStandStillBesideTheirLinesUntilTheNextDeal) {
   Table t;
   t.Press("BetMax");
@@ -253,64 +245,6 @@ TEST(SettlementTest, BadgesStandStillBesideTheirLinesUntilTheNextDeal) {
     EXPECT_EQ(badge->y, b.y) << b.name;
     EXPECT_EQ(badge->ShownFrame(), 0) << b.name;
   }
-}
-
-// At the fastest speed the first card lands in the frame a falling badge reaches its Stopper:
-// the badges halt just above it and stay there through the hand.
-TEST(SettlementTest, BadgesThatReachTheirStopperAfterTheFirstCardRestJustAboveIt) {
-  Table t;
-  t.Press("BetMax");
-  PlayHand(t, kThreeEarners);
-  SetBet(t, 1, 1);  // no badge is earned below 5 a line
-  t.Press("SpeedPick");
-  t.Press("SpeedPick");
-  ASSERT_EQ(t.g().speedpick, 4);
-
-  const auto deal = t.Press("DealSpin");
-  t.RunUntil([&] { return t.g().z[1] != 0; });
-  EXPECT_EQ(t.now() - deal, 1 + 3);
-  t.Run(1);
-  for (const BadgeAt& b : kThreeBadges) {
-    const Object* badge = t.Find(b.name);
-    ASSERT_NE(badge, nullptr) << b.name;
-    EXPECT_GT(badge->y, b.y) << b.name;
-    EXPECT_EQ(badge->speed, 0) << b.name;
-    EXPECT_FALSE(TouchesAStopper(t, *badge)) << b.name;
-  }
-  t.RunUntil([&] { return t.g().stopped == 6; });
-  t.Press("DealSpin");
-  t.FinishHand();
-  t.Run(60);
-  for (const BadgeAt& b : kThreeBadges) {
-    const Object* badge = t.Find(b.name);
-    ASSERT_NE(badge, nullptr) << b.name;
-    EXPECT_EQ(badge->y, b.y + 16) << b.name;  // four frames of fall
-    EXPECT_EQ(badge->ShownFrame(), 3) << b.name;
-    EXPECT_EQ(badge->frameSpeed, 0) << b.name;
-    EXPECT_FALSE(TouchesAStopper(t, *badge)) << b.name;
-  }
-
-  // The deal after that sets them falling onto the Stopper before any card is placed.
-  t.Press("DealSpin");
-  for (const BadgeAt& b : kThreeBadges) EXPECT_EQ(t.Find(b.name), nullptr) << b.name;
-}
-
-TEST(SettlementTest, BadgesThatReachTheirStopperBeforeTheFirstCardAreRemoved) {
-  Table t;
-  t.Press("BetMax");
-  PlayHand(t, kThreeEarners);
-  ASSERT_EQ(t.g().speedpick, 2);
-
-  const auto deal = t.Press("DealSpin");
-  t.Run(3);
-  for (const BadgeAt& b : kThreeBadges) {
-    ASSERT_NE(t.Find(b.name), nullptr) << b.name;
-    EXPECT_EQ(t.Find(b.name)->y, b.y + 16) << b.name;
-  }
-  t.Run(1);
-  EXPECT_EQ(t.g().z[1], 0);
-  for (const BadgeAt& b : kThreeBadges) EXPECT_EQ(t.Find(b.name), nullptr) << b.name;
-  EXPECT_EQ(t.now() - deal, 4);
 }
 
 TEST(SettlementTest, WhenOnlyLineThreePaysOnlyLineThreeGetsABadgeAndALabel) {

@@ -17,8 +17,8 @@ constexpr FontSpec kFonts[kFontCount] = {
     {26, false},  // card corner suit
     {50, true},   // court letter
     {14, true},   // win label names
-    {27, true},   // badge figures
-    {22, true},   // badge figures of two digits
+    {21, true},   // badge figures
+    {19, true},   // badge figures of two digits
     {21, true},   // menu buttons
     {10, true},   // read-out captions
 };

@@ -59,25 +59,26 @@ void PaintBadge(Painter& p, int multiplier, int frame, double x, double y) {
   Colour burst = kBadgeLooks[0].burst;
   for (const BadgeLook& look : kBadgeLooks)
     if (look.multiplier == multiplier) burst = look.burst;
-  const double cx = x + 40, cy = y + 29;
-  Fill(p, StarOutline(cx + 1, cy + 1.5, 38, 28, 0.8, 14), kBlack, 0.4);
-  Fill(p, StarOutline(cx, cy, 38, 28, 0.8, 14), Darker(burst, 0.55));
-  Fill(p, StarOutline(cx, cy, 36, 26.5, 0.8, 14), Lighter(burst, 0.15));
-  const std::vector<Point> disc = EllipseOutline(cx, cy, 27, 19.5);
-  Fill(p, EllipseOutline(cx, cy, 28.5, 21), kGold);
+  // A wide, low burst: low enough to rest between two lines' places, wide enough for "12X".
+  const double cx = x + 40, cy = y + 18;
+  Fill(p, StarOutline(cx + 1, cy + 1.5, 38.5, 16.5, 0.84, 16), kBlack, 0.4);
+  Fill(p, StarOutline(cx, cy, 38.5, 16.5, 0.84, 16), Darker(burst, 0.55));
+  Fill(p, StarOutline(cx, cy, 37, 15.5, 0.84, 16), Lighter(burst, 0.15));
+  const std::vector<Point> disc = EllipseOutline(cx, cy, 29, 11.5);
+  Fill(p, EllipseOutline(cx, cy, 30.5, 12.8), kGold);
   Fill(p, disc, Darker(burst, 0.58));
-  Fill(p, ClipToBand(EllipseOutline(cx, cy - 1, 25, 17.5), cy - 20, cy - 2), kWhite, 0.18);
+  Fill(p, ClipToBand(EllipseOutline(cx, cy - 1, 27, 10), cy - 11, cy - 1), kWhite, 0.18);
 
   // The shine: a slanted band crosses the disc in frames 0 to 2; frames 4 and 5 twinkle;
   // frame 3 is the badge at rest.
   if (frame <= 2) {
     const double at = cx - 22 + 22 * frame;
-    std::vector<Point> band = ClipToHalfPlane(disc, 1, 0.45, at + 7 + 0.45 * cy);
-    band = ClipToHalfPlane(band, -1, -0.45, -(at - 7) - 0.45 * cy);
+    std::vector<Point> band = ClipToHalfPlane(disc, 1, 0.45, at + 6 + 0.45 * cy);
+    band = ClipToHalfPlane(band, -1, -0.45, -(at - 6) - 0.45 * cy);
     Fill(p, band, kWhite, 0.35);
   } else if (frame >= 4) {
-    Twinkle(p, frame == 4 ? cx - 24 : cx + 24, frame == 4 ? cy - 15 : cy + 14, 7, 0.9);
-    Twinkle(p, frame == 4 ? cx + 27 : cx - 27, frame == 4 ? cy + 12 : cy - 12, 4, 0.7);
+    Twinkle(p, frame == 4 ? cx - 27 : cx + 27, frame == 4 ? cy - 8 : cy + 8, 5.5, 0.9);
+    Twinkle(p, frame == 4 ? cx + 30 : cx - 30, frame == 4 ? cy + 7 : cy - 7, 3.5, 0.7);
   }
   const std::string figure = std::to_string(multiplier) + "X";
   Lettering(p, multiplier >= 10 ? kFontBadgeWide : kFontBadge, Rgb(255, 238, 96), cx, cy, figure,
@@ -86,40 +87,37 @@ void PaintBadge(Painter& p, int multiplier, int frame, double x, double y) {
 
 void PaintStopper(Painter& p, int, double x, double y) {
   // Barely there: the thin ledge a fallen badge comes to rest on.
-  p.FillRoundRect(x + 10, y + 1.5, 60, 1.5, 0.75, kGold, 0.1);
+  p.FillRoundRect(x + 10, y + 0.25, 60, 1.5, 0.75, kGold, 0.16);
 }
 
 void PaintSign(Painter& p, bool second, int frame, double x, double y) {
-  constexpr double kW = 190, kH = 52, kR = 9;
+  constexpr double kW = 116, kH = 56, kR = 9;
   p.FillRoundRect(x, y, kW, kH, kR, kDarkGold);
   p.FillRoundRect(x + 1, y + 1, kW - 2, kH - 2, kR - 1, second ? Rgb(255, 210, 80) : kGold);
   const Colour top = second ? Rgb(236, 40, 30) : Rgb(92, 14, 30);
   const Colour bottom = second ? Rgb(150, 10, 20) : Rgb(44, 4, 16);
   GradientRoundRect(p, x + 3, y + 3, kW - 6, kH - 6, kR - 2, top, bottom);
 
-  // A ring of bulbs chasing round the frame: one in four lit while calm, every other one and
-  // brighter when the multipliers are on.
-  constexpr int kAcross = 16;
-  constexpr int kDown = 3;
+  // Two rows of bulbs chasing along the top and the bottom: one in four lit while calm,
+  // every other one and brighter when the multipliers are on.
+  constexpr int kAcross = 11;
   int index = 0;
   const Colour glass = second ? Rgb(255, 220, 90) : Rgb(230, 170, 70);
   auto bulb = [&](double bx, double by) {
     const bool lit = second ? (index + frame) % 2 == 0 : (index + frame) % 4 == 0;
-    Bulb(p, bx, by, 2.2, glass, lit);
+    Bulb(p, bx, by, 2.1, glass, lit);
     ++index;
   };
-  for (int i = 0; i < kAcross; ++i) bulb(x + 10 + (kW - 20) * i / (kAcross - 1), y + 7.5);
-  for (int i = 1; i <= kDown; ++i) bulb(x + kW - 7.5, y + 7.5 + (kH - 15) * i / (kDown + 1));
-  for (int i = kAcross - 1; i >= 0; --i) bulb(x + 10 + (kW - 20) * i / (kAcross - 1), y + kH - 7.5);
-  for (int i = kDown; i >= 1; --i) bulb(x + 7.5, y + 7.5 + (kH - 15) * i / (kDown + 1));
+  for (int i = 0; i < kAcross; ++i) bulb(x + 9 + (kW - 18) * i / (kAcross - 1), y + 6);
+  for (int i = kAcross - 1; i >= 0; --i) bulb(x + 9 + (kW - 18) * i / (kAcross - 1), y + kH - 6);
 
   if (second) {
-    Lettering(p, kFontLabel, Rgb(255, 236, 80), x + kW / 2, y + 20, "SUPER TIMES PAY",
-              Rgb(90, 0, 0));
-    Lettering(p, kFontSmall, kWhite, x + kW / 2, y + 33, "MULTIPLIERS ON", Rgb(90, 0, 0));
+    Lettering(p, kFontSmall, Rgb(255, 236, 80), x + kW / 2, y + 16, "SUPER", Rgb(90, 0, 0));
+    Lettering(p, kFontLabel, Rgb(255, 236, 80), x + kW / 2, y + 28.5, "TIMES PAY", Rgb(90, 0, 0));
+    Lettering(p, kFontTiny, kWhite, x + kW / 2, y + 41, "MULTIPLIERS ON", Rgb(90, 0, 0));
   } else {
-    Lettering(p, kFontLabel, Rgb(236, 200, 120), x + kW / 2, y + kH / 2, "SUPER TIMES PAY",
-              Rgb(30, 0, 8));
+    Lettering(p, kFontLabel, Rgb(236, 200, 120), x + kW / 2, y + 21, "SUPER", Rgb(30, 0, 8));
+    Lettering(p, kFontLabel, Rgb(236, 200, 120), x + kW / 2, y + 36, "TIMES PAY", Rgb(30, 0, 8));
   }
 }
 

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+// A multiplier badge stands 19 pixels above its place, level with its line's "NEXT" "HAND"
+// mark, and is low enough that the fall to its Stopper leaves it clear of the next line's place
+// (see the game screen's layout).
 #define VELMORA_PICTURES(X)                             \
   /* name, width, height, origin x, origin y, frames */ \
   X(sTableFelt, 960, 640, 0, 0, 1)                      \
@@ -16,17 +19,17 @@ namespace velmora {
   X(sWinRed, 236, 56, 118, 28, 15)                      \
   X(sWinBlue, 236, 56, 118, 28, 15)                     \
   X(sWinSky, 236, 56, 118, 28, 15)                      \
-  X(sTimes2, 80, 60, 0, 0, 6)                           \
-  X(sTimes3, 80, 60, 0, 0, 6)                           \
-  X(sTimes4, 80, 60, 0, 0, 6)                           \
-  X(sTimes7, 80, 60, 0, 0, 6)                           \
-  X(sTimes8, 80, 60, 0, 0, 6)                           \
-  X(sTimes10, 80, 60, 0, 0, 6)                          \
-  X(sTimes11, 80, 60, 0, 0, 6)                          \
-  X(sTimes12, 80, 60, 0, 0, 6)                          \
-  X(sStopper, 80, 4, 0, 0, 1)                           \
-  X(sCardSuperTimesPay1, 190, 52, 0, 0, 8)              \
-  X(sCardSuperTimesPay2, 190, 52, 0, 0, 8)              \
+  X(sTimes2, 80, 36, 0, 19, 6)                          \
+  X(sTimes3, 80, 36, 0, 19, 6)                          \
+  X(sTimes4, 80, 36, 0, 19, 6)                          \
+  X(sTimes7, 80, 36, 0, 19, 6)                          \
+  X(sTimes8, 80, 36, 0, 19, 6)                          \
+  X(sTimes10, 80, 36, 0, 19, 6)                         \
+  X(sTimes11, 80, 36, 0, 19, 6)                         \
+  X(sTimes12, 80, 36, 0, 19, 6)                         \
+  X(sStopper, 80, 2, 0, 0, 1)                           \
+  X(sCardSuperTimesPay1, 116, 56, 0, 0, 8)              \
+  X(sCardSuperTimesPay2, 116, 56, 0, 0, 8)              \
   X(sBlankBet, 110, 70, 0, 0, 1)                        \
   X(sBlankCredit, 156, 70, 0, 0, 1)                     \
   X(sBlankWin, 110, 70, 0, 0, 1)                        \

@@ -14,11 +14,15 @@ constexpr double kLineTop[4] = {0, 340, 175, 10};
 
 constexpr Spot kBadgeSpots[4] = {{0, 0}, {123, 353}, {123, 188}, {123, 23}};
 
-// A badge's Stopper stands 17 pixels below the badge's lower edge: a badge set falling at 4
-// pixels a frame touches it in its fifth frame of motion, so a deal at the fastest speed has
-// placed its first card by then and the badge comes to rest, while at the slower speeds it
-// falls away before the first card.
-constexpr double kStopperDrop = 77;
+// A badge is set falling at 4 pixels a frame in the frame of the DEAL press, so in the k-th
+// frame after it has fallen 4 (k + 1). Its Stopper stands 124 pixels under the badge's lower
+// edge: the badge first touches it 31 frames after the press, the frame the first card lands
+// at the slowest speed (one frame, then half a second) and later than that at every other
+// speed, and then rests 124 pixels below its place. That leaves a badge of 36 pixels clear of
+// the new one made at its place and of the next line's place 165 pixels down.
+constexpr double kBadgeBottomBelowPlace = 36 - 19;
+constexpr double kRestingFall = 124;
+constexpr double kStopperDrop = kBadgeBottomBelowPlace + kRestingFall;
 
 // The bottom row, left to right.
 constexpr double kBottomRow = 585;
@@ -56,7 +60,8 @@ constexpr auto kLayout = [] {
   }
   for (int line = 1; line <= 3; ++line)
     out[n++] = {Kind::Stopper, line, kBadgeSpots[line].x, kBadgeSpots[line].y + kStopperDrop};
-  out[n++] = {Kind::Sign, 0, 12, 440};
+  // The sign stands under line 1's tag, left of the column the badges fall in.
+  out[n++] = {Kind::Sign, 0, 4, 437};
   for (const Placement& p : kPanels) out[n++] = p;
   for (const Placement& p : kBottomButtons) out[n++] = p;
   for (int d = 0; d < 7; ++d)
