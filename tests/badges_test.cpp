@@ -191,5 +191,26 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, BadgeSpeedTest,
                            return "Speed" + std::to_string(info.param.speed);
                          });
 
+// At the fastest speed a hand held whole that pays nothing is over before the badges of its
+// multipliers have reached their Stoppers; they must not stay on into the next hand, which
+// carries no multiplier.
+TEST(BadgeTest, ABadgeStillFallingWhenTheNextHandIsDealtGoesAtThatDeal) {
+  Table t;
+  t.Press("BetMax");
+  PlayHand(t, kThreeEarners);
+  ASSERT_TRUE(SetWith(t, "SpeedPick", &GlobalState::speedpick, 4));
+  const Hand nothingHeld{{C(2, 0), C(5, 1), C(9, 2), C(11, 3), C(13, 0)}, {1, 2, 3, 4, 5}, {}};
+  PlayHand(t, nothingHeld);
+  ASSERT_EQ(t.g().tempwin, 0);
+  ASSERT_EQ(Badges(t).size(), 3u);
+  for (const Object* badge : Badges(t)) ASSERT_NE(badge->speed, 0) << Where(*badge);
+
+  t.Press("DealSpin");
+  EXPECT_TRUE(Badges(t).empty());
+  for (int line = 1; line <= 3; ++line) EXPECT_EQ(t.g().*Line(line).multi, 1);
+  t.Run(60);
+  EXPECT_TRUE(Badges(t).empty());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -38,6 +38,20 @@ class Badge : public Object {
     takesTouches = true;
   }
 
+  // A deal sets the badge falling. A badge still falling when the next deal comes announced
+  // a hand that is already over, and would come to rest where that deal's own badge will:
+  // it goes at once, as a resting one goes when the deal knocks it onto its Stopper.
+  void Drop(Engine& e) {
+    if (dropped_ && speed != 0) {
+      e.Remove(*this);
+      return;
+    }
+    dropped_ = true;
+    speed = 4;
+    direction = 270;
+    frameSpeed = 0.1;
+  }
+
   void OnAnimationEnd(Engine&) override {
     frame = kRestingFrame;
     frameSpeed = 0;
@@ -56,13 +70,10 @@ class Badge : public Object {
     x = prevX;
     y = prevY;
   }
-};
 
-bool IsBadge(const Object& o) {
-  for (int m : kNextMultipliers)
-    if (o.name == BadgeName(m)) return true;
-  return false;
-}
+ private:
+  bool dropped_ = false;
+};
 
 }  // namespace
 
@@ -72,11 +83,8 @@ void CreateBadge(Engine& e, int multiplier, int line) {
 }
 
 void DropBadges(Engine& e) {
-  e.ForEach([](Object& o) {
-    if (!IsBadge(o)) return;
-    o.speed = 4;
-    o.direction = 270;
-    o.frameSpeed = 0.1;
+  e.ForEach([&e](Object& o) {
+    if (auto* badge = dynamic_cast<Badge*>(&o)) badge->Drop(e);
   });
 }
 
