@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "play/game_types.h"
+
 namespace velmora {
 
 namespace {
@@ -97,6 +99,11 @@ void ClearFlags(GlobalState& g) {
 }
 
 }  // namespace
+
+bool IsBonusGame(int pokertype) {
+  const GameType* type = FindGameType(pokertype);
+  return type != nullptr && type->foursByRank;
+}
 
 Classification ClassifyKey(HandKey hand, int pokertype) {
   const HandKey counts = hand & kRankFields;

@@ -39,10 +39,8 @@ struct Classification {
   friend constexpr bool operator==(Classification, Classification) = default;
 };
 
-// Game types 2 and 3 split fours of a kind by rank and kicker; game type 1 does not.
-constexpr bool IsBonusGame(int pokertype) {
-  return pokertype == 2 || pokertype == 3;
-}
+// Whether the game type pays fours of a kind by rank and kicker.
+bool IsBonusGame(int pokertype);
 
 // A hand as one number, the sum of its cards' keys: the count of rank r in the three bits from
 // 3 (r - 1), the count of suit block b in the three bits from 39 + 3 b. Five cards never carry

@@ -1,59 +1,10 @@
 #include "rules/pay_tables.h"
 
+#include "play/game_types.h"
+
 namespace velmora {
 
 namespace {
-
-using C = HandCategory;
-using F = FourFlag;
-using K = PayCounter;
-
-// clang-format off
-//  category                flag        per coin  top bet  five coin  next  counter
-constexpr PayRow kJacksOrBetter[] = {
-    {C::RoyalFlush,         F::None,    250,      5,       4000,      2,    K::Royals},
-    {C::StraightFlush,      F::None,    50,       10,      250,       2,    K::None},
-    {C::FourOfAKind,        F::None,    25,       10,      125,       2,    K::FourOfAKinds},
-    {C::FullHouse,          F::None,    9,        10,      45,        12,   K::None},
-    {C::Flush,              F::None,    6,        10,      30,        11,   K::None},
-    {C::Straight,           F::None,    4,        10,      20,        7,    K::None},
-    {C::ThreeOfAKind,       F::None,    3,        10,      15,        4,    K::None},
-    {C::TwoPair,            F::None,    2,        10,      10,        3,    K::None},
-    {C::JacksOrBetter,      F::None,    1,        10,      5,         2,    K::None},
-};
-
-constexpr PayRow kDoubleDoubleBonus[] = {
-    {C::RoyalFlush,         F::None,    250,      5,       4000,      2,    K::Royals},
-    {C::StraightFlush,      F::None,    50,       10,      250,       2,    K::None},
-    {C::FourAcesWith234,    F::Aces234, 400,      10,      2000,      2,    K::FourOfAKinds},
-    {C::FourAces,           F::Aces,    160,      10,      800,       2,    K::FourOfAKinds},
-    {C::Four234WithA234,    F::Twos234, 160,      10,      800,       2,    K::FourOfAKinds},
-    {C::Four234,            F::Twos,    80,       10,      400,       2,    K::FourOfAKinds},
-    {C::Four5K,             F::None,    50,       10,      250,       2,    K::FourOfAKinds},
-    {C::FullHouse,          F::None,    9,        10,      45,        12,   K::None},
-    {C::Flush,              F::None,    5,        10,      25,        10,   K::None},
-    {C::Straight,           F::None,    4,        10,      20,        8,    K::None},
-    {C::ThreeOfAKind,       F::None,    3,        10,      15,        4,    K::None},
-    {C::TwoPair,            F::None,    1,        10,      5,         3,    K::None},
-    {C::JacksOrBetter,      F::None,    1,        10,      5,         2,    K::None},
-};
-
-constexpr PayRow kTripleDoubleBonus[] = {
-    {C::RoyalFlush,         F::None,    250,      5,       4000,      2,    K::Royals},
-    {C::StraightFlush,      F::None,    50,       10,      250,       2,    K::None},
-    {C::FourAcesWith234,    F::Aces234, 800,      10,      4000,      2,    K::FourOfAKinds},
-    {C::FourAces,           F::Aces,    160,      10,      800,       2,    K::FourOfAKinds},
-    {C::Four234WithA234,    F::Twos234, 400,      10,      2000,      2,    K::FourOfAKinds},
-    {C::Four234,            F::Twos,    80,       10,      400,       2,    K::FourOfAKinds},
-    {C::Four5K,             F::None,    50,       10,      250,       2,    K::FourOfAKinds},
-    {C::FullHouse,          F::None,    7,        10,      35,        12,   K::None},
-    {C::Flush,              F::None,    5,        10,      25,        10,   K::None},
-    {C::Straight,           F::None,    4,        10,      20,        8,    K::None},
-    {C::ThreeOfAKind,       F::None,    2,        10,      10,        4,    K::None},
-    {C::TwoPair,            F::None,    1,        10,      5,         3,    K::None},
-    {C::JacksOrBetter,      F::None,    1,        10,      5,         2,    K::None},
-};
-// clang-format on
 
 constexpr double GlobalState::*kCounterFields[] = {nullptr, &GlobalState::royals,
                                                    &GlobalState::fourofakinds};
@@ -65,16 +16,8 @@ bool IsBetPerLine(int bpl) {
 }  // namespace
 
 std::span<const PayRow> PayTable(int pokertype) {
-  switch (pokertype) {
-    case 1:
-      return kJacksOrBetter;
-    case 2:
-      return kDoubleDoubleBonus;
-    case 3:
-      return kTripleDoubleBonus;
-    default:
-      return {};
-  }
+  const GameType* type = FindGameType(pokertype);
+  return type != nullptr ? type->payTable : std::span<const PayRow>();
 }
 
 const PayRow* FindPayRow(int pokertype, HandCategory category) {

@@ -1,5 +1,6 @@
-// The pay tables of the three game types as data, the pay of one line by them, and the
-// operations that pay a line at settlement and preview the pay of the dealt hand.
+// A pay table's rows, the pay of one line by a game type's table, and the operations that pay a
+// line at settlement and preview the pay of the dealt hand. The rows themselves are data in
+// rules/pay_table_rows.h.
 #pragma once
 
 #include <cstdint>

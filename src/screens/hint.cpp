@@ -6,6 +6,7 @@
 
 #include "art/fonts.h"
 #include "play/card_objects.h"
+#include "play/game_types.h"
 #include "play/hand_stage.h"
 #include "play/money.h"
 #include "rules/completion_tables.h"
@@ -36,7 +37,7 @@ class HintButton : public Object {
   void OnCreate(Engine& e) override {
     GlobalState& g = G(e);
     const int type = static_cast<int>(g.pokertype);
-    if (type < 1 || type > 3) return;
+    if (FindGameType(type) == nullptr) return;
     auto& slot = g.holdTables[type];
     if (slot == nullptr) slot = std::make_shared<CompletionTables>();
     tables_ = slot;

@@ -1,4 +1,7 @@
 // The main menu: the game-type buttons, the exit button and the menu's controller.
+#include <iterator>
+#include <span>
+
 #include "play/game_types.h"
 #include "screens/kit.h"
 #include "screens/main_controller.h"
@@ -9,34 +12,27 @@ namespace velmora {
 
 namespace {
 
-struct GameChoice {
-  std::string_view object;
-  PictureId picture;
-  int pokertype;
+// The game types' buttons, one for each in the table's order.
+struct Place {
   double x, y;
 };
-
-constexpr GameChoice kChoices[] = {
-    {"PokerJOB", sPokerJOB, 1, 30, 400},
-    {"PokerDDBP", sPokerDDBP, 2, 340, 400},
-    {"PokerTDBP", sPokerTDBP, 3, 650, 400},
-};
+constexpr Place kButtonPlaces[] = {{30, 400}, {340, 400}, {650, 400}};
 
 class GameButton : public Object {
  public:
-  explicit GameButton(const GameChoice& choice)
-      : Object(choice.object, &Pic(choice.picture)), choice_(choice) {
+  explicit GameButton(const GameType& type)
+      : Object(MenuButtonName(type), &Pic(type.menuPicture)), type_(type) {
     takesTaps = true;
   }
   void OnTap(Engine& e) override {
     PlaySound(e, MenuSelect);
-    G(e).pokertype = choice_.pokertype;
-    G(e).pokergame = GameName(choice_.pokertype);
+    G(e).pokertype = type_.pokertype;
+    G(e).pokergame = type_.name;
     e.GoTo(GameRoom());
   }
 
  private:
-  const GameChoice& choice_;
+  const GameType& type_;
 };
 
 class VelmoraExit : public Object {
@@ -51,7 +47,9 @@ class VelmoraExit : public Object {
 void BuildMainMenu(Engine& e) {
   e.Create<PlainObject>(0, 0, "MenuBackground", sMenuBackground, 100);
   e.Create<MainController>(0, 0);
-  for (const GameChoice& choice : kChoices) e.Create<GameButton>(choice.x, choice.y, choice);
+  const std::span<const GameType> types = GameTypes();
+  for (std::size_t i = 0; i < types.size() && i < std::size(kButtonPlaces); ++i)
+    e.Create<GameButton>(kButtonPlaces[i].x, kButtonPlaces[i].y, types[i]);
   e.Create<VelmoraExit>(400, 520);
   CreateSoundSwitch(e, 585, 520, sMenuSound);
 }

@@ -22,15 +22,6 @@ constexpr double kStartY = 650;
 // Over everything on the table, even what is created while the overlay rises.
 constexpr int kOverlayDepth = -10;
 
-struct OverlayKind {
-  std::string_view name;
-  PictureId picture;
-};
-
-// By game type 1..3.
-constexpr OverlayKind kOverlays[3] = {
-    {"JOBPayouts", sJOBPayouts}, {"DDBPPayouts", sDDBPPayouts}, {"TDBPPayouts", sTDBPPayouts}};
-
 // The title and the headings stand where the board's picture letters its own, so the two
 // agree whichever of them a host shows.
 constexpr double kTitleMiddle = 52;
@@ -40,16 +31,10 @@ double TopFor(int font, double middle) {
   return std::round(TextTopFor(font, middle));
 }
 
-int GameType(const GlobalState& g) {
-  const int type = static_cast<int>(g.pokertype);
-  return type >= 1 && type <= 3 ? type : 1;
-}
-
 class PayoutsOverlay : public Object {
  public:
-  explicit PayoutsOverlay(int pokertype)
-      : Object(kOverlays[pokertype - 1].name, &Pic(kOverlays[pokertype - 1].picture)),
-        pokertype_(pokertype) {
+  explicit PayoutsOverlay(const GameType& type)
+      : Object(OverlayName(type), &Pic(type.overlayPicture)), pokertype_(type.pokertype) {
     takesTaps = true;
     depth = kOverlayDepth;
   }
@@ -116,7 +101,7 @@ class Paytable : public Object {
     GlobalState& g = G(e);
     if (g.ispicking == 1) return;
     PlaySound(e, MenuSelect);
-    e.Create<PayoutsOverlay>(0, kStartY, GameType(g));
+    e.Create<PayoutsOverlay>(0, kStartY, GameTypeOf(static_cast<int>(g.pokertype)));
   }
 };
 
