@@ -59,6 +59,13 @@ class AdContinue : public Object {
 
 }  // namespace
 
+bool StartInterludeIfReady(Engine& e) {
+  if (G(e).adisready != 1) return false;
+  if (Object* controller = e.Find(GameController::kName))
+    controller->Arm(e, GameController::kInterludeStart, 1);
+  return true;
+}
+
 void InterludeTimer(Engine& e, int timer) {
   Object* controller = e.Find(GameController::kName);
   switch (timer) {

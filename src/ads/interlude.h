@@ -11,6 +11,10 @@ class Engine;
 // The veil that lies over the table while the interlude stands.
 inline constexpr std::string_view kAdTransparentName = "AdTransparent";
 
+// A hand that paid nothing leads into the interlude while an advert is ready: true when it
+// does, and the interlude will end the hand.
+bool StartInterludeIfReady(Engine& e);
+
 // The table controller's interlude timers.
 void InterludeTimer(Engine& e, int timer);
 

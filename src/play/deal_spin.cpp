@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/advert_pacing.h"
 #include "play/hand_stage.h"
 #include "play/settlement.h"
 #include "play/table.h"
@@ -63,17 +64,6 @@ bool PlaceCard(Engine& e, Object& dealSpin, int timer, double endCount,
     dealSpin.Arm(e, timer, DealingInterval(g));
   }
   return false;
-}
-
-void AdvertPacing(Engine& e) {
-  GlobalState& g = G(e);
-  AdService& ads = e.platform().ads;
-  g.wonahand += 1;
-  if (g.wonahand == 7) ads.LoadInterstitial();
-  if (g.wonahand == 9) {
-    g.wonahand = 0;
-    if (ads.IsInterstitialLoaded()) g.adisready = 1;
-  }
 }
 
 }  // namespace
@@ -142,7 +132,7 @@ void DealSpin::OnTimer(Engine& e, int timer) {
       }
       break;
     case kAdvertPacing:
-      AdvertPacing(e);
+      CountSettledHand(e);
       break;
     case kDrawStart:
       if (HeldCount(g) == 5) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/advert_pacing.h"
+#include "ads/interlude.h"
 #include "play/deal_spin.h"
 #include "play/game_types.h"
 #include "play/money.h"
@@ -10,7 +12,6 @@
 #include "rules/pay_tables.h"
 #include "save/save_store.h"
 #include "screens/badges.h"
-#include "screens/game_controller.h"
 #include "screens/kit.h"
 #include "screens/win_labels.h"
 
@@ -47,23 +48,18 @@ void SettleHand(Engine& e) {
     if (!BadgeName(next).empty()) CreateBadge(e, next, line);
   }
 
-  Object* dealSpin = e.Find(DealSpin::kName);
-  if (g.adisready == 0 && dealSpin != nullptr) dealSpin->Arm(e, DealSpin::kAdvertPacing, Frames(1));
+  PaceSettledHand(e);
 
   if (g.drawwin1 == 0 && g.drawwin2 == 0 && g.drawwin3 == 0) {
     g.gooseeggs += 1;
     SaveGroup(e.platform().ini, g, WriteGroup::kNoLinePaid);
-    if (g.adisready == 1) {
-      if (Object* controller = e.Find(GameController::kName))
-        controller->Arm(e, GameController::kInterludeStart, 1);
-    } else {
-      EndHand(e);
-    }
+    // With an advert ready the interlude ends the hand, once the player has seen it.
+    if (!StartInterludeIfReady(e)) EndHand(e);
     return;
   }
   g.tempwin = g.amount1 + g.amount2 + g.amount3;
   AddMoney(g.sessionmoney, g.tempwin * g.denom2);
-  if (dealSpin != nullptr)
+  if (Object* dealSpin = e.Find(DealSpin::kName))
     for (int timer : {DealSpin::kCredit, DealSpin::kCountUp, DealSpin::kLabels})
       dealSpin->Arm(e, timer, 1);
 }
