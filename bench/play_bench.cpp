@@ -29,6 +29,7 @@ class BenchTable {
 
   GlobalState& g() { return game_.state; }
   HeadlessDevices& devices() { return devices_; }
+  Game& game() { return game_; }
 
   void Tap(std::string_view name) {
     const Box box = game_.engine.Find(name)->GetBox();
@@ -101,6 +102,9 @@ void BM_FinishedTableFrame(benchmark::State& state) {
     return;
   }
   table.ForgetLogs();
+  // The cost of a frame that paints, as every frame of this table did before unchanged
+  // frames were skipped.
+  table.game().engine.SetSkipUnchanged(false);
   for (auto _ : state) table.Frame();
   state.counters["texts"] = static_cast<double>(table.devices().painter.texts.size());
   state.counters["pictures"] = static_cast<double>(table.devices().painter.pictures);

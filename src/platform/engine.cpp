@@ -173,7 +173,22 @@ void Engine::RunMotion() {
 }
 
 void Engine::Draw() {
-  DrawWith(platform_.painter);
+  if (!skipUnchanged_) {
+    DrawWith(platform_.painter);
+    changed_ = true;
+    return;
+  }
+  // The handlers draw every frame, whatever becomes of it: only the painting is saved.
+  DrawWith(drawing_);
+  changed_ = forceRedraw_ || !(drawing_ == shown_);
+  forceRedraw_ = false;
+  if (!changed_) return;
+  drawing_.Swap(shown_);
+  shown_.ReplayInto(platform_.painter);
+}
+
+void Engine::Redraw() {
+  shown_.ReplayInto(platform_.painter);
 }
 
 void Engine::DrawWith(Painter& painter) {

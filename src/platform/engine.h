@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw_list.h"
 #include "platform/painter.h"
 
 namespace velmora {
@@ -123,6 +124,19 @@ class Engine {
   // screenshot) draws the same picture into its own.
   void DrawWith(Painter& painter);
 
+  // Each frame's drawing is kept as a list and painted into the platform's painter only
+  // when it differs from the last one painted; an unchanged frame paints and presents
+  // nothing. True when the last frame painted.
+  bool FrameChanged() const { return changed_; }
+  // The next frame paints even if unchanged: for a host whose own drawing over the game (an
+  // advert) or whose canvas (a resize) changed.
+  void ForceRedraw() { forceRedraw_ = true; }
+  // Paints the last frame drawn again, now, into the platform's painter.
+  void Redraw();
+  // With this off every frame paints straight into the platform's painter, as if nothing
+  // were ever skipped: what the skipping is checked against.
+  void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
+
   void QueueTap(double x, double y) { taps_.push_back({x, y}); }
   void QueueBack() { backQueued_ = true; }
   bool BackPressed() const { return backPressed_; }
@@ -193,6 +207,11 @@ class Engine {
   bool backQueued_ = false;
   bool backPressed_ = false;
   bool dirty_ = false;
+  DrawList drawing_;
+  DrawList shown_;
+  bool skipUnchanged_ = true;
+  bool changed_ = false;
+  bool forceRedraw_ = true;
 };
 
 }  // namespace velmora

@@ -191,6 +191,7 @@ bool DriveSession::Start(int n) {
   devices_->ads.ready = adReady_;
   game_ = std::make_unique<Game>(devices_->platform);
   devices_->audio.clock = &game_->engine;
+  devices_->painter.clock = &game_->engine;
   game_->Start();
   return true;
 }

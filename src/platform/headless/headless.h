@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,23 +28,39 @@ struct DrawnText {
   std::string text;
 };
 
-// Keeps the texts of the last frame drawn; pictures and shapes are only counted.
+// One frame as painted, every primitive with all its numbers, for tests that compare frames.
+struct PaintedFrame {
+  std::int64_t frame;  // the engine's frame number
+  std::string primitives;
+};
+
+// Keeps the texts of the last frame painted; pictures and shapes are only counted, unless a
+// log is set, which gets every frame painted whole.
 class HeadlessPainter : public Painter {
  public:
   void BeginFrame() override;
-  void FillRoundRect(double, double, double, double, double, Colour, double) override { ++shapes; }
-  void StrokeRoundRect(double, double, double, double, double, double, Colour, double) override {
-    ++shapes;
-  }
-  void FillCircle(double, double, double, Colour, double) override { ++shapes; }
-  void FillPolygon(const Point*, int, Colour, double) override { ++shapes; }
-  void VerticalGradient(double, double, double, double, Colour, Colour) override { ++shapes; }
+  void EndFrame() override;
+  void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
+                     double alpha) override;
+  void StrokeRoundRect(double x, double y, double w, double h, double radius, double width,
+                       Colour c, double alpha) override;
+  void FillCircle(double cx, double cy, double r, Colour c, double alpha) override;
+  void FillPolygon(const Point* points, int count, Colour c, double alpha) override;
+  void VerticalGradient(double x, double y, double w, double h, Colour top, Colour bottom) override;
   void Text(int font, Colour c, double x, double y, std::string_view text) override;
-  void Picture(int, int, double, double) override { ++pictures; }
+  void Picture(int picture, int frame, double x, double y) override;
 
   std::vector<DrawnText> texts;
   long shapes = 0;
   long pictures = 0;
+  // Frames painted in all.
+  long painted = 0;
+  const Engine* clock = nullptr;
+  std::vector<PaintedFrame>* log = nullptr;
+
+ private:
+  void Note(const char* kind, std::initializer_list<double> numbers);
+  std::string current_;
 };
 
 // Sounds play for their length in frames of the engine's clock.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/engine.h"
 #include "platform/sdl/desktop_session.h"
 #include "platform/sdl/desktop_time.h"
 #include "platform/sdl/desktop_window.h"
@@ -23,6 +24,10 @@ struct LoopState {
   DesktopSession& session;
   ScreenMap map;
   bool quit = false;
+  // The window's picture is stale (a new size, uncovered) and must be painted again.
+  bool repaint = false;
+  // An advert stood over the last frame painted: the frame after it paints the game whole.
+  bool advertOver = false;
 };
 
 void Refit(LoopState& loop) {
@@ -32,8 +37,8 @@ void Refit(LoopState& loop) {
   if (map.outputWidth < 8 || map.outputHeight < 8) return;
   loop.map = map;
   loop.session.painter().SetView(map.scale, map.left, map.top);
+  loop.repaint = true;
 }
-
 // While a house advert stands over the game, every tap, key and back press is the advert's:
 // none of them may reach the game underneath.
 bool GivenToAdvert(const InputAction& action, DesktopSession& session) {
@@ -61,23 +66,47 @@ void Pump(LoopState& loop) {
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
       Refit(loop);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+      loop.repaint = true;
     const InputAction action = ReadInput(event, loop.map);
     if (GivenToAdvert(action, loop.session)) continue;
     if (ApplyInput(action, loop.session.game().engine)) loop.quit = true;
   }
 }
 
-void DrawFrame(DesktopWindow& window, DesktopSession& session) {
-  // The game paints its whole screen; the bars beside it are black.
-  SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
-  SDL_RenderClear(window.renderer());
-  session.game().Frame();
-  // The game's frames go on under a shown advert.
-  if (const HouseAdService* house = session.house(); house != nullptr && house->Showing()) {
-    session.painter().BeginFrame();
-    house->Draw(session.painter());
-    session.painter().EndFrame();
+void DrawAdvert(DesktopSession& session) {
+  session.painter().BeginOverlay();
+  session.house()->Draw(session.painter());
+  session.painter().EndFrame();
+}
+
+bool AdvertShowing(DesktopSession& session) {
+  const HouseAdService* house = session.house();
+  return house != nullptr && house->Showing();
+}
+
+// Runs one game frame; true when the renderer now holds a new picture to show. The game
+// paints only a frame that differs from the last one painted; a shown advert stands over
+// it, and the game's frames go on under the advert.
+bool StepFrame(LoopState& loop) {
+  Engine& engine = loop.session.game().engine;
+  engine.Frame();
+  const bool advert = AdvertShowing(loop.session);
+  bool painted = engine.FrameChanged();
+  if (advert || loop.advertOver) {
+    if (!painted) engine.Redraw();
+    if (advert) DrawAdvert(loop.session);
+    painted = true;
   }
+  loop.advertOver = advert;
+  return painted;
+}
+
+// The last frame painted once more, with the advert over it if one shows.
+void Repaint(LoopState& loop) {
+  loop.session.game().engine.Redraw();
+  if (AdvertShowing(loop.session)) DrawAdvert(loop.session);
+  loop.repaint = false;
 }
 
 // Scripted runs say when a house advert comes and goes, so that tests can follow it.
@@ -105,7 +134,9 @@ void SaveShot(DesktopWindow& window, const std::string& file) {
 }  // namespace
 
 void ShowFrame(DesktopWindow& window, DesktopSession& session) {
-  DrawFrame(window, session);
+  LoopState loop{window, session, window.Map()};
+  session.game().engine.ForceRedraw();
+  StepFrame(loop);
   SDL_RenderPresent(window.renderer());
 }
 
@@ -122,6 +153,7 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
     if (loop.quit) return 0;
     const int due = clock.FramesDue(time.Now());
     time.Step();
+    bool painted = false;
     for (int i = 0; i < due; ++i) {
       if (script != nullptr) {
         if (!script->Feed(frame + 1, session.game().engine, loop.map,
@@ -132,21 +164,31 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
         Pump(loop);
         if (loop.quit) return 0;
       }
-      DrawFrame(window, session);
+      if (loop.repaint) {
+        // The frame about to run paints whole anyway.
+        session.game().engine.ForceRedraw();
+        loop.repaint = false;
+      }
+      if (StepFrame(loop)) painted = true;
       ++frame;
       if (script != nullptr) {
         ReportAdvert(session, advertShown);
-        if (const std::string file = script->ShotAfter(frame); !file.empty())
+        if (const std::string file = script->ShotAfter(frame); !file.empty()) {
+          // What was shown last is gone from the renderer once presented.
+          if (!painted) Repaint(loop), painted = true;
           SaveShot(window, file);
+        }
       }
       if (session.quitAsked()) return 0;
     }
-    if (due > 0) {
+    if (loop.repaint) Repaint(loop), painted = true;
+    if (painted) {
       SDL_RenderPresent(window.renderer());
-    } else if (time.waits()) {
-      // At least a millisecond, or the last fraction of one is spent spinning; the clock
-      // makes up the time overslept on the next frame.
-      SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>(clock.SecondsToNext() * 1000)));
+    } else if (due == 0 && time.waits()) {
+      // Asleep until the next frame is due or the player does something; at least a
+      // millisecond, or the last fraction of one is spent spinning. The clock makes up the
+      // time overslept on the next frame.
+      SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(clock.SecondsToNext() * 1000)));
     }
   }
 }

@@ -89,6 +89,13 @@ void SdlPainter::SetView(double scale, double left, double top) {
 }
 
 void SdlPainter::BeginFrame() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  BeginOverlay();
+}
+
+void SdlPainter::BeginOverlay() {
   ++frame_;
   const SDL_Rect screen{static_cast<int>(left_), static_cast<int>(top_),
                         static_cast<int>(std::lround(kScreenWidth * scale_)),

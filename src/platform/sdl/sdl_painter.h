@@ -43,7 +43,10 @@ class SdlPainter : public Painter {
   // Picture frames whose shapes or lettering ran past their edges when they were painted.
   const std::vector<std::pair<int, int>>& clipped() const { return clipped_; }
 
+  // A frame starts on a black output, the bars beside the game screen included.
   void BeginFrame() override;
+  // Drawing over the frame already painted (an advert above the game), until EndFrame.
+  void BeginOverlay();
   void EndFrame() override;
   void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
                      double alpha = 1) override;

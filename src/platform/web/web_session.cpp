@@ -53,13 +53,24 @@ void WebSession::DrawAdvert() {
   if (ads_.Showing()) ads_.Draw(painter_);
 }
 
+void WebSession::StepFrame() {
+  game_.Frame();
+  // An unchanged frame does no canvas work at all, unless an advert stands over it or has
+  // just gone from over it.
+  const bool advert = ads_.Showing();
+  if (advert || advertOver_) {
+    if (!game_.engine.FrameChanged()) game_.engine.Redraw();
+    DrawAdvert();
+  }
+  advertOver_ = advert;
+}
+
 bool WebSession::AnimationFrame(double nowMs) {
   if (quit_) return false;
   if (paused_) return true;
   const int due = pacer_.FramesDue(nowMs);
   for (int i = 0; i < due && !quit_; ++i) {
-    game_.Frame();
-    DrawAdvert();
+    StepFrame();
     ++frames_;
   }
   if (quit_) {
@@ -105,7 +116,7 @@ void WebSession::SetView(double scale) {
   }
   // A resized canvas is blank until it is drawn again.
   if (!drawn_) return;
-  game_.engine.DrawWith(painter_);
+  game_.engine.Redraw();
   DrawAdvert();
 }
 

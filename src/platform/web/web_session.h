@@ -28,9 +28,9 @@ class WebSession : public Host {
   // Game start: the save file is read and the main menu starts; no frame runs.
   void Start() { game_.Start(); }
 
-  // One animation frame of the page at `nowMs`: runs the game frames due, each drawn with
-  // the advert above it, then uses what is left of the frame to get pictures and sounds
-  // ready. False once the game has quit.
+  // One animation frame of the page at `nowMs`: runs the game frames due, each painted (with
+  // the advert above it) only when its picture changed, then uses what is left of the frame to get
+  // pictures and sounds ready. False once the game has quit.
   bool AnimationFrame(double nowMs);
   // While paused (the device held upright), no frame runs and time does not count.
   void SetPaused(bool paused);
@@ -53,6 +53,7 @@ class WebSession : public Host {
 
  private:
   void DrawAdvert();
+  void StepFrame();
   void GetReady(double deadlineMs);
 
   CanvasPainter painter_;
@@ -66,6 +67,8 @@ class WebSession : public Host {
   bool paused_ = false;
   bool quit_ = false;
   bool drawn_ = false;
+  // An advert stood over the last frame painted.
+  bool advertOver_ = false;
   long frames_ = 0;
   const Screen* lastScreen_ = nullptr;
   int nextPicture_ = 0;

@@ -1,0 +1,66 @@
+// DrawList: one frame's drawing kept as plain data (every shape, text and picture frame with
+// its place and colour), so that a frame identical to the last one shown need not be painted
+// or presented again, and so that the last picture can be painted afresh at any time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/painter.h"
+
+namespace velmora {
+
+class DrawList : public Painter {
+ public:
+  void BeginFrame() override { Clear(); }
+  void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
+                     double alpha = 1) override;
+  void StrokeRoundRect(double x, double y, double w, double h, double radius, double width,
+                       Colour c, double alpha = 1) override;
+  void FillCircle(double cx, double cy, double r, Colour c, double alpha = 1) override;
+  void FillPolygon(const Point* points, int count, Colour c, double alpha = 1) override;
+  void VerticalGradient(double x, double y, double w, double h, Colour top, Colour bottom) override;
+  void Text(int font, Colour c, double x, double y, std::string_view text) override;
+  void Picture(int picture, int frame, double x, double y) override;
+
+  void Clear();
+  // Trades contents without copying: the kept frame and the one being drawn change places.
+  void Swap(DrawList& other) {
+    ops_.swap(other.ops_);
+    chars_.swap(other.chars_);
+    points_.swap(other.points_);
+  }
+  // Paints the kept frame into another painter, between its BeginFrame and EndFrame.
+  void ReplayInto(Painter& painter) const;
+  bool operator==(const DrawList& other) const;
+
+ private:
+  enum class Kind : std::uint8_t {
+    kFillRoundRect,
+    kStrokeRoundRect,
+    kFillCircle,
+    kFillPolygon,
+    kGradient,
+    kText,
+    kPicture,
+  };
+  // Every primitive in one shape: its numbers, and for texts and polygons where their
+  // characters or points stand in the shared stores.
+  struct Op {
+    Kind kind;
+    int a = 0;  // the font, the picture, or where the text or points start
+    int b = 0;  // the frame, or how many characters or points
+    Colour c1 = 0;
+    Colour c2 = 0;
+    double v[7] = {};
+    bool operator==(const Op&) const = default;
+  };
+
+  std::vector<Op> ops_;
+  std::string chars_;
+  std::vector<double> points_;  // x, y pairs
+};
+
+}  // namespace velmora
