@@ -224,9 +224,9 @@ TEST(HoldValues, HandCheckedDeals) {
       {"four aces, five, one coin", 3, "Aa Ab Ac Ad 5a", {1, {1}}, 0b01111, 15200, 0b11111, 160},
       // Four deuces with an ace pay 160 a coin; drawing would keep that only with 11 of 47.
       {"four deuces, ace", 2, "2a 2b 2c 2d Aa", {1, {1}}, 0b11111, 160, 0b01111, 4640},
-      // Any kicker pays the same in jacks or better, so the four alone are held: the tie goes to
-      // fewer cards.
-      {"four sevens", 1, "7a 7b 7c 7d Ka", {5, {1}}, 0b01111, 125 * 47, 0b11111, 125},
+      // Any kicker pays the same in jacks or better, so drawing to the four alone changes
+      // nothing: the tie goes to more cards, and the king stays.
+      {"four sevens", 1, "7a 7b 7c 7d Ka", {5, {1}}, 0b11111, 125, 0b01111, 125 * 47},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,10 +259,10 @@ TEST(HoldValues, ReadTheTable) {
   EXPECT_EQ(values.best, 0b01111);
 }
 
-TEST(HoldValues, TiesGoToFewerCardsThenTheSmallerHold) {
+TEST(HoldValues, TiesGoToMoreCardsThenTheSmallerHold) {
   const CompletionTables& tables = Tables(1);
-  // Nothing pays: every hold is worth 0, and holding nothing wins.
-  EXPECT_EQ(EvaluateHolds(tables, Cards("Ta Ja Qa Ka Aa"), PayWeights{}).best, 0);
+  // Nothing pays: every hold is worth 0, and holding all five wins.
+  EXPECT_EQ(EvaluateHolds(tables, Cards("Ta Ja Qa Ka Aa"), PayWeights{}).best, 0b11111);
   // Paying for royal flushes alone, either ace by itself is the best hold; the first wins.
   PayWeights royal_only{};
   royal_only[static_cast<int>(C::RoyalFlush)] = 1;

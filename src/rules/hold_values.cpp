@@ -81,16 +81,6 @@ void WithRow(const CompletionTables& tables, const DealtSets& sets, int hold, Us
   }
 }
 
-// The holds from fewest cards to most, each size in number order: the order ties go by.
-constexpr auto kTieOrder = [] {
-  std::array<int, kHolds> order{};
-  int next = 0;
-  for (int held = 0; held <= 5; ++held)
-    for (int hold = 0; hold < kHolds; ++hold)
-      if (HeldCards(hold) == held) order[next++] = hold;
-  return order;
-}();
-
 constexpr auto kCompletions = [] {
   std::array<std::int64_t, kHolds> completions{};
   for (int hold = 0; hold < kHolds; ++hold) completions[hold] = Completions(hold);
@@ -140,8 +130,8 @@ PayWeights LinePayWeights(const CompletionTables& tables, int bpl, std::span<con
 }
 
 int BestHold(const std::array<std::int64_t, kHolds>& total) {
-  int best = kTieOrder[0];
-  for (int hold : kTieOrder) {
+  int best = kHoldTieOrder[0];
+  for (int hold : kHoldTieOrder) {
     // Compared as fractions over their own completions, exactly, so that equal values tie.
     if (total[hold] * kCompletions[best] > total[best] * kCompletions[hold]) best = hold;
   }
@@ -180,6 +170,22 @@ HoldValues EvaluateHolds(const CompletionTables& tables, const DealtHand& dealt,
 CategoryCounts HoldCategoryCounts(const CompletionTables& tables, const DealtHand& dealt,
                                   int hold) {
   return EndingsOf(tables, SetsOf(tables, dealt), hold);
+}
+
+std::array<CategoryCounts, kHolds> EveryHoldCategoryCounts(const CompletionTables& tables,
+                                                           const DealtHand& dealt) {
+  const DealtSets sets = SetsOf(tables, dealt);
+  std::array<CategoryCounts, kHolds> counts{};
+  for (int hold = 0; hold < kHolds; ++hold)
+    WithRow(tables, sets, hold, [&](const auto& row) {
+      for (int c = 0; c < kCategorySlots; ++c) counts[hold][c] = row[c];
+    });
+  // As for the pay totals: take away the hands that keep a discarded card.
+  for (int bit = 1; bit < kHolds; bit <<= 1)
+    for (int hold = 0; hold < kHolds; ++hold)
+      if ((hold & bit) == 0)
+        for (int c = 0; c < kCategorySlots; ++c) counts[hold][c] -= counts[hold | bit][c];
+  return counts;
 }
 
 }  // namespace velmora

@@ -62,10 +62,24 @@ HoldValues EvaluateHolds(const CompletionTables& tables, const DealtHand& dealt,
                          const PayWeights& weights, CategoryCounts& best_endings);
 
 // The best hold by its pay totals: the highest expected pay; among equals the one that holds
-// fewer cards, and among those the smallest hold number.
+// more cards, so that a kicker that can change nothing is kept rather than thrown away, and
+// among those the smallest hold number.
 int BestHold(const std::array<std::int64_t, kHolds>& total);
+
+// The holds in the order ties go by: most cards first, each size in number order.
+inline constexpr std::array<int, kHolds> kHoldTieOrder = [] {
+  std::array<int, kHolds> order{};
+  int next = 0;
+  for (int held = 5; held >= 0; --held)
+    for (int hold = 0; hold < kHolds; ++hold)
+      if (HeldCards(hold) == held) order[next++] = hold;
+  return order;
+}();
 
 // How many of the hold's completions end in each category.
 CategoryCounts HoldCategoryCounts(const CompletionTables& tables, const DealtHand& dealt, int hold);
+// The same for every hold at once.
+std::array<CategoryCounts, kHolds> EveryHoldCategoryCounts(const CompletionTables& tables,
+                                                           const DealtHand& dealt);
 
 }  // namespace velmora
