@@ -1,0 +1,258 @@
+// The multiplier chain: its rules from the pay tables, and its exact solution checked against a
+// plain solution of a small game that keeps every line's multiplier apart.
+#include "rules/multiplier_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "rules/deal_kinds.h"
+#include "rules/hold_values.h"
+#include "rules/multiplier_optimum.h"
+#include "rules/pay_tables.h"
+
+namespace velmora {
+namespace {
+
+using C = HandCategory;
+
+const CompletionTables& Tables(int pokertype) {
+  static std::array<CompletionTables, 4> tables;
+  if (!tables[pokertype].Ready()) {
+    tables[pokertype].Prepare(pokertype);
+    tables[pokertype].PrepareAll();
+  }
+  return tables[pokertype];
+}
+
+// "Ta Ja Qa Ka Aa": rank 2..9, T, J, Q, K, A, then the suit block a..d.
+DealtHand Cards(std::string_view text) {
+  constexpr std::string_view kRanks = "23456789TJQKA";
+  DealtHand hand{};
+  for (int i = 0; i < 5; ++i)
+    hand[i] = CardOf(text[3 * i + 1] - 'a', static_cast<int>(kRanks.find(text[3 * i])) + 1);
+  return hand;
+}
+
+TEST(MultiplierChain, RulesFollowThePayTables) {
+  const struct {
+    int pokertype, bpl;
+    C category;
+    std::int64_t scaled, flat;
+    int award;
+  } cases[] = {
+      {1, 10, C::FullHouse, 45, 0, 12},
+      {1, 10, C::Flush, 30, 0, 11},
+      {2, 10, C::Flush, 25, 0, 10},
+      {3, 10, C::FourAcesWith234, 4000, 0, 2},
+      {1, 10, C::None, 0, 0, 1},
+      {2, 10, C::FourOfAKind, 0, 0, 1},  // no row in the bonus tables
+      // At 5 only the royal flush takes the multiplier and earns one.
+      {1, 5, C::RoyalFlush, 4000, 0, 2},
+      {1, 5, C::Flush, 0, 30, 1},
+      {1, 4, C::RoyalFlush, 0, 1000, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pokertype << " " << c.bpl << " " << int(c.category));
+    const ChainRules rules = RulesOf(Tables(c.pokertype), c.bpl, 1);
+    const int slot = static_cast<int>(c.category);
+    EXPECT_EQ(rules.scaled[slot], c.scaled);
+    EXPECT_EQ(rules.flat[slot], c.flat);
+    EXPECT_EQ(rules.award[rules.group[slot]], c.award);
+  }
+
+  // The states are the sums the lines can carry: 1, 2, 3, 4, 7, 11, 12 on one line of jacks or
+  // better, and all of 3..6 on three lines at 5, where only a royal flush earns a 2.
+  const struct {
+    int pokertype, bpl, lines;
+    std::vector<int> states;
+  } chains[] = {
+      {1, 10, 1, {1, 2, 3, 4, 7, 11, 12}},
+      {2, 10, 1, {1, 2, 3, 4, 8, 10, 12}},
+      {1, 5, 3, {3, 4, 5, 6}},
+      {1, 3, 2, {2}},
+  };
+  for (const auto& c : chains) {
+    const ChainRules rules = RulesOf(Tables(c.pokertype), c.bpl, c.lines);
+    std::vector<int> states;
+    for (int i = 0; i < rules.States(); ++i) states.push_back(rules.State(i));
+    EXPECT_EQ(states, c.states) << c.pokertype << " " << c.bpl << " " << c.lines;
+    EXPECT_EQ(rules.Carries(), c.bpl >= 5);
+  }
+}
+
+// The plain way, for a game whose deals come from a few kinds: the state is every line's own
+// multiplier, each line is paid by the pay table with its own multiplier and classified on its
+// own, and relative value iteration runs until nothing moves.
+struct BruteForce {
+  int lines;
+  int groups;                              // the multipliers a line can hold
+  std::array<int, 16> value{};             // by group
+  std::vector<std::array<int, 3>> states;  // every line's group
+  double gain = 0;
+  std::vector<double> relative;  // by state, 0 with every line at 1
+  // By deal and hold: what a line with each multiplier is expected to pay, and the chance of
+  // every next state.
+  std::vector<std::array<std::array<double, 16>, kHolds>> pay;
+  std::vector<std::array<std::vector<double>, kHolds>> move;
+  std::vector<double> weight;
+
+  double Pay(std::size_t deal, int hold, int state) const {
+    double sum = 0;
+    for (int l = 0; l < lines; ++l) sum += pay[deal][hold][states[state][l]];
+    return sum;
+  }
+  double Later(std::size_t deal, int hold, const std::vector<double>& h) const {
+    double sum = 0;
+    for (std::size_t t = 0; t < states.size(); ++t) sum += move[deal][hold][t] * h[t];
+    return sum;
+  }
+  // The hold `choose` picks for a deal in a state, by what each hold pays now and later.
+  template <class Choose>
+  double Iterate(const Choose& choose) {
+    std::vector<double> h(states.size(), 0.0);
+    double g = 0;
+    for (int round = 0; round < 5000; ++round) {
+      std::vector<std::array<double, kHolds>> later(weight.size());
+      for (std::size_t d = 0; d < weight.size(); ++d)
+        for (int hold = 0; hold < kHolds; ++hold) later[d][hold] = Later(d, hold, h);
+      std::vector<double> next(states.size(), 0.0);
+      double total = 0;
+      for (std::size_t d = 0; d < weight.size(); ++d) total += weight[d];
+      for (std::size_t s = 0; s < states.size(); ++s)
+        for (std::size_t d = 0; d < weight.size(); ++d) {
+          const int hold = choose(d, static_cast<int>(s), later[d]);
+          next[s] += weight[d] * (Pay(d, hold, static_cast<int>(s)) + later[d][hold]) / total;
+        }
+      g = next[0];
+      double moved = 0;
+      for (std::size_t s = 0; s < states.size(); ++s) {
+        next[s] -= g;
+        moved = std::max(moved, std::abs(next[s] - h[s]));
+      }
+      h = next;
+      if (moved < 1e-12) break;
+    }
+    relative = h;
+    return g;
+  }
+};
+
+BruteForce Build(const CompletionTables& tables, int bpl, int lines,
+                 const std::vector<DealKind>& kinds) {
+  BruteForce b;
+  b.lines = lines;
+  // Every multiplier a line can earn at this bet, 1 first.
+  std::array<int, kHandCategories> group{};
+  b.value[0] = 1;
+  b.groups = 1;
+  for (int c = 0; c < kHandCategories; ++c) {
+    const auto category = static_cast<C>(c);
+    const LinePayment p =
+        LinePay(tables.pokertype(), category, FlagSet(tables.FlagOf(category)), bpl, 1);
+    const int award = p.pays && p.next > 0 ? p.next : 1;
+    int g = 0;
+    while (g < b.groups && b.value[g] != award) ++g;
+    if (g == b.groups) b.value[b.groups++] = award;
+    group[c] = g;
+  }
+  const int count = lines == 1   ? b.groups
+                    : lines == 2 ? b.groups * b.groups
+                                 : b.groups * b.groups * b.groups;
+  for (int i = 0; i < count; ++i)
+    b.states.push_back({i % b.groups, (i / b.groups) % b.groups, i / b.groups / b.groups});
+  for (const DealKind& kind : kinds) {
+    b.weight.push_back(kind.deals);
+    auto& pay = b.pay.emplace_back();
+    auto& move = b.move.emplace_back();
+    for (int hold = 0; hold < kHolds; ++hold) {
+      const CategoryCounts counts = HoldCategoryCounts(tables, kind.cards, hold);
+      std::array<double, kHandCategories> chance{};
+      for (int c = 0; c < kHandCategories; ++c)
+        chance[c] = static_cast<double>(counts[c]) / static_cast<double>(Completions(hold));
+      for (int g = 0; g < b.groups; ++g)
+        for (int c = 0; c < kHandCategories; ++c) {
+          const auto category = static_cast<C>(c);
+          pay[hold][g] += chance[c] * LinePay(tables.pokertype(), category,
+                                              FlagSet(tables.FlagOf(category)), bpl, b.value[g])
+                                          .amount;
+        }
+      // Each line's category on its own, all combinations.
+      move[hold].assign(b.states.size(), 0.0);
+      const int n = kHandCategories;
+      for (int c1 = 0; c1 < n; ++c1)
+        for (int c2 = 0; c2 < (lines >= 2 ? n : 1); ++c2)
+          for (int c3 = 0; c3 < (lines >= 3 ? n : 1); ++c3) {
+            double p = chance[c1];
+            int state = group[c1];
+            if (lines >= 2) {
+              p *= chance[c2];
+              state += b.groups * group[c2];
+            }
+            if (lines >= 3) {
+              p *= chance[c3];
+              state += b.groups * b.groups * group[c3];
+            }
+            move[hold][state] += p;
+          }
+    }
+  }
+  return b;
+}
+
+TEST(MultiplierOptimum, MatchesAPlainSolutionOfASmallGame) {
+  // Deals where the multipliers earned and the pay now pull apart: a straight draw against a
+  // lone ace, four to a flush against a pair of jacks, four to a royal, four aces with a kicker,
+  // two pair, and nothing at all. Weighted unevenly, as deal kinds are.
+  const std::vector<const char*> hands = {"4d Aa 3c Td 5d", "Ja Jb 4b 7b 9b", "Ta Ja Qa Ka Jb",
+                                          "Aa Ab Ac Ad 5a", "9a 9b 5c 5d Kb", "2a 7b 9c Jd 4a",
+                                          "6a 7b 8c 9d Kd"};
+  std::vector<DealKind> kinds;
+  for (std::size_t i = 0; i < hands.size(); ++i)
+    kinds.push_back({Cards(hands[i]), static_cast<int>(1 + i % 3)});
+  const struct {
+    int pokertype, bpl, lines;
+  } games[] = {{1, 10, 1}, {1, 10, 2}, {3, 10, 3}, {2, 5, 3}};
+  for (const auto& game : games) {
+    SCOPED_TRACE(testing::Message() << game.pokertype << " " << game.bpl << " " << game.lines);
+    const CompletionTables& tables = Tables(game.pokertype);
+    const ChainSolution solution = SolveChain(tables, game.bpl, game.lines, kinds, 2);
+    BruteForce brute = Build(tables, game.bpl, game.lines, kinds);
+
+    // The best play by the state's own pay and later worth; ties by the same order.
+    const double gain = brute.Iterate([&](std::size_t d, int s, const auto& later) {
+      int best = kHoldTieOrder[0];
+      for (int hold : kHoldTieOrder)
+        if (brute.Pay(d, hold, s) + later[hold] > brute.Pay(d, best, s) + later[best] + 1e-12)
+          best = hold;
+      return best;
+    });
+    EXPECT_NEAR(solution.gain, gain, 1e-9 * gain);
+    for (std::size_t s = 0; s < brute.states.size(); ++s) {
+      int sum = 0;
+      for (int l = 0; l < game.lines; ++l) sum += brute.value[brute.states[s][l]];
+      EXPECT_NEAR(solution.relative[sum], brute.relative[s], 1e-7) << "state " << s;
+    }
+    // The hand alone, the multipliers carried.
+    const double single = brute.Iterate([&](std::size_t d, int s, const auto&) {
+      int best = kHoldTieOrder[0];
+      for (int hold : kHoldTieOrder)
+        if (brute.Pay(d, hold, s) > brute.Pay(d, best, s) + 1e-12) best = hold;
+      return best;
+    });
+    EXPECT_NEAR(solution.single_gain, single, 1e-9 * single);
+    // At 10 these deals are played differently for the multipliers' sake; at 5 the royal
+    // flush's double is worth too little to change a hold here.
+    if (game.bpl == 10) {
+      EXPECT_GT(solution.gain, solution.single_gain + 1e-3);
+      EXPECT_GT(solution.differing, 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
