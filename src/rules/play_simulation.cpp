@@ -105,7 +105,8 @@ struct Spread {
 }  // namespace
 
 SimulationResult SimulatePlay(const CompletionTables& tables, int lines, std::int64_t hands,
-                              std::uint64_t seed, const SimulationProgress& progress) {
+                              std::uint64_t seed, const SimulationProgress& progress,
+                              const HoldChoice& choose) {
   SystemRandom random;
   random.Seed(seed);
   GlobalState g;
@@ -122,7 +123,7 @@ SimulationResult SimulatePlay(const CompletionTables& tables, int lines, std::in
   for (std::int64_t hand = 1; hand <= hands; ++hand) {
     NewHand(g);
     Deal(g, random);
-    HoldAndDraw(g, TableHoldValues(tables, g).best, random);
+    HoldAndDraw(g, choose ? choose(g) : TableHoldValues(tables, g).best, random);
     const double won = Settle(g);
     result.won += won;
     result.wagered += g.bet;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "play/global_state.h"
 #include "rules/completion_tables.h"
 
 namespace velmora {
@@ -23,9 +24,14 @@ struct SimulationResult {
 // Called now and then with the hands played so far.
 using SimulationProgress = std::function<void(std::int64_t done, std::int64_t total)>;
 
+// The hold to play on the table as dealt, holding.
+using HoldChoice = std::function<int(const GlobalState& g)>;
+
 // Plays `hands` hands on `lines` lines (1..3) of the game type the ready tables serve, dealing
-// from a generator seeded with `seed`, so that the same seed plays the same hands.
+// from a generator seeded with `seed`, so that the same seed plays the same hands. Each hand is
+// held by `choose`, or without it by the best hold for the hand alone.
 SimulationResult SimulatePlay(const CompletionTables& tables, int lines, std::int64_t hands,
-                              std::uint64_t seed, const SimulationProgress& progress = {});
+                              std::uint64_t seed, const SimulationProgress& progress = {},
+                              const HoldChoice& choose = {});
 
 }  // namespace velmora

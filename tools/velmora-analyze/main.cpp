@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -15,6 +16,8 @@
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
+#include "rules/long_run_holds.h"
+#include "rules/multiplier_optimum.h"
 #include "rules/pay_tables.h"
 #include "rules/perfect_play.h"
 #include "rules/play_simulation.h"
@@ -26,6 +29,9 @@ constexpr std::string_view kUsage =
     "usage: velmora-analyze [--games 1,2,3] [--bets 1,5] [--threads N|all] [--csv]\n"
     "       velmora-analyze --simulate HANDS [--lines 1..3] [--seed S] [--games 1,2,3]\n"
     "                       [--threads N|all] [--csv]\n"
+    "       velmora-analyze --multipliers [--lines 1,2,3] [--games 1,2,3] [--threads N|all]\n"
+    "                       [--simulate HANDS [--seed S]] [--csv]\n"
+    "       velmora-analyze --write-table [--threads N|all]\n"
     "\n"
     "Without --simulate: the exact return of a single hand played with the best hold, over\n"
     "every deal, at each bet per line (1..5 or 10), and how often each hand ends the deal.\n"
@@ -33,7 +39,14 @@ constexpr std::string_view kUsage =
     "With --simulate: plays HANDS hands at bet per line 10 on the lines given, each line\n"
     "carrying its earned multiplier into the next hand, and reports the return with its 95%\n"
     "confidence interval beside the exact long-run figure. The hands are played one after\n"
-    "another on one thread; --threads serves the exact figure.\n";
+    "another on one thread; --threads serves the exact figure.\n"
+    "With --multipliers: the long-run game at bet per line 10 on 1, 2 and 3 lines, solved\n"
+    "exactly as a chain whose state is the lines' multipliers: the return per credit of the\n"
+    "single-hand best hold with the multipliers carried, that of the best long-run hold, the\n"
+    "share of deals on which the two holds differ, and what the solving cost. With --simulate\n"
+    "as well, HANDS hands of the best long-run play on each of those lines check the figure.\n"
+    "--write-table prints the source file of the relative values the hint uses, solved for\n"
+    "every game type at bets per line 5 and 10 on 1, 2 and 3 lines.\n";
 
 constexpr std::string_view kHandNames[kHandCategories] = {
     "no win",          "royal flush", "straight flush",  "four of a kind", "full house",
@@ -48,7 +61,10 @@ struct Options {
   bool csv = false;
   std::int64_t simulate = 0;
   int lines = 1;
+  std::vector<int> line_counts = {1, 2, 3};
   std::uint64_t seed = 1;
+  bool multipliers = false;
+  bool write_table = false;
 };
 
 bool ParseWhole(std::string_view text, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
@@ -83,6 +99,9 @@ bool IsGameType(std::int64_t v) {
 bool IsBetPerLine(std::int64_t v) {
   return (v >= 1 && v <= 5) || v == 10;
 }
+bool IsLineCount(std::int64_t v) {
+  return v >= 1 && v <= 3;
+}
 
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -90,8 +109,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const bool has_value = i + 1 < argc;
     const std::string_view value = has_value ? std::string_view(argv[i + 1]) : "";
     std::int64_t number = 0;
-    if (arg == "--csv") {
-      options.csv = true;
+    if (arg == "--csv" || arg == "--multipliers" || arg == "--write-table") {
+      (arg == "--csv"           ? options.csv
+       : arg == "--multipliers" ? options.multipliers
+                                : options.write_table) = true;
       continue;
     }
     if (!has_value) return false;
@@ -111,8 +132,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--simulate") {
       if (!ParseWhole(value, 1, std::int64_t{1} << 40, options.simulate)) return false;
     } else if (arg == "--lines") {
-      if (!ParseWhole(value, 1, 3, number)) return false;
-      options.lines = static_cast<int>(number);
+      if (!ParseList(value, IsLineCount, options.line_counts)) return false;
+      options.lines = options.line_counts.front();
     } else if (arg == "--seed") {
       if (!ParseWhole(value, 0, std::int64_t{1} << 62, number)) return false;
       options.seed = static_cast<std::uint64_t>(number);
@@ -278,6 +299,150 @@ int RunSimulation(const Options& options) {
   return 0;
 }
 
+ChainSolution Solve(const CompletionTables& tables, const std::vector<DealKind>& kinds, int bpl,
+                    int lines, int threads, ProgressLine& progress, double& seconds) {
+  const Clock::time_point start = Clock::now();
+  const std::string what = "solving " + std::string(GameName(tables.pokertype())) + " at bet " +
+                           std::to_string(bpl) + " on " + std::to_string(lines) + " line" +
+                           (lines == 1 ? "" : "s") + ", pass";
+  const ChainSolution solution =
+      SolveChain(tables, bpl, lines, kinds, threads, nullptr,
+                 [&](int pass, double) { progress.Show(what + " " + std::to_string(pass), 0, 0); });
+  progress.Clear();
+  seconds = SecondsSince(start);
+  std::fprintf(stderr,
+               "%s at bet per line %d on %d line%s: solved in %d passes, %.3f s on %d thread%s\n",
+               std::string(GameName(tables.pokertype())).c_str(), bpl, lines, lines == 1 ? "" : "s",
+               solution.passes, seconds, threads, threads == 1 ? "" : "s");
+  return solution;
+}
+
+SimulationResult SimulateLongRun(const CompletionTables& tables, const ChainSolution& solution,
+                                 const Options& options, ProgressLine& progress) {
+  const std::string what = "simulating " + std::string(GameName(tables.pokertype())) + " on " +
+                           std::to_string(solution.rules.lines) + " lines";
+  const Clock::time_point start = Clock::now();
+  const SimulationResult result = SimulatePlay(
+      tables, solution.rules.lines, options.simulate, options.seed,
+      [&](std::int64_t done, std::int64_t total) { progress.Show(what, done, total); },
+      [&](const GlobalState& g) {
+        return TableLongRunHolds(tables, g, solution.rules, &solution.relative).best;
+      });
+  progress.Clear();
+  std::fprintf(stderr, "%s: %lld hands simulated in %.3f s\n", what.c_str(),
+               static_cast<long long>(result.hands), SecondsSince(start));
+  return result;
+}
+
+int RunMultipliers(const Options& options) {
+  constexpr int kTopBet = 10;
+  const std::vector<DealKind> kinds = EnumerateDealKinds();
+  ProgressLine progress;
+  CompletionTables tables;
+  if (options.csv)
+    std::printf(
+        "game_type,game,lines,single_hand_return,long_run_return,differing_share,passes,states,"
+        "deal_kinds,seconds,threads%s\n",
+        options.simulate > 0 ? ",hands,seed,simulated_return,half_width_95,within" : "");
+  double all_seconds = 0;
+  for (int pokertype : options.games) {
+    PrepareTables(tables, pokertype, progress);
+    const std::string game(GameName(pokertype));
+    if (!options.csv) {
+      std::printf("%s at bet per line %d, every line carrying its multiplier into the next hand\n",
+                  game.c_str(), kTopBet);
+      std::printf("  %-5s %16s %16s %13s %6s %6s %9s\n", "lines", "single-hand best",
+                  "long-run best", "holds differ", "passes", "states", "seconds");
+    }
+    for (int lines : options.line_counts) {
+      double seconds = 0;
+      const ChainSolution solution =
+          Solve(tables, kinds, kTopBet, lines, options.threads, progress, seconds);
+      all_seconds += seconds;
+      SimulationResult simulated;
+      if (options.simulate > 0) simulated = SimulateLongRun(tables, solution, options, progress);
+      const bool within =
+          std::abs(simulated.Return() - solution.ReturnPerCredit()) <= simulated.half_width;
+      if (options.csv) {
+        std::printf("%d,%s,%d,%.10f,%.10f,%.10f,%d,%d,%zu,%.3f,%d", pokertype, game.c_str(), lines,
+                    solution.SingleReturnPerCredit(), solution.ReturnPerCredit(),
+                    solution.differing, solution.passes, solution.rules.States(), kinds.size(),
+                    seconds, options.threads);
+        if (options.simulate > 0)
+          std::printf(",%lld,%llu,%.6f,%.6f,%s", static_cast<long long>(simulated.hands),
+                      static_cast<unsigned long long>(options.seed), simulated.Return(),
+                      simulated.half_width, within ? "yes" : "no");
+        std::printf("\n");
+        continue;
+      }
+      std::printf("  %-5d %16.10f %16.10f %12.7f%% %6d %6d %9.3f\n", lines,
+                  solution.SingleReturnPerCredit(), solution.ReturnPerCredit(),
+                  100 * solution.differing, solution.passes, solution.rules.States(), seconds);
+      if (options.simulate > 0)
+        std::printf("        simulated %lld hands, seed %llu: %.6f +- %.6f (95%%), %s\n",
+                    static_cast<long long>(simulated.hands),
+                    static_cast<unsigned long long>(options.seed), simulated.Return(),
+                    simulated.half_width,
+                    within ? "the exact figure lies within" : "the exact figure lies OUTSIDE");
+    }
+    if (!options.csv) std::printf("\n");
+  }
+  if (!options.csv)
+    std::printf(
+        "Returns are credits won per credit staked in the long run. Each solution is policy\n"
+        "iteration over the %zu kinds of deal: a pass scores every hold of every kind for\n"
+        "every multiplier sum the lines can carry (the states), then solves the chain of the\n"
+        "play it picked. Solving took %.3f s in all on %d thread%s.\n",
+        kinds.size(), all_seconds, options.threads, options.threads == 1 ? "" : "s");
+  return 0;
+}
+
+// Seventeen significant digits read back as the same double.
+std::string Exact(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+int RunWriteTable(const Options& options) {
+  const std::vector<DealKind> kinds = EnumerateDealKinds();
+  ProgressLine progress;
+  CompletionTables tables;
+  std::printf(
+      "// Written by velmora-analyze --write-table; the test of the stored values regenerates "
+      "them.\n"
+      "#include \"rules/long_run_values.h\"\n\n"
+      "namespace velmora {\n\n"
+      "namespace {\n\n"
+      "// clang-format off\n"
+      "constexpr StoredChain kChains[] = {\n");
+  for (int pokertype = 1; pokertype <= 3; ++pokertype) {
+    PrepareTables(tables, pokertype, progress);
+    for (int bpl : {5, 10})
+      for (int lines = 1; lines <= 3; ++lines) {
+        double seconds = 0;
+        const ChainSolution solution =
+            Solve(tables, kinds, bpl, lines, options.threads, progress, seconds);
+        std::printf("    {%d, %d, %d, %s, {", pokertype, bpl, lines, Exact(solution.gain).c_str());
+        int last = 0;
+        for (int s = 0; s <= kMaxMultiplierSum; ++s)
+          if (solution.relative[s] != 0) last = s;
+        for (int s = 0; s <= last; ++s)
+          std::printf("%s%s", s == 0 ? "" : ", ", Exact(solution.relative[s]).c_str());
+        std::printf("}},\n");
+      }
+  }
+  std::printf(
+      "};\n"
+      "// clang-format on\n\n"
+      "}  // namespace\n\n"
+      "std::span<const StoredChain> StoredChains() {\n"
+      "  return kChains;\n"
+      "}\n\n"
+      "}  // namespace velmora\n");
+  return 0;
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -289,6 +454,12 @@ int main(int argc, char** argv) {
     }
   velmora::Options options;
   if (!velmora::ParseOptions(argc, argv, options)) {
+    std::fputs(velmora::kUsage.data(), stderr);
+    return 2;
+  }
+  if (options.write_table) return velmora::RunWriteTable(options);
+  if (options.multipliers) return velmora::RunMultipliers(options);
+  if (options.line_counts.size() > 1) {
     std::fputs(velmora::kUsage.data(), stderr);
     return 2;
   }
