@@ -1,5 +1,6 @@
-// The multiplier chain: its rules from the pay tables, and its exact solution checked against a
-// plain solution of a small game that keeps every line's multiplier apart.
+// The multiplier chain: its rules from the pay tables, its exact solution checked against a
+// plain solution of a small game that keeps every line's multiplier apart, the stored relative
+// values regenerated, and the long-run hold values the hint shows.
 #include "rules/multiplier_chain.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +9,18 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "play/global_state.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
+#include "rules/long_run_holds.h"
+#include "rules/long_run_values.h"
 #include "rules/multiplier_optimum.h"
 #include "rules/pay_tables.h"
+#include "rules/play_simulation.h"
+#include "slow_build.h"
 
 namespace velmora {
 namespace {
@@ -27,6 +34,10 @@ const CompletionTables& Tables(int pokertype) {
     tables[pokertype].PrepareAll();
   }
   return tables[pokertype];
+}
+
+int AllThreads() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 // "Ta Ja Qa Ka Aa": rank 2..9, T, J, Q, K, A, then the suit block a..d.
@@ -252,6 +263,133 @@ TEST(MultiplierOptimum, MatchesAPlainSolutionOfASmallGame) {
       EXPECT_GT(solution.differing, 0);
     }
   }
+}
+
+// The stored relative values are those the whole game solves to: started from them, policy
+// iteration finds its play already the best and the same values in one pass. The same pass
+// gives the long-run return of the single-hand best hold, as velmora-analyze printed it before
+// the multipliers were counted in the play.
+TEST(MultiplierOptimum, SolvesTheWholeGameToTheStoredValues) {
+  const std::vector<DealKind> kinds = EnumerateDealKinds();
+  const double single_hand[] = {0, 0.997002, 0.976713, 0.946202};
+  std::vector<StoredChain> chains(StoredChains().begin(), StoredChains().end());
+  EXPECT_EQ(chains.size(), 18u);  // three game types at 5 and 10, each on 1, 2 and 3 lines
+  // A slow build regenerates one game type: all of them would take minutes there.
+  if (kSlowBuild) std::erase_if(chains, [](const StoredChain& c) { return c.pokertype != 3; });
+  for (const StoredChain& stored : chains) {
+    SCOPED_TRACE(testing::Message()
+                 << stored.pokertype << " " << stored.bpl << " " << stored.lines);
+    const ChainSolution solution = SolveChain(Tables(stored.pokertype), stored.bpl, stored.lines,
+                                              kinds, AllThreads(), &stored.relative);
+    EXPECT_EQ(solution.passes, 1);
+    EXPECT_NEAR(solution.gain, stored.gain, 1e-9 * stored.gain);
+    for (int s = 0; s <= kMaxMultiplierSum; ++s)
+      EXPECT_NEAR(solution.relative[s], stored.relative[s], 1e-9) << "sum " << s;
+    if (stored.bpl == 10) {
+      EXPECT_EQ(std::round(solution.SingleReturnPerCredit() * 1e6),
+                std::round(single_hand[stored.pokertype] * 1e6));
+      // Counting the multipliers gains between a half and one point.
+      EXPECT_GT(solution.ReturnPerCredit(), solution.SingleReturnPerCredit() + 0.005);
+      EXPECT_LT(solution.ReturnPerCredit(), solution.SingleReturnPerCredit() + 0.01);
+    }
+  }
+}
+
+// Played long enough through the game's own dealing and settlement, the best long-run play
+// comes out near its exact return. The band is twice the 95% interval; the royal flush's
+// 4000 times a multiplier makes that interval wide, so velmora-analyze --simulate, which can
+// play for longer, is the finer check.
+TEST(MultiplierOptimum, SimulatedPlayMeetsTheExactReturn) {
+  const CompletionTables& tables = Tables(1);
+  const StoredChain* stored = FindStoredChain(1, 10, 1);
+  ASSERT_NE(stored, nullptr);
+  const ChainRules rules = RulesOf(tables, 10, 1);
+  const std::int64_t hands = kSlowBuild ? 30000 : 200000;
+  const SimulationResult result = SimulatePlay(tables, 1, hands, 77, {}, [&](const GlobalState& g) {
+    return TableLongRunHolds(tables, g, rules, &stored->relative).best;
+  });
+  EXPECT_NEAR(result.Return(), stored->gain / 10, 2 * result.half_width);
+  EXPECT_LT(result.half_width, 0.2);
+}
+
+TEST(LongRunHolds, PayNowAsTheHandAloneAndLaterWhereMultipliersCount) {
+  const struct {
+    int pokertype, bpl;
+    std::vector<int> multis;
+  } bets[] = {{1, 1, {1}},  {2, 4, {12, 3}},     {3, 5, {12, 1, 2}},
+              {1, 10, {1}}, {2, 10, {2, 7, 12}}, {3, 10, {1, 1}}};
+  const char* hands[] = {"4d Aa 3c Td 5d", "Ja Jb 4b 7b 9b", "Ta Ja Qa Ka Jb",
+                         "Aa Ab Ac Ad 3a", "7a 7b 7c 7d Ka", "2a 7b 9c Jd 4a"};
+  for (const auto& bet : bets)
+    for (const char* hand : hands) {
+      SCOPED_TRACE(testing::Message() << bet.pokertype << " " << bet.bpl << " " << hand);
+      const CompletionTables& tables = Tables(bet.pokertype);
+      const int lines = static_cast<int>(bet.multis.size());
+      const StoredChain* chain = FindStoredChain(bet.pokertype, bet.bpl, lines);
+      ASSERT_EQ(chain != nullptr, bet.bpl >= 5);
+      const LongRunHolds holds =
+          EvaluateLongRun(tables, RulesOf(tables, bet.bpl, lines),
+                          chain != nullptr ? &chain->relative : nullptr, Cards(hand), bet.multis);
+      const HoldValues alone = EvaluateHolds(tables, Cards(hand), bet.bpl, bet.multis);
+      EXPECT_EQ(holds.now, alone.value);
+      EXPECT_EQ(holds.counts_later, chain != nullptr);
+      if (chain == nullptr) {
+        EXPECT_EQ(holds.later, (std::array<double, kHolds>{}));
+        EXPECT_EQ(holds.best, alone.best);
+        continue;
+      }
+      for (int hold = 0; hold < kHolds; ++hold) {
+        EXPECT_LE(holds.Worth(hold), holds.Worth(holds.best)) << hold;
+        EXPECT_GE(holds.later[hold], 0) << hold;
+      }
+    }
+}
+
+TEST(LongRunHolds, HandCheckedDeals) {
+  const CompletionTables& tables = Tables(1);
+  const StoredChain* one_line = FindStoredChain(1, 10, 1);
+  const StoredChain* three_lines = FindStoredChain(1, 10, 3);
+  ASSERT_TRUE(one_line != nullptr && three_lines != nullptr);
+  const int tripled[] = {3};
+  const int ones[] = {1, 1, 1};
+  // A dealt royal flush held whole pays 4000 times the multiplier and earns a 2 for sure.
+  const LongRunHolds royal = EvaluateLongRun(tables, RulesOf(tables, 10, 1), &one_line->relative,
+                                             Cards("Ta Ja Qa Ka Aa"), tripled);
+  EXPECT_EQ(royal.best, 0b11111);
+  EXPECT_EQ(royal.now[0b11111], 12000);
+  EXPECT_EQ(royal.later[0b11111], one_line->relative[2]);
+  // Four sevens and a king: drawing to the four changes nothing, so the king is kept.
+  const LongRunHolds sevens = EvaluateLongRun(
+      tables, RulesOf(tables, 10, 3), &three_lines->relative, Cards("7a 7b 7c 7d Ka"), ones);
+  EXPECT_EQ(sevens.Worth(0b01111), sevens.Worth(0b11111));
+  EXPECT_EQ(sevens.best, 0b11111);
+  // On three lines the ace to five straight draw, earning sevenfold multipliers, beats the
+  // lone ace that pays more on this hand.
+  const LongRunHolds draw = EvaluateLongRun(tables, RulesOf(tables, 10, 3), &three_lines->relative,
+                                            Cards("4d Aa 3c Td 5d"), ones);
+  EXPECT_EQ(draw.best, 0b10111);
+  EXPECT_LT(draw.now[0b10111], draw.now[0b00010]);
+  EXPECT_GT(draw.Worth(0b10111), draw.Worth(0b00010));
+}
+
+// The table's own figures: line 1's cards, its bet, and the multipliers of its active lines only.
+TEST(LongRunHolds, ReadTheTable) {
+  GlobalState g;
+  g.pokertype = 2;
+  const DealtHand dealt = Cards("Ja Jb 4b 7b 9b");
+  for (int k = 1; k <= 5; ++k) g.z[k] = dealt[k - 1];
+  g.bpl = 10;
+  g.lines = 2;
+  g.multi1 = 2;
+  g.multi2 = 3;
+  g.multi3 = 12;
+  const LongRunHolds holds = TableLongRunHolds(Tables(2), g);
+  const int active[] = {2, 3};
+  const LongRunHolds expected = EvaluateLongRun(
+      Tables(2), RulesOf(Tables(2), 10, 2), &FindStoredChain(2, 10, 2)->relative, dealt, active);
+  EXPECT_EQ(holds.now, expected.now);
+  EXPECT_EQ(holds.later, expected.later);
+  EXPECT_EQ(holds.best, expected.best);
 }
 
 }  // namespace
