@@ -13,9 +13,9 @@ bool Has(const std::string& listing, const std::string& what) {
   return listing.find(what) != std::string::npos;
 }
 
-// Opens the table, waits for the hint's tables, and deals the given cards.
-void Deal(DriveSteps& steps, const std::string& cards) {
-  steps.Run("start\ntap PokerJOB\nframes 1\nframes 200\ncards " + cards +
+// Opens the table, waits for the hint's tables, sets the bet, and deals the given cards.
+void Deal(DriveSteps& steps, const std::string& cards, const std::string& bet = "") {
+  steps.Run("start\ntap PokerJOB\nframes 1\nframes 200\n" + bet + "cards " + cards +
             "\ntap DealSpin\nuntil stopped = 6\nframes 1\nsounds\n");
 }
 
@@ -29,29 +29,44 @@ std::string Marks(DriveSteps& steps) {
 }
 
 TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
+  constexpr const char* kBetMax = "tap BetMax\nframes 1\n";
   const struct {
     const char* cards;
+    const char* bet;
     const char* marks;
-    const char* worth;
+    const char* advice;
   } cases[] = {
       // A dealt royal flush: hold all five, worth the royal's 250 at one credit.
-      {"9 10 11 12 13", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ", "WORTH 250 ("},
+      {"9 10 11 12 13", "", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
+       "\"Best hold marked: worth 250 credits\""},
       // Four to a royal beats the pair of jacks that comes with it: of the 47 cards one makes
       // the royal (250), one a straight flush (50), seven a flush, six a straight and eight
       // a high pair, 374 credits in all.
-      {"9 10 11 12 23", "HintMark1 HintMark2 HintMark3 HintMark4 ", "WORTH 7.96 ("},
+      {"9 10 11 12 23", "", "HintMark1 HintMark2 HintMark3 HintMark4 ",
+       "\"Best hold marked: worth 7.96 credits\""},
       // Two, three, four, seven and a king: the lone king beats the broken straight draw.
-      {"1 15 29 6 51", "HintMark5 ", "WORTH "},
+      {"1 15 29 6 51", "", "HintMark5 ", "worth "},
+      // Four sevens and a king: the king can change nothing, so it stays.
+      {"6 19 32 45 12", "", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
+       "worth 25 credits"},
+      // On three lines at bet 10 the ace alone pays most on this hand, 7.10 credits, but the
+      // ace to five straight draw earns sevenfold multipliers on the lines it fills: 6.06 now
+      // and 8.54 later beat the ace's 7.10 and 7.11.
+      {"42 13 28 48 43", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark5 ",
+       "\"Best hold marked: 6.06 credits now, its multipliers add 8.54 credits\""},
+      // Dealt a royal flush at bet 10, each line pays 4000 and earns a double for the next hand.
+      {"9 10 11 12 13", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
+       "\"Best hold marked: 12000 credits now, its multipliers add "},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.cards);
     DriveSteps steps;
-    Deal(steps, c.cards);
+    Deal(steps, c.cards, c.bet);
     const std::string before = steps.Run("print z6 z7 z8 z9 z10\n");
     steps.Run("tap Hint\nframes 1\n");
-    EXPECT_EQ(Marks(steps), c.marks) << c.cards;
+    EXPECT_EQ(Marks(steps), c.marks);
     const std::string texts = steps.Run("texts\n");
-    EXPECT_TRUE(Has(texts, c.worth)) << c.cards << "\n" << texts;
-    EXPECT_TRUE(Has(texts, "NEXT-HAND MULTIPLIERS NOT COUNTED")) << texts;
+    EXPECT_TRUE(Has(texts, c.advice)) << texts;
     EXPECT_EQ(steps.Run("print z6 z7 z8 z9 z10\n"), before) << "the hint holds no card";
     EXPECT_EQ(steps.Run("sounds\n"), "play MenuSelect\n");
     EXPECT_TRUE(steps.ok()) << steps.errors();
@@ -66,7 +81,7 @@ TEST(Hint, AHoldTapOrTheDrawTakesTheMarksAway) {
     ASSERT_NE(Marks(steps), "");
     steps.Run(std::string(action) + "frames 1\n");
     EXPECT_EQ(Marks(steps), "") << action;
-    EXPECT_FALSE(Has(steps.Run("texts\n"), "HINT:")) << action;
+    EXPECT_FALSE(Has(steps.Run("texts\n"), "Best hold marked")) << action;
   }
 }
 

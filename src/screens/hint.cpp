@@ -10,7 +10,7 @@
 #include "play/hand_stage.h"
 #include "play/money.h"
 #include "rules/completion_tables.h"
-#include "rules/hold_values.h"
+#include "rules/long_run_holds.h"
 #include "screens/kit.h"
 
 namespace velmora {
@@ -56,9 +56,11 @@ class HintButton : public Object {
     GlobalState& g = G(e);
     if (!Accepts(g) || showing_) return;
     PlaySound(e, MenuSelect);
-    const HoldValues values = TableHoldValues(*tables_, g);
-    best_ = values.best;
-    value_ = values.BestValue();
+    const LongRunHolds holds = TableLongRunHolds(*tables_, g);
+    best_ = holds.best;
+    now_ = holds.now[best_];
+    later_ = holds.later[best_];
+    counts_later_ = holds.counts_later;
     holdsWhenShown_ = Holds(g);
     showing_ = true;
     for (int k = 1; k <= 5; ++k) {
@@ -72,15 +74,22 @@ class HintButton : public Object {
   void OnDraw(Engine& e, Painter& painter) override {
     Object::OnDraw(e, painter);
     if (!showing_) return;
-    const std::string advice = best_ == 0 ? "BEST: DRAW FIVE, WORTH " : "BEST HOLD MARKED: WORTH ";
-    painter.Text(kFontTiny, kHintColour, 480, 537,
-                 advice + NumberText(value_) + " (NEXT-HAND MULTIPLIERS NOT COUNTED)");
+    painter.Text(kFontTiny, kHintColour, 480, 537, Advice());
   }
 
  private:
   bool Accepts(const GlobalState& g) const {
     return g.stopped == stopped::kHolding && tables_ != nullptr && tables_->Ready() &&
            tables_->pokertype() == static_cast<int>(g.pokertype);
+  }
+
+  // Where multipliers count, what the hold pays on this hand and what the multipliers it may
+  // earn add over the hands after, the two parts of the worth it was chosen by.
+  std::string Advice() const {
+    const std::string what = best_ == 0 ? "Best: draw five, " : "Best hold marked: ";
+    if (!counts_later_) return what + "worth " + NumberText(now_) + " credits";
+    return what + NumberText(now_) + " credits now, its multipliers add " + NumberText(later_) +
+           " credits";
   }
 
   // The hold marks of the five places: slots 6..10 hold a copy of each held card.
@@ -96,7 +105,9 @@ class HintButton : public Object {
   std::shared_ptr<CompletionTables> tables_;
   bool showing_ = false;
   int best_ = 0;
-  double value_ = 0;
+  double now_ = 0;
+  double later_ = 0;
+  bool counts_later_ = false;
   std::array<double, 5> holdsWhenShown_{};
 };
 
