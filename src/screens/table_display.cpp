@@ -1,5 +1,6 @@
 #include "screens/table_display.h"
 
+#include <cmath>
 #include <string>
 
 #include "art/fonts.h"
@@ -40,6 +41,13 @@ constexpr TextSpot kNextMarkSpots[4] = {{},
                                         {kFontPrompt, kYellow, 50, 4}};
 
 constexpr double kBetPerLineWithMultipliers = 10;
+
+// Each line's multiplier in force stands beside its line's number on the felt (the tag at
+// x 50, 76 pixels below the top of the line's cards), left of the column the badges fall in.
+constexpr double kLineMultiplierX = 95;
+constexpr double kLineTagMiddle[4] = {0, 340 + 76, 175 + 76, 10 + 76};
+// Below 10 a line a multiplier pays nothing but a royal flush at 5, so it is shown dimmed.
+constexpr Colour kIdleMultiplier = 0xb8a088;
 
 void Put(Painter& painter, const TextSpot& at, const std::string& text, double below = 0) {
   painter.Text(at.font, at.colour, at.x, at.y + below, text);
@@ -107,6 +115,35 @@ void CreateDisplayObject(Engine& e, const Placement& p) {
   }
 }
 
+namespace {
+
+// While a hand is played, the multiplier each played line carries into it, so the player knows
+// it from the deal on, before the badge that shows it has come to rest.
+void DrawLineMultipliers(const GlobalState& g, Painter& painter) {
+  if (g.spin == 0) return;
+  for (int line = 1; line <= g.lines && line <= 3; ++line) {
+    const double multi = g.*Line(line).multi;
+    if (multi <= 1) continue;
+    const Colour colour = g.bpl == kBetPerLineWithMultipliers ? kYellow : kIdleMultiplier;
+    painter.Text(kFontReadout, colour, kLineMultiplierX,
+                 std::round(TextTopFor(kFontReadout, kLineTagMiddle[line])),
+                 NumberText(multi) + "X");
+  }
+}
+
+void DrawHandEndTexts(const GlobalState& g, Painter& painter) {
+  if (g.stopped != stopped::kDrawn) return;
+  Put(painter, kGameOverSpot, "GAME OVER");
+  if (g.win > 0) Put(painter, kWinnerSpot, "WINNER!");
+  for (int line = 1; line <= 3; ++line) {
+    if (g.*Line(line).next <= 1) continue;
+    Put(painter, kNextMarkSpots[line], "NEXT");
+    Put(painter, kNextMarkSpots[line], "HAND", kNextMarkLineStep);
+  }
+}
+
+}  // namespace
+
 void DrawTableReadouts(Engine& e, Painter& painter) {
   GlobalState& g = G(e);
   Put(painter, kDenominationSpot, DenominationText(g.denom));
@@ -123,14 +160,8 @@ void DrawTableReadouts(Engine& e, Painter& painter) {
     Put(painter, kHoldPromptSpot, "SELECT CARDS TO HOLD");
     Put(painter, kHoldPromptSpot, "THEN PRESS DRAW", kPromptLineStep);
   }
-  if (g.stopped != stopped::kDrawn) return;
-  Put(painter, kGameOverSpot, "GAME OVER");
-  if (g.win > 0) Put(painter, kWinnerSpot, "WINNER!");
-  for (int line = 1; line <= 3; ++line) {
-    if (g.*Line(line).next <= 1) continue;
-    Put(painter, kNextMarkSpots[line], "NEXT");
-    Put(painter, kNextMarkSpots[line], "HAND", kNextMarkLineStep);
-  }
+  DrawHandEndTexts(g, painter);
+  DrawLineMultipliers(g, painter);
 }
 
 }  // namespace velmora
