@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/files/text_file.h"
 #include "platform/simple_ini_store.h"
 #include "play/global_state.h"
 #include "save/save_store.h"
@@ -30,7 +31,7 @@ const IniContents kFirstLaunchFile{
 struct GameStartTest : ::testing::Test {
   GlobalState Start(GlobalState g = {}) {
     log.clear();
-    file_store = std::make_unique<SimpleIniStore>(path);
+    file_store = std::make_unique<SimpleIniStore>(std::make_unique<FileTextStorage>(path));
     recording = std::make_unique<RecordingIniStore>(*file_store, log);
     Platform platform{painter, audio, random, *recording, ads, host};
     LoadAtGameStart(g, platform);
@@ -137,7 +138,7 @@ TEST_F(GameStartTest, LaterLaunchesCountUpAndKeepTheStoredBalanceWithoutAGrant) 
     } else {
       edited["fakemoney"].erase("credit");
     }
-    WriteFile(path, IniText(edited));
+    WriteFile(path, IniFileText(edited));
 
     GlobalState g = Start();
     EXPECT_EQ(g.firstlaunch, 2);
@@ -150,13 +151,16 @@ TEST_F(GameStartTest, LaterLaunchesCountUpAndKeepTheStoredBalanceWithoutAGrant) 
   }
 }
 
-TEST_F(GameStartTest, EditedOrBrokenFilesStartWithDefaultsAndNeverCrash) {
+TEST_F(GameStartTest, EditedOrBrokenFilesKeepWhatCanBeReadAndTakeDefaultsForTheRest) {
   std::mt19937 generator(5);
   std::string noise(1500, '\0');
   for (char& c : noise) c = static_cast<char>(generator());
-  std::string megabytes;
-  while (megabytes.size() < (3u << 20)) megabytes += "[prefs]\ndenom = 5\nfirstlaunch = 4\n";
+  for (char& c : noise)
+    if (c == '=') c = '-';
+  std::string megabytes = "[prefs]\ndenom = 5\nfirstlaunch = 4\n";
+  while (megabytes.size() < (3u << 20)) megabytes += "; a long note from the player\n";
   const std::string played = "[prefs]\nfirstlaunch = 3\n[fakemoney]\ncredit = 20\n[prefs]\n";
+  const std::string launched = "[prefs]\nfirstlaunch=1\n[fakemoney]\n";
 
   const struct {
     const char* name;
@@ -165,9 +169,8 @@ TEST_F(GameStartTest, EditedOrBrokenFilesStartWithDefaultsAndNeverCrash) {
     const char* game;
     double credit, firstlaunch;
   } cases[] = {
-      {"random bytes", noise, 1, 2, 1, "JACKS OR BETTER", 500, 1},
-      {"megabytes", megabytes, 1, 2, 1, "JACKS OR BETTER", 500, 1},
-      {"not ini", "denom = 5\nfirstlaunch = 4\n", 1, 2, 1, "JACKS OR BETTER", 500, 1},
+      {"megabytes", megabytes, 5, 2, 1, "JACKS OR BETTER", 0, 5},
+      {"outside any section", "denom = 5\nfirstlaunch = 4\n", 1, 2, 1, "JACKS OR BETTER", 500, 1},
       {"denom 7", played + "denom=7\n", 1, 2, 1, "JACKS OR BETTER", 20, 4},
       {"denom 2.5", played + "denom=2.5\n", 1, 2, 1, "JACKS OR BETTER", 20, 4},
       {"denom 50", played + "denom=50\n", 50, 2, 1, "JACKS OR BETTER", 20, 4},
@@ -177,14 +180,22 @@ TEST_F(GameStartTest, EditedOrBrokenFilesStartWithDefaultsAndNeverCrash) {
       {"pokertype 2.5", played + "pokertype=2.5\n", 1, 2, 1, "JACKS OR BETTER", 20, 4},
       {"pokertype 2", played + "pokertype=2\n", 1, 2, 2, "DOUBLE DOUBLE BONUS", 20, 4},
       {"pokertype 3", played + "pokertype=3\n", 1, 2, 3, "TRIPLE DOUBLE BONUS", 20, 4},
-      {"credit nan", "[prefs]\nfirstlaunch=1\n[fakemoney]\ncredit=nan\n", 1, 2, 1,
-       "JACKS OR BETTER", 0, 2},
-      {"credit 1e400", "[prefs]\nfirstlaunch=1\n[fakemoney]\ncredit=1e400\n", 1, 2, 1,
-       "JACKS OR BETTER", 0, 2},
-      {"credit 12abc", "[prefs]\nfirstlaunch=1\n[fakemoney]\ncredit=12abc\n", 1, 2, 1,
-       "JACKS OR BETTER", 0, 2},
+      {"credit nan", launched + "credit=nan\n", 1, 2, 1, "JACKS OR BETTER", 0, 2},
+      {"credit 1e400", launched + "credit=1e400\n", 1, 2, 1, "JACKS OR BETTER", 0, 2},
+      {"credit 1e307", launched + "credit=1e307\n", 1, 2, 1, "JACKS OR BETTER", 0, 2},
+      {"credit at the limit", launched + "credit=10000000000\n", 1, 2, 1, "JACKS OR BETTER", 0, 2},
+      {"credit below the limit", launched + "credit=9999999999.99\n", 1, 2, 1, "JACKS OR BETTER",
+       9999999999.99, 2},
+      {"credit negative", launched + "credit=-100000\n", 1, 2, 1, "JACKS OR BETTER", 0, 2},
+      {"credit 12abc", launched + "credit=12abc\n", 1, 2, 1, "JACKS OR BETTER", 0, 2},
       {"credit past the cent", played + "[fakemoney]\ncredit=12.3456\n", 1, 2, 1, "JACKS OR BETTER",
        12.35, 4},
+      {"firstlaunch -1", "[prefs]\nfirstlaunch=-1\n[fakemoney]\ncredit=7\n", 1, 2, 1,
+       "JACKS OR BETTER", 7, 2},
+      {"firstlaunch 0.5", "[prefs]\nfirstlaunch=0.5\n[fakemoney]\ncredit=7\n", 1, 2, 1,
+       "JACKS OR BETTER", 7, 2},
+      {"firstlaunch 1e300", "[prefs]\nfirstlaunch=1e300\n[fakemoney]\ncredit=7\n", 1, 2, 1,
+       "JACKS OR BETTER", 7, 2},
       {"duplicates", played + "denom=5\ndenom=10\nfirstlaunch=8\n[fakemoney]\ncredit=7\n", 10, 2, 1,
        "JACKS OR BETTER", 7, 9},
   };
@@ -203,10 +214,43 @@ TEST_F(GameStartTest, EditedOrBrokenFilesStartWithDefaultsAndNeverCrash) {
     EXPECT_EQ(file.at("prefs").at("speedpick"), ExactText(c.speedpick));
     EXPECT_EQ(file.at("prefs").at("pokertype"), ExactText(c.pokertype));
     EXPECT_EQ(file.at("prefs").at("firstlaunch"), ExactText(c.firstlaunch));
-    if (c.firstlaunch == 1) {
-      EXPECT_EQ(file, kFirstLaunchFile);  // replaced whole
-    }
+    EXPECT_FALSE(file_store->SetAsideAtStart());
   }
+
+  // Only a file with no figure in it at all is set aside, and then it is kept beside the save.
+  WriteFile(path, noise);
+  const GlobalState g = Start();
+  EXPECT_EQ(g.credit, 500);
+  EXPECT_EQ(g.firstlaunch, 1);
+  EXPECT_EQ(File(), kFirstLaunchFile);
+  EXPECT_TRUE(file_store->SetAsideAtStart());
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("savedata.ini.unreadable-")) continue;
+    ++kept;
+    EXPECT_EQ(name.size(), std::string("savedata.ini.unreadable-20261224-051500").size()) << name;
+    EXPECT_EQ(ReadFile(entry.path()), noise);
+  }
+  EXPECT_EQ(kept, 1);
+}
+
+TEST_F(GameStartTest, CountsThatAreNotWholeOrNotPositiveReadZeroAndNetResultsKeepTheirSign) {
+  WriteFile(path,
+            "[prefs]\nfirstlaunch=3\n[fakemoney]\ncredit=20\noverall=-50.25\nwins=2.5\n"
+            "spins=-4\nroyals=1e12\nfourofakinds=3\ngooseeggs=7\nbestwin=-5\n[stats]\n"
+            "jacksorbetter=-1e11\ndoubledoublebonus=-9999999999.99\ntripledoublebonus=12.005\n");
+  const GlobalState g = Start();
+  EXPECT_EQ(g.overall, -50.25);
+  EXPECT_EQ(g.wins, 0);
+  EXPECT_EQ(g.spins, 0);
+  EXPECT_EQ(g.royals, 0);
+  EXPECT_EQ(g.fourofakinds, 3);
+  EXPECT_EQ(g.gooseeggs, 7);
+  EXPECT_EQ(g.bestwin, 0);
+  EXPECT_EQ(g.jacksorbetter, 0);
+  EXPECT_EQ(g.doubledoublebonus, -9999999999.99);
+  EXPECT_EQ(g.tripledoublebonus, 12.01);
 }
 
 TEST_F(GameStartTest, AnUnwritableSaveFolderLeavesPlayGoingWithOneLineOnStandardError) {

@@ -153,7 +153,7 @@ inline IniContents ParseIni(const std::string& text) {
   return out;
 }
 
-inline std::string IniText(const IniContents& contents) {
+inline std::string IniFileText(const IniContents& contents) {
   std::string text;
   for (const auto& [section, keys] : contents) {
     text += "[" + section + "]\n";

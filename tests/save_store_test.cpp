@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/simple_ini_store.h"
 #include "save_fakes.h"
 
@@ -37,8 +39,11 @@ GlobalState Figures() {
 }
 
 struct SaveStoreTest : ::testing::Test {
-  SaveStoreTest() {
+  SaveStoreTest() { NewRun(); }
+  // A new run of the game over a save holding `text` (nothing at all when none is given).
+  void NewRun(std::optional<std::string> text = std::nullopt) {
     auto owned = std::make_unique<MemoryTextStorage>();
+    owned->text = std::move(text);
     storage = owned.get();
     ini = std::make_unique<SimpleIniStore>(std::move(owned));
     recording = std::make_unique<RecordingIniStore>(*ini, log);
@@ -75,8 +80,8 @@ TEST_F(SaveStoreTest, EachGroupWritesItsKeysInOrderAndOnlyThoseInOneOpening) {
   const GlobalState g = Figures();
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.group));
+    NewRun();
     log.clear();
-    storage->text.reset();
     SaveGroup(*recording, g, c.group);
 
     Log expected{"Open"};
@@ -97,11 +102,11 @@ TEST_F(SaveStoreTest, EachGroupWritesItsKeysInOrderAndOnlyThoseInOneOpening) {
 }
 
 TEST_F(SaveStoreTest, LoadingReadsEveryKeyInOneOpeningAndAMissingKeyAsZero) {
-  storage->text =
+  NewRun(
       "[prefs]\ndenom = 25\nmusic = 3\ntheme = 4\nspeedpick = 1\npokertype = 2\n"
       "firstlaunch = 7\n[fakemoney]\ncredit = 549.98\noverall = -12.5\nwins = 11\nspins = 40\n"
       "royals = 1\nfourofakinds = 2\ngooseeggs = 29\nbestwin = 100\n[stats]\n"
-      "jacksorbetter = -3.25\ndoubledoublebonus = 4.5\ntripledoublebonus = -6\n";
+      "jacksorbetter = -3.25\ndoubledoublebonus = 4.5\ntripledoublebonus = -6\n");
   GlobalState g;
   LoadSavedKeys(*recording, g);
   const GlobalState want = Figures();
@@ -110,7 +115,7 @@ TEST_F(SaveStoreTest, LoadingReadsEveryKeyInOneOpeningAndAMissingKeyAsZero) {
   EXPECT_EQ(log.back(), "Close");
   EXPECT_EQ(log.size(), SavedKeys().size() + 2);  // reads only
 
-  storage->text = "[prefs]\ndenom = 5\n";
+  NewRun("[prefs]\ndenom = 5\n");
   LoadSavedKeys(*recording, g);
   EXPECT_EQ(g.denom, 5);
   EXPECT_EQ(g.credit, 0);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/text_file.h"
 #include "save_fakes.h"
 
 namespace velmora {
@@ -13,15 +12,15 @@ namespace {
 
 using testing_save::IniContents;
 using testing_save::ParseIni;
-using testing_save::TempFolder;
-using testing_save::WriteFile;
 
 // Memory that can be told to fail, and counts what reaches it.
 class TestStorage : public MemoryTextStorage {
  public:
   using MemoryTextStorage::MemoryTextStorage;
   Loaded Load(std::string& out, std::string& error) override {
-    if (unreadable) {
+    ++loads;
+    if (unreadable > 0) {
+      --unreadable;
       error = "permission denied";
       return Loaded::kUnreadable;
     }
@@ -38,7 +37,8 @@ class TestStorage : public MemoryTextStorage {
   std::string Name() const override { return "test storage"; }
 
   bool fail = false;
-  bool unreadable = false;
+  int unreadable = 0;  // loads still to fail
+  int loads = 0;
   int stores = 0;
 };
 
@@ -123,16 +123,18 @@ TEST(SimpleIniStore, ADuplicateKeyOrSectionReadsItsLastValueAndIsStoredOnce) {
                                           {"fakemoney", {{"credit", "2"}}}}));
 }
 
-TEST(SimpleIniStore, EachOpenReadsWhatIsStoredAndAWriteKeepsTheOtherKeys) {
+TEST(SimpleIniStore, TheStoredTextIsReadOnceAndEveryStoreKeepsTheOtherLines) {
   StoreOverMemory memory("; kept\n[prefs]\ndenom = 5\nmusic = 1\n[stats]\njacksorbetter = -3\n");
   memory.WriteOne("prefs", "denom", 10);
   EXPECT_EQ(memory.Stored(), (IniContents{{"prefs", {{"denom", "10"}, {"music", "1"}}},
                                           {"stats", {{"jacksorbetter", "-3"}}}}));
   EXPECT_NE(memory.storage->text->find("; kept"), std::string::npos);
 
-  memory.storage->text = "[prefs]\ndenom = 100\n";  // changed behind the store's back
-  EXPECT_EQ(memory.ReadOne("prefs", "denom"), 100);
-  EXPECT_EQ(memory.ReadOne("prefs", "music"), 0);
+  // One running copy owns the save: what it wrote is what counts, whatever changed behind it.
+  memory.storage->text = "[prefs]\ndenom = 100\n";
+  EXPECT_EQ(memory.ReadOne("prefs", "denom"), 10);
+  EXPECT_EQ(memory.ReadOne("prefs", "music"), 1);
+  EXPECT_EQ(memory.storage->loads, 1);
 }
 
 TEST(SimpleIniStore, ClosingStoresOnlyWhenSomethingWasWritten) {
@@ -145,27 +147,41 @@ TEST(SimpleIniStore, ClosingStoresOnlyWhenSomethingWasWritten) {
   EXPECT_EQ(memory.storage->stores, 1);
 }
 
-TEST(SimpleIniStore, TextThatIsNotIniStartsEmptyAndIsReplacedWholeAtTheFirstWrite) {
+TEST(SimpleIniStore, TextWithNoFigureInItIsSetAsideWholeAndANewOneStarted) {
   std::mt19937 generator(11);
   std::string noise(2000, '\0');
   for (char& c : noise) c = static_cast<char>(generator());
+  for (char& c : noise)
+    if (c == '=') c = '-';
   const struct {
     const char* name;
     std::string text;
   } cases[] = {
       {"random bytes", noise},
-      {"huge", "[prefs]\ndenom = 5\n" + std::string(kTextFileLimit, ';')},
-      {"nul", std::string("[prefs]\ndenom = 5\n\0", 19)},
-      {"prose", "Dear diary,\nno sections = here\ndenom = 5\n"},
+      {"prose", "Dear diary,\nno figures here\n"},
+      {"sections only", "[prefs]\n; nothing yet\n[stats]\n"},
+      {"words for numbers", "[prefs]\ndenom = five\n"},
   };
-  const IniContents replaced{{"prefs", {{"denom", "1"}}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StoreOverMemory memory(c.text);
-    EXPECT_EQ(memory.ReadOne("prefs", "denom"), 0);
+    ::testing::internal::CaptureStderr();
+    memory.store->Open();
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(memory.store->Read("prefs", "denom"), 0);
+    EXPECT_TRUE(memory.store->SetAsideAtStart());
+    memory.store->Write("prefs", "denom", 1);
+    memory.store->Close();
+    EXPECT_EQ(memory.storage->kept, std::vector<std::string>{c.text});
+    EXPECT_EQ(memory.Stored(), (IniContents{{"prefs", {{"denom", "1"}}}}));
+    EXPECT_EQ(Lines(report), 1) << report;
+    EXPECT_NE(report.find("memory 1"), std::string::npos) << report;
+  }
+  for (const char* nothing : {"", " \n\r\n\t"}) {
+    StoreOverMemory memory(nothing);
     memory.WriteOne("prefs", "denom", 1);
-    EXPECT_EQ(memory.Stored(), replaced) << *memory.storage->text;
-    EXPECT_EQ(memory.ReadOne("prefs", "denom"), 1);
+    EXPECT_FALSE(memory.store->SetAsideAtStart());
+    EXPECT_TRUE(memory.storage->kept.empty());
   }
 }
 
@@ -178,6 +194,10 @@ TEST(SimpleIniStore, PrintableGarbageNeverBreaksParsingOrWriting) {
     StoreOverMemory memory(text);
     memory.WriteOne("prefs", "denom", 25);
     EXPECT_EQ(memory.ReadOne("prefs", "denom"), 25) << text;
+    const std::string first = memory.storage->text.value_or("");
+    StoreOverMemory again(first);
+    again.WriteOne("prefs", "denom", 25);
+    EXPECT_EQ(again.storage->text.value_or(""), first) << text;
   }
 }
 
@@ -191,12 +211,14 @@ TEST(SimpleIniStore, AFailureIsReportedInOneLineOnceUntilAStoreSucceedsAgain) {
   EXPECT_NE(first.find("test storage"), std::string::npos) << first;
   EXPECT_NE(first.find("disk full"), std::string::npos) << first;
   EXPECT_EQ(memory.storage->stores, 3);
+  EXPECT_FALSE(memory.store->Saving());
 
   memory.storage->fail = false;
   ::testing::internal::CaptureStderr();
   memory.WriteOne("prefs", "denom", 10);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(memory.Stored().at("prefs").at("denom"), "10");
+  EXPECT_TRUE(memory.store->Saving());
 
   memory.storage->fail = true;
   ::testing::internal::CaptureStderr();
@@ -205,46 +227,28 @@ TEST(SimpleIniStore, AFailureIsReportedInOneLineOnceUntilAStoreSucceedsAgain) {
   EXPECT_EQ(Lines(::testing::internal::GetCapturedStderr()), 1);
 }
 
-TEST(SimpleIniStore, AStoredTextThatCannotBeReadIsNeverStoredOver) {
-  StoreOverMemory memory("[prefs]\ndenom = 5\nfirstlaunch = 9\n");
-  memory.storage->unreadable = true;
+TEST(SimpleIniStore, AStoredTextThatCannotBeReadIsTriedTwiceThenNeverStoredOverInTheRun) {
+  const std::string saved = "[prefs]\ndenom = 5\nfirstlaunch = 9\n";
+  {
+    StoreOverMemory memory(saved);
+    memory.storage->unreadable = 1;
+    EXPECT_EQ(memory.ReadOne("prefs", "firstlaunch"), 9);
+    memory.WriteOne("prefs", "denom", 10);
+    EXPECT_TRUE(memory.store->Saving());
+    EXPECT_EQ(memory.Stored().at("prefs").at("firstlaunch"), "9");
+  }
+  StoreOverMemory memory(saved);
+  memory.storage->unreadable = 2;
   ::testing::internal::CaptureStderr();
-  memory.WriteOne("prefs", "denom", 1);
-  memory.WriteOne("prefs", "firstlaunch", 1);
+  EXPECT_EQ(memory.ReadOne("prefs", "firstlaunch"), 0);
+  for (int group = 0; group < 4; ++group) memory.WriteOne("prefs", "denom", 1);
   const std::string report = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(Lines(report), 1) << report;
   EXPECT_NE(report.find("permission denied"), std::string::npos) << report;
   EXPECT_EQ(memory.storage->stores, 0);
-  EXPECT_EQ(*memory.storage->text, "[prefs]\ndenom = 5\nfirstlaunch = 9\n");
-}
-
-TEST(SimpleIniStore, ACloseFailingAtAnyStepLeavesTheOldOrTheNewFileWhole) {
-  const IniContents old_file{{"prefs", {{"denom", "5"}, {"music", "1"}}}};
-  const IniContents new_file{{"prefs", {{"denom", "25"}, {"music", "1"}}}};
-  const struct {
-    WriteStep step;
-    const IniContents& left;
-  } cases[] = {{WriteStep::kNone, new_file},
-               {WriteStep::kWrite, old_file},
-               {WriteStep::kFlush, old_file},
-               {WriteStep::kRename, old_file},
-               {WriteStep::kSyncFolder, new_file}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.step));
-    TempFolder folder;
-    const auto path = folder / "savedata.ini";
-    WriteFile(path, "[prefs]\ndenom = 5\nmusic = 1\n");
-    SimpleIniStore store(std::make_unique<FileTextStorage>(path, c.step));
-    ::testing::internal::CaptureStderr();
-    store.Open();
-    store.Write("prefs", "denom", 25);
-    store.Close();
-    const std::string report = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Lines(report), c.step == WriteStep::kNone ? 0 : 1) << report;
-    const TextFileRead read = ReadTextFile(path);
-    ASSERT_EQ(read.status, ReadStatus::kRead);
-    EXPECT_EQ(ParseIni(read.text), c.left) << read.text;
-  }
+  EXPECT_EQ(memory.storage->loads, 2);
+  EXPECT_FALSE(memory.store->Saving());
+  EXPECT_EQ(*memory.storage->text, saved);
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ class IniStore {
   virtual void Write(std::string_view section, std::string_view key, double value) = 0;
   // Makes the writes since Open durable; a failure keeps the old file and is reported once.
   virtual void Close() = 0;
+
+  // Whether every figure written so far is on storage: false from a failed store until one
+  // succeeds again, and for a whole run whose stored text could not be read.
+  virtual bool Saving() const { return true; }
+  // Whether a stored text from which nothing could be read was set aside at the first Open.
+  virtual bool SetAsideAtStart() const { return false; }
 };
 
 }  // namespace velmora

@@ -1,75 +1,71 @@
 #include "platform/simple_ini_store.h"
 
 #include <iostream>
-#include <list>
 
 #include "platform/numbers.h"
-#include "platform/text_file.h"
-
-// Only plain char text is needed; the wide-character converters would want extra sources.
-// Debian's header keeps the template bodies behind SI_IMPLEMENTATION, for use without its
-// prebuilt library.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
 
 namespace velmora {
 
-struct SimpleIniStore::Document {
-  CSimpleIniCaseA ini;  // defaults: one value per key (the last read wins), no multi-line values
-};
-
 namespace {
 
-// Text in which no named section holds a key is nothing the game wrote, whatever else it says.
-bool HasNamedSection(const CSimpleIniCaseA& ini) {
-  std::list<CSimpleIniCaseA::Entry> sections;
-  ini.GetAllSections(sections);
-  for (const auto& section : sections)
-    if (section.pItem[0] != '\0' && ini.GetSectionSize(section.pItem) > 0) return true;
-  return false;
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 }  // namespace
 
 SimpleIniStore::SimpleIniStore(std::unique_ptr<TextStorage> storage)
-    : storage_(std::move(storage)), document_(std::make_unique<Document>()) {}
-
-SimpleIniStore::SimpleIniStore(const std::filesystem::path& path)
-    : SimpleIniStore(std::make_unique<FileTextStorage>(path)) {}
+    : storage_(std::move(storage)) {}
 
 SimpleIniStore::~SimpleIniStore() = default;
 
 void SimpleIniStore::Open() {
-  CSimpleIniCaseA& ini = document_->ini;
-  ini.Reset();
   written_ = false;
-  keep_stored_ = false;
-  load_error_.clear();
+  if (!loaded_) Load();
+}
 
-  std::string text;
-  switch (storage_->Load(text, load_error_)) {
-    case TextStorage::Loaded::kText:
-      break;
-    case TextStorage::Loaded::kNothing:
-      return;
-    case TextStorage::Loaded::kUnreadable:
-      keep_stored_ = true;
-      return;
+void SimpleIniStore::Load() {
+  loaded_ = true;
+  std::string bytes;
+  std::string error;
+  TextStorage::Loaded loaded = storage_->Load(bytes, error);
+  // A read that fails once (a busy device, a file briefly away) is tried again before the
+  // run gives up on it.
+  if (loaded != TextStorage::Loaded::kText) {
+    bytes.clear();
+    error.clear();
+    loaded = storage_->Load(bytes, error);
   }
-  if (!IsSmallPlainText(text) || ini.LoadData(text) < 0 || !HasNamedSection(ini)) ini.Reset();
+  if (loaded == TextStorage::Loaded::kNothing) return;
+  if (loaded == TextStorage::Loaded::kUnreadable) {
+    keep_stored_ = true;
+    saving_ = false;
+    keep_reason_ = "it could not be read (" + error + "), so it is left as it is";
+    return;
+  }
+  text_ = IniText::Parse(DecodeStoredText(bytes));
+  if (text_.HasFigure() || IsBlank(bytes)) return;
+  // Nothing of the game's can be read from it: kept under another name, never lost.
+  text_ = IniText{};
+  if (!storage_->SetAside(set_aside_, error)) {
+    set_aside_.clear();
+    keep_stored_ = true;
+    saving_ = false;
+    keep_reason_ = "nothing in it could be read and it could not be set aside (" + error + ")";
+    return;
+  }
+  std::cerr << "velmora: nothing could be read from " + storage_->Name() + "; it is kept as " +
+                   set_aside_ + " and a new save is started\n";
 }
 
 double SimpleIniStore::Read(std::string_view section, std::string_view key) {
-  const char* value =
-      document_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+  const std::string* value = text_.Find(section, key);
   if (value == nullptr) return 0;
-  return ParseNumber(value).value_or(0);
+  return ParseNumber(*value).value_or(0);
 }
 
 void SimpleIniStore::Write(std::string_view section, std::string_view key, double value) {
-  document_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(),
-                          ExactText(value).c_str());
+  text_.Set(section, key, ExactText(value));
   written_ = true;
 }
 
@@ -77,19 +73,16 @@ void SimpleIniStore::Close() {
   if (!written_) return;
   written_ = false;
   if (keep_stored_) {
-    Report("it could not be read (" + load_error_ + "), so it is left as it is");
+    Report(keep_reason_);
     return;
   }
-  std::string text;
   std::string error;
-  if (document_->ini.Save(text) < 0) {
-    Report("the text could not be made");
-    return;
-  }
-  if (!storage_->Store(text, error)) {
+  if (!storage_->Store(text_.Text(), error)) {
+    saving_ = false;
     Report(error);
     return;
   }
+  saving_ = true;
   failure_reported_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ class TextStorage {
  public:
   enum class Loaded {
     kText,        // `text` holds what is stored
-    kNothing,     // nothing usable is stored; the next store may replace whatever is there
+    kNothing,     // nothing is stored
     kUnreadable,  // something is stored but could not be read; it must not be stored over
   };
 
@@ -21,6 +22,9 @@ class TextStorage {
   virtual Loaded Load(std::string& text, std::string& error) = 0;
   // Replaces what is stored, whole or not at all; on failure `error` says why.
   virtual bool Store(const std::string& text, std::string& error) = 0;
+  // Keeps what is stored under a new name beside it, never replacing anything, so that a new
+  // text can then be stored without losing it; `where` names the kept copy.
+  virtual bool SetAside(std::string& where, std::string& error) = 0;
   // What a message to the player's log calls this storage (a path, for a file).
   virtual std::string Name() const = 0;
 };
@@ -39,9 +43,16 @@ class MemoryTextStorage : public TextStorage {
     text = in;
     return true;
   }
+  bool SetAside(std::string& where, std::string&) override {
+    kept.push_back(text.value_or(""));
+    text.reset();
+    where = "memory " + std::to_string(kept.size());
+    return true;
+  }
   std::string Name() const override { return "memory"; }
 
   std::optional<std::string> text;  // nothing until the first store
+  std::vector<std::string> kept;    // what was set aside, oldest first
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "save/game_start.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "platform/platform.h"
@@ -17,10 +18,26 @@ namespace {
 constexpr double kSpeeds[] = {1, 2, 3, 4};
 constexpr double kPokerTypes[] = {1, 2, 3};
 
-constexpr double GlobalState::*kMoneyFields[] = {
-    &GlobalState::credit,        &GlobalState::overall,           &GlobalState::bestwin,
-    &GlobalState::jacksorbetter, &GlobalState::doubledoublebonus, &GlobalState::tripledoublebonus,
+// Every figure the game holds stays below this, so that each reads exactly to the cent on
+// screen and in the file; only an edited file goes past it.
+constexpr double kFigureLimit = 1e10;
+
+// The balance and the best win are never negative; the net results may be.
+constexpr double GlobalState::*kBalances[] = {&GlobalState::credit, &GlobalState::bestwin};
+constexpr double GlobalState::*kNetResults[] = {
+    &GlobalState::overall,
+    &GlobalState::jacksorbetter,
+    &GlobalState::doubledoublebonus,
+    &GlobalState::tripledoublebonus,
 };
+constexpr double GlobalState::*kCounts[] = {
+    &GlobalState::wins,         &GlobalState::spins,     &GlobalState::royals,
+    &GlobalState::fourofakinds, &GlobalState::gooseeggs,
+};
+
+bool IsCount(double value) {
+  return value >= 0 && value < kFigureLimit && value == std::floor(value);
+}
 
 // Fields that start every run at 0: the menu display, the session figures, advert pacing.
 constexpr double GlobalState::*kRunFields[] = {
@@ -43,8 +60,21 @@ void ApplyDefaults(GlobalState& g) {
   if (g.theme == 0) g.theme = 1;
   if (!OneOf(g.speedpick, kSpeeds)) g.speedpick = 2;
   if (!OneOf(g.pokertype, kPokerTypes)) g.pokertype = 1;
-  // Balances are whole cents from the first figure on, whatever an edited file says.
-  for (auto field : kMoneyFields) g.*field = RoundCents(g.*field);
+  // Money is whole cents from the first figure on, whatever an edited file says; a figure
+  // past what the game can show exactly is no figure of the game's.
+  for (auto field : kBalances) {
+    g.*field = RoundCents(g.*field);
+    if (!(g.*field >= 0 && g.*field < kFigureLimit)) g.*field = 0;
+  }
+  for (auto field : kNetResults) {
+    g.*field = RoundCents(g.*field);
+    if (!(std::fabs(g.*field) < kFigureLimit)) g.*field = 0;
+  }
+  for (auto field : kCounts)
+    if (!IsCount(g.*field)) g.*field = 0;
+  // Any launch count but none at all means the first balance was granted already; one that
+  // cannot be a count starts again from one launch rather than granting a second balance.
+  if (g.firstlaunch != 0 && !(IsCount(g.firstlaunch) && g.firstlaunch >= 1)) g.firstlaunch = 1;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "game.h"
+#include "platform/files/text_file.h"
 #include "platform/headless/headless.h"
 #include "platform/numbers.h"
 #include "platform/simple_ini_store.h"
@@ -184,7 +185,7 @@ bool DriveSession::Start(int n) {
     if (tempDir_.empty()) return Fail(n, "cannot make a temporary folder");
     savePath_ = tempDir_ + "/savedata.ini";
   }
-  ini_ = std::make_unique<SimpleIniStore>(savePath_);
+  ini_ = std::make_unique<SimpleIniStore>(std::make_unique<FileTextStorage>(savePath_));
   devices_ = std::make_unique<HeadlessDevices>(*ini_);
   if (seeded_) devices_->random.seed = seed_;
   devices_->random.queued.assign(cards_.begin(), cards_.end());

@@ -7,7 +7,7 @@ namespace velmora {
 DesktopSession::DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile,
                                const DesktopTime& time)
     : painter_(renderer),
-      ini_(saveFile),
+      ini_(std::make_unique<FileTextStorage>(saveFile)),
       ads_(MakeDesktopAdService(time)),
       platform_{painter_, audio_, random_, ini_, *ads_, *this},
       game_(platform_) {}

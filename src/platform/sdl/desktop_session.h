@@ -10,6 +10,7 @@
 #include "ads/house_ads.h"
 #include "game.h"
 #include "platform/ad_service.h"
+#include "platform/files/text_file.h"
 #include "platform/host.h"
 #include "platform/platform.h"
 #include "platform/random.h"

@@ -40,6 +40,9 @@ void velmora_audio_stop(int sound);
 // be read. Store returns null on success or a message (to be freed) saying why it failed.
 char* velmora_storage_load(const char* key, int* status);
 char* velmora_storage_store(const char* key, const char* text);
+// Copies a key's text under a new key beside it; returns that key (to be freed) with
+// `status` 1, or with `status` 0 a message saying why it failed.
+char* velmora_storage_set_aside(const char* key, int* status);
 
 // The page's side of the host.
 void velmora_first_frame();

@@ -308,7 +308,8 @@ var VelmoraLibrary = {
     try {
       var text = window.localStorage.getItem(UTF8ToString(key));
       HEAP32[status >> 2] = text === null ? 0 : 1;
-      return text === null ? 0 : velmoraString(text);
+      // The game reads past NUL characters; as C text they would cut the save short.
+      return text === null ? 0 : velmoraString(text.replace(/\0/g, ''));
     } catch (e) {
       HEAP32[status >> 2] = 2;
       return velmoraString(String(e && e.message || e));
@@ -321,6 +322,29 @@ var VelmoraLibrary = {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
       return 0;
     } catch (e) {
+      return velmoraString(String(e && e.message || e));
+    }
+  },
+
+  // Copies the text under a key of its own that says when ("savedata.ini.unreadable-
+  // 20261224-051500"), never over another, and returns that key; null with `status` 0 when
+  // storage refused, the reason then in place of the key.
+  velmora_storage_set_aside__deps: ['$velmoraString'],
+  velmora_storage_set_aside: function (key, status) {
+    try {
+      var name = UTF8ToString(key);
+      var text = window.localStorage.getItem(name);
+      var d = new Date();
+      var two = function (n) { return (n < 10 ? '0' : '') + n; };
+      var base = name + '.unreadable-' + d.getFullYear() + two(d.getMonth() + 1) +
+          two(d.getDate()) + '-' + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds());
+      var kept = base;
+      for (var n = 2; window.localStorage.getItem(kept) !== null; ++n) kept = base + '-' + n;
+      window.localStorage.setItem(kept, text === null ? '' : text);
+      HEAP32[status >> 2] = 1;
+      return velmoraString(kept);
+    } catch (e) {
+      HEAP32[status >> 2] = 0;
       return velmoraString(String(e && e.message || e));
     }
   },

@@ -38,4 +38,12 @@ bool LocalStorageText::Store(const std::string& text, std::string& error) {
   return false;
 }
 
+bool LocalStorageText::SetAside(std::string& where, std::string& error) {
+  int status = 0;
+  char* answer = velmora_storage_set_aside(key_.c_str(), &status);
+  (status == 1 ? where : error) = answer != nullptr ? answer : "";
+  std::free(answer);
+  return status == 1;
+}
+
 }  // namespace velmora

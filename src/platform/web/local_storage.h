@@ -14,6 +14,7 @@ class LocalStorageText : public TextStorage {
 
   Loaded Load(std::string& text, std::string& error) override;
   bool Store(const std::string& text, std::string& error) override;
+  bool SetAside(std::string& where, std::string& error) override;
   std::string Name() const override { return "local storage \"" + key_ + "\""; }
 
  private:

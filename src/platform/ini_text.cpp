@@ -1,0 +1,183 @@
+#include "platform/ini_text.h"
+
+#include <cstdint>
+
+#include "platform/numbers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+std::string FromUtf16(std::string_view bytes, bool big_endian) {
+  const auto unit = [&](std::size_t i) -> std::uint32_t {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return big_endian ? (a << 8 | b) : (b << 8 | a);
+  };
+  constexpr std::uint32_t kReplacement = 0xFFFD;
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    std::uint32_t code = unit(i);
+    if (code >= 0xD800 && code < 0xDC00 && i + 3 < bytes.size()) {
+      const std::uint32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    if (code >= 0xD800 && code < 0xE000) code = kReplacement;
+    if (code != 0) AppendUtf8(out, code);
+  }
+  return out;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool IsComment(std::string_view trimmed) {
+  return trimmed.front() == ';' || trimmed.front() == '#';
+}
+
+// The name of a section header ("[name]", perhaps with a comment after it), or empty.
+std::string_view HeaderName(std::string_view trimmed) {
+  if (trimmed.front() != '[') return {};
+  const std::size_t close = trimmed.find(']');
+  if (close == std::string_view::npos) return {};
+  const std::string_view rest = Trim(trimmed.substr(close + 1));
+  if (!rest.empty() && !IsComment(rest)) return {};
+  const std::string_view name = Trim(trimmed.substr(1, close - 1));
+  if (name.find('[') != std::string_view::npos) return {};
+  return name;
+}
+
+}  // namespace
+
+std::string DecodeStoredText(std::string_view bytes) {
+  if (bytes.size() >= 2) {
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    if (first == 0xFF && second == 0xFE) return FromUtf16(bytes, false);
+    if (first == 0xFE && second == 0xFF) return FromUtf16(bytes, true);
+  }
+  if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes)
+    if (c != '\0') out += c;
+  return out;
+}
+
+IniText IniText::Parse(std::string_view text) {
+  IniText ini;
+  std::size_t current = 0;
+  while (!text.empty()) {
+    // CR alone ends a line too: every reader then sees the same lines this one does.
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos) {
+      text = {};
+    } else {
+      text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+    }
+
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty()) continue;
+    if (IsComment(trimmed)) {
+      ini.sections_[current].lines.push_back(Line{true, {}, {}, std::string(line)});
+      continue;
+    }
+    if (const std::string_view name = HeaderName(trimmed); !name.empty()) {
+      const auto [found, added] = ini.index_.try_emplace(std::string(name), ini.sections_.size());
+      if (added) ini.sections_.push_back(Section{std::string(name), std::string(line), {}, {}});
+      current = found->second;
+      continue;
+    }
+    const std::size_t equals = trimmed.find('=');
+    const std::string_view key =
+        equals == std::string_view::npos ? std::string_view{} : Trim(trimmed.substr(0, equals));
+    if (key.empty() || trimmed.front() == '[') {
+      // Nothing any reader could agree on: kept for the player to see, read by no one.
+      ini.sections_[current].lines.push_back(Line{true, {}, {}, "; " + std::string(line)});
+      continue;
+    }
+    Section& section = ini.sections_[current];
+    const std::string value(Trim(trimmed.substr(equals + 1)));
+    const auto [found, added] = section.keys.try_emplace(std::string(key), section.lines.size());
+    if (added) {
+      section.lines.push_back(Line{false, std::string(key), value, std::string(line)});
+    } else {
+      section.lines[found->second].value = value;
+      section.lines[found->second].raw = std::string(line);
+    }
+  }
+  return ini;
+}
+
+const std::string* IniText::Find(std::string_view section, std::string_view key) const {
+  const auto s = index_.find(std::string(section));
+  if (s == index_.end()) return nullptr;
+  const Section& found = sections_[s->second];
+  const auto k = found.keys.find(std::string(key));
+  return k == found.keys.end() ? nullptr : &found.lines[k->second].value;
+}
+
+void IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
+  const auto [s, added_section] = index_.try_emplace(std::string(section), sections_.size());
+  if (added_section) sections_.push_back(Section{std::string(section), {}, {}, {}});
+  Section& into = sections_[s->second];
+  const auto [k, added] = into.keys.try_emplace(std::string(key), into.lines.size());
+  if (added) into.lines.push_back(Line{});
+  Line& line = into.lines[k->second];
+  line.key = key;
+  line.value = value;
+  line.raw.clear();
+}
+
+bool IniText::HasFigure() const {
+  for (const Section& section : sections_)
+    for (const Line& line : section.lines)
+      if (!line.comment && ParseNumber(line.value)) return true;
+  return false;
+}
+
+std::string IniText::Text() const {
+  std::string out;
+  for (const Section& section : sections_) {
+    if (!section.name.empty()) {
+      if (!out.empty()) out += "\n\n";
+      out += section.header.empty() ? "[" + section.name + "]" : section.header;
+      out += '\n';
+    }
+    for (const Line& line : section.lines) {
+      out += line.raw.empty() ? line.key + " = " + line.value : line.raw;
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace velmora
