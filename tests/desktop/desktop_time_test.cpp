@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/house_ads.h"
-#include "platform/sdl/frame_clock.h"
+#include "platform/kit/frame_clock.h"
 
 namespace velmora {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/kit/frame_clock.h"
 #include "platform/sdl/desktop_session.h"
 #include "platform/sdl/desktop_time.h"
 #include "platform/sdl/desktop_window.h"
-#include "platform/sdl/frame_clock.h"
 #include "platform/sdl/host_script.h"
 #include "platform/sdl/sdl_input.h"
 

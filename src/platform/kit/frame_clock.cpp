@@ -1,17 +1,26 @@
-#include "platform/sdl/frame_clock.h"
+#include "platform/kit/frame_clock.h"
 
 #include "platform/engine.h"
 
 namespace velmora {
 
-// The first frame is due at once: start-up ends on a drawn menu, not on a blank window.
+FrameClock::FrameClock(std::uint64_t ticksPerSecond, std::uint64_t now)
+    : perSecond_(ticksPerSecond) {
+  StartAt(now);
+}
+
+// The first frame is due at once: start-up ends on a drawn screen, not on a blank one.
 // Half a frame more is owed from the start, so that on a display refreshing at sixty the
 // calls fall in the middle of the game's frames: the jitter of a refresh then never runs
 // two frames on one refresh and none on the next.
-FrameClock::FrameClock(std::uint64_t ticksPerSecond, std::uint64_t now)
-    : perSecond_(ticksPerSecond), last_(now), owed_(ticksPerSecond + ticksPerSecond / 2) {}
+void FrameClock::StartAt(std::uint64_t now) {
+  started_ = true;
+  last_ = now;
+  owed_ = perSecond_ + perSecond_ / 2;
+}
 
 int FrameClock::FramesDue(std::uint64_t now) {
+  if (!started_) StartAt(now);
   const std::uint64_t elapsed = now > last_ ? now - last_ : 0;
   last_ = now;
   const std::uint64_t cap = perSecond_ * kMaxCatchUp;
