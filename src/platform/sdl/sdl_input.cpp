@@ -1,27 +1,11 @@
 #include "platform/sdl/sdl_input.h"
 
 #include "platform/engine.h"
+#include "platform/kit/key_table.h"
 
 namespace velmora {
 
 namespace {
-
-struct KeyTap {
-  SDL_Keycode key;
-  std::string_view object;
-};
-
-// Keys 1 to 5 hold or free the cards of line 1, left to right; Enter and Space press
-// DEAL/DRAW.
-constexpr KeyTap kKeyTaps[] = {
-    {SDLK_1, "AllCards6"},     {SDLK_2, "AllCards7"},     {SDLK_3, "AllCards8"},
-    {SDLK_4, "AllCards9"},     {SDLK_5, "AllCards10"},    {SDLK_KP_1, "AllCards6"},
-    {SDLK_KP_2, "AllCards7"},  {SDLK_KP_3, "AllCards8"},  {SDLK_KP_4, "AllCards9"},
-    {SDLK_KP_5, "AllCards10"}, {SDLK_RETURN, "DealSpin"}, {SDLK_KP_ENTER, "DealSpin"},
-    {SDLK_SPACE, "DealSpin"},
-};
-
-constexpr SDL_Keycode kBackKeys[] = {SDLK_BACKSPACE, SDLK_ESCAPE, SDLK_AC_BACK};
 
 InputAction TapAt(Point p) {
   if (!OnGameScreen(p)) return {};
@@ -50,10 +34,10 @@ InputAction ReadInput(const SDL_Event& event, const ScreenMap& map) {
     case SDL_KEYDOWN:
       // Held keys repeat; each key counts once per press.
       if (event.key.repeat != 0) return {};
-      for (SDL_Keycode key : kBackKeys)
-        if (event.key.keysym.sym == key) return {InputAction::Kind::kBack, 0, 0, {}};
-      for (const KeyTap& k : kKeyTaps)
-        if (event.key.keysym.sym == k.key) return {InputAction::Kind::kTapObject, 0, 0, k.object};
+      if (const KeyBinding* key = KeyByName(SDL_GetKeyName(event.key.keysym.sym))) {
+        if (key->back) return {InputAction::Kind::kBack, 0, 0, {}};
+        return {InputAction::Kind::kTapObject, 0, 0, key->object};
+      }
       return {};
     default:
       return {};
@@ -66,10 +50,7 @@ bool ApplyInput(const InputAction& action, Engine& engine) {
       engine.QueueTap(action.x, action.y);
       return false;
     case InputAction::Kind::kTapObject:
-      if (const Object* o = engine.Find(action.object)) {
-        const Box box = o->GetBox();
-        engine.QueueTap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-      }
+      QueueKeyTap(engine, KeyBinding{{}, {}, false, action.object});
       return false;
     case InputAction::Kind::kBack:
       engine.QueueBack();

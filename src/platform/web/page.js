@@ -14,13 +14,9 @@
   var releaseLock = null;
   var firstFrameMs = null;
 
-  // Keys for play at a keyboard, as on the desktop: 1 to 5 hold the cards of line 1, Enter
-  // and Space press DEAL/DRAW. The numbers are the host's key table (web_session.cpp).
-  var keyTaps = {
-    Enter: 0, NumpadEnter: 0, Space: 0,
-    Digit1: 1, Digit2: 2, Digit3: 3, Digit4: 4, Digit5: 5,
-    Numpad1: 1, Numpad2: 2, Numpad3: 3, Numpad4: 4, Numpad5: 5,
-  };
+  // The keys the game answers to, as on the desktop, read from the game once it runs: each
+  // key's code and its row in the game's key table, negative for the back key.
+  var keyTable = {};
 
   function upright() {
     return window.innerHeight > window.innerWidth;
@@ -79,6 +75,7 @@
     mark('velmora-start');
     root.classList.remove('elsewhere');
     var scale = fit();
+    keyTable = JSON.parse(UTF8ToString(Module._velmora_key_table()));
     Module._velmora_start(scale, upright() ? 1 : 0);
   }
 
@@ -156,16 +153,11 @@
   document.addEventListener('keydown', function (e) {
     VM.unlockAudio();
     if (!started || e.repeat || e.ctrlKey || e.metaKey || e.altKey) return;
-    if (e.key === 'Backspace') {
-      e.preventDefault();
-      back();
-      return;
-    }
-    var key = keyTaps[e.code];
-    if (key !== undefined && !upright()) {
-      e.preventDefault();
-      Module._velmora_key(key);
-    }
+    var row = keyTable[e.code];
+    if (row === undefined) return;
+    e.preventDefault();
+    if (row < 0) back();
+    else if (!upright()) Module._velmora_key(row);
   });
 
   window.addEventListener('popstate', function (e) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/kit/key_table.h"
 #include "platform/web/web_session.h"
 
 namespace {
@@ -47,6 +48,12 @@ EMSCRIPTEN_KEEPALIVE int velmora_back() {
 
 EMSCRIPTEN_KEEPALIVE void velmora_key(int key) {
   if (session != nullptr) session->Key(key);
+}
+
+// The keys the game answers to, for the page's script: {"CODE": ROW}, negative for back.
+EMSCRIPTEN_KEEPALIVE const char* velmora_key_table() {
+  static const std::string table = velmora::KeyTableJson();
+  return table.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmora_inspect() {

@@ -2,10 +2,11 @@
 
 #include <emscripten.h>
 
-#include <iterator>
 #include <memory>
+#include <span>
 
 #include "art/pictures.h"
+#include "platform/kit/key_table.h"
 #include "platform/numbers.h"
 #include "platform/web/browser.h"
 #include "platform/web/local_storage.h"
@@ -136,11 +137,16 @@ bool WebSession::Back() {
   return true;
 }
 
-void WebSession::Key(int key) {
-  static constexpr std::string_view kKeyObjects[] = {"DealSpin",  "AllCards6", "AllCards7",
-                                                     "AllCards8", "AllCards9", "AllCards10"};
-  if (key < 0 || key >= static_cast<int>(std::size(kKeyObjects))) return;
-  if (const Object* o = game_.engine.Find(kKeyObjects[key])) {
+void WebSession::Key(int row) {
+  const std::span<const KeyBinding> keys = KeyTable();
+  if (row < 0 || row >= static_cast<int>(keys.size())) return;
+  const KeyBinding& key = keys[row];
+  if (key.back) {
+    Back();
+    return;
+  }
+  // Through Tap, so that a shown advert takes it first.
+  if (const Object* o = game_.engine.Find(key.object)) {
     const Box box = o->GetBox();
     Tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   }

@@ -42,8 +42,8 @@ class WebSession : public Host {
   // The back key; false when it means nothing to the game (on the main menu), so that the
   // page leaves as the browser would.
   bool Back();
-  // Play at a keyboard: key 0 taps DEAL/DRAW, keys 1 to 5 the cards of line 1.
-  void Key(int key);
+  // A key of the hosts' key table, by its row there.
+  void Key(int row);
 
   bool OnMainMenu() const;
   // The current screen, objects and game record as JSON, for tests and for anyone curious.
