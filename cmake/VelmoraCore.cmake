@@ -1,0 +1,40 @@
+# The game core, defined once for every build (the desktop's, the tools' and tests', the
+# browser's): the game's folders and the platform layer's own files. Each folder gives its
+# .cpp files and never those of its subfolders, so a file added to one of these folders
+# builds at once, while a new folder, above all a host's under src/platform/, joins no build
+# until it is named here or given a target of its own.
+#
+#   velmora_add_core(TARGET ROOT SIMPLEINI_DIR)
+#
+# ROOT is the repository's root. The number texts (src/platform/numbers.cpp) are not part
+# of it: they need the standard library's floating-point to_chars, which the browser's lacks,
+# and each build links its own (VELMORA_NUMBERS_SOURCE here, the browser host's otherwise).
+
+# The folders under src/ whose files are the core; "." is src/ itself.
+set(VELMORA_CORE_FOLDERS . rules play save screens ads art platform)
+
+# velmora_folder_sources(OUT ROOT FOLDER...): the .cpp files of each folder under ROOT/src,
+# without those of its subfolders.
+function(velmora_folder_sources out root)
+  set(sources)
+  foreach(folder ${ARGN})
+    if(folder STREQUAL ".")
+      file(GLOB found CONFIGURE_DEPENDS ${root}/src/*.cpp)
+    else()
+      file(GLOB found CONFIGURE_DEPENDS ${root}/src/${folder}/*.cpp)
+    endif()
+    list(APPEND sources ${found})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(velmora_add_core target root simpleini_dir)
+  velmora_folder_sources(sources ${root} ${VELMORA_CORE_FOLDERS})
+  list(REMOVE_ITEM sources ${root}/src/platform/numbers.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${root}/src)
+  target_include_directories(${target} SYSTEM PUBLIC ${simpleini_dir})
+endfunction()
+
+get_filename_component(VELMORA_NUMBERS_SOURCE ${CMAKE_CURRENT_LIST_DIR}/../src/platform/numbers.cpp
+  ABSOLUTE)
