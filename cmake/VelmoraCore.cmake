@@ -36,5 +36,13 @@ function(velmora_add_core target root simpleini_dir)
   target_include_directories(${target} SYSTEM PUBLIC ${simpleini_dir})
 endfunction()
 
+# velmora_add_host_kit(TARGET CORE ROOT): what every host shares above the core, the host kit
+# of src/platform/kit (the frame clock, the key table), for each host to link.
+function(velmora_add_host_kit target core root)
+  velmora_folder_sources(sources ${root} platform/kit)
+  add_library(${target} STATIC ${sources})
+  target_link_libraries(${target} PUBLIC ${core})
+endfunction()
+
 get_filename_component(VELMORA_NUMBERS_SOURCE ${CMAKE_CURRENT_LIST_DIR}/../src/platform/numbers.cpp
   ABSOLUTE)
