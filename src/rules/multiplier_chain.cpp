@@ -57,27 +57,72 @@ DealOutlook OutlookOf(const ChainRules& rules, const std::array<CategoryCounts, 
   return outlook;
 }
 
-BySum NextSums(const ChainRules& rules, const std::array<double, kMaxAwardGroups>& chance) {
-  BySum now{};
-  now[0] = 1;
-  for (int k = 1; k <= rules.lines; ++k) {
-    BySum next{};
+namespace {
+
+// The chances of the sums of the first `lines` lines, as a list of the groups with a chance.
+struct Awards {
+  int count = 0;
+  std::array<int, kMaxAwardGroups> award{};
+  std::array<double, kMaxAwardGroups> chance{};
+};
+
+Awards PossibleAwards(const ChainRules& rules, const std::array<double, kMaxAwardGroups>& chance) {
+  Awards a;
+  for (int g = 0; g < rules.groups; ++g) {
+    if (chance[g] == 0) continue;
+    a.award[a.count] = rules.award[g];
+    a.chance[a.count++] = chance[g];
+  }
+  return a;
+}
+
+// The chances of the sums that `lines` lines reach, written at those sums of `out` alone; the
+// levels between go to a scratch table, each level clearing only the sums it reaches.
+void SumsOf(const ChainRules& rules, const Awards& awards, int lines, BySum& out) {
+  if (lines == 0) {
+    out[0] = 1;
+    return;
+  }
+  BySum scratch;
+  BySum* now = lines % 2 == 1 ? &out : &scratch;
+  BySum* next = lines % 2 == 1 ? &scratch : &out;
+  for (int i = 0; i < rules.reach_count[1]; ++i) (*now)[rules.reach[1][i]] = 0;
+  for (int g = 0; g < awards.count; ++g) (*now)[awards.award[g]] += awards.chance[g];
+  for (int k = 2; k <= lines; ++k) {
+    for (int i = 0; i < rules.reach_count[k]; ++i) (*next)[rules.reach[k][i]] = 0;
     for (int i = 0; i < rules.reach_count[k - 1]; ++i) {
       const int s = rules.reach[k - 1][i];
-      for (int g = 0; g < rules.groups; ++g) next[s + rules.award[g]] += now[s] * chance[g];
+      const double p = (*now)[s];
+      if (p == 0) continue;
+      for (int g = 0; g < awards.count; ++g) (*next)[s + awards.award[g]] += p * awards.chance[g];
     }
-    now = next;
+    std::swap(now, next);
   }
-  return now;
+}
+
+}  // namespace
+
+void NextSums(const ChainRules& rules, const std::array<double, kMaxAwardGroups>& chance,
+              BySum& next) {
+  SumsOf(rules, PossibleAwards(rules, chance), rules.lines, next);
 }
 
 double LaterWorth(const ChainRules& rules, const BySum& relative,
                   const std::array<double, kMaxAwardGroups>& chance) {
-  const BySum next = NextSums(rules, chance);
+  // The last line's draw goes straight into the relative values, sparing the last table.
+  const Awards awards = PossibleAwards(rules, chance);
+  const int before = rules.lines - 1;
+  BySum sums;
+  SumsOf(rules, awards, before, sums);
   double worth = 0;
-  for (int i = 0; i < rules.States(); ++i) {
-    const int s = rules.State(i);
-    worth += next[s] * relative[s];
+  for (int i = 0; i < rules.reach_count[before]; ++i) {
+    const int s = rules.reach[before][i];
+    const double p = sums[s];
+    if (p == 0) continue;
+    double ahead = 0;
+    for (int g = 0; g < awards.count; ++g)
+      ahead += awards.chance[g] * relative[s + awards.award[g]];
+    worth += p * ahead;
   }
   return worth;
 }

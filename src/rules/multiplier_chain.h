@@ -69,8 +69,10 @@ inline double PayNow(const ChainRules& rules, const HoldOutlook& outlook, int ho
 }
 
 // The chance of each multiplier sum on the next hand when every line draws to a hold whose
-// awards have these chances.
-BySum NextSums(const ChainRules& rules, const std::array<double, kMaxAwardGroups>& chance);
+// awards have these chances, written at the chain's states of `next`; its other sums are left
+// as they were.
+void NextSums(const ChainRules& rules, const std::array<double, kMaxAwardGroups>& chance,
+              BySum& next);
 
 // What the multipliers a hold may earn are worth over the long run: the expected relative value
 // of the next hand's sum.

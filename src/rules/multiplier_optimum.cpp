@@ -47,16 +47,21 @@ struct PassSums {
   }
 };
 
+// `single_too`: whether to sum the single-hand play as well, which is the same in every pass.
 void PlayDeal(const CompletionTables& tables, const ChainRules& rules, const BySum& relative,
-              const DealKind& kind, PassSums& sums) {
+              const DealKind& kind, bool single_too, PassSums& sums) {
   const DealOutlook outlook = OutlookOf(rules, EveryHoldCategoryCounts(tables, kind.cards));
   std::array<BySum, kHolds> next;
-  std::array<double, kHolds> later;
+  // Each hold's long-run worth at sum s is s * per_unit + rest.
+  std::array<double, kHolds> per_unit;
+  std::array<double, kHolds> rest;
   for (int hold = 0; hold < kHolds; ++hold) {
-    next[hold] = NextSums(rules, outlook[hold].chance);
-    later[hold] = 0;
+    NextSums(rules, outlook[hold].chance, next[hold]);
+    const double completions = static_cast<double>(Completions(hold));
+    per_unit[hold] = static_cast<double>(outlook[hold].scaled) / completions;
+    rest[hold] = static_cast<double>(rules.lines * outlook[hold].flat) / completions;
     for (int j = 0; j < rules.States(); ++j)
-      later[hold] += next[hold][rules.State(j)] * relative[rules.State(j)];
+      rest[hold] += next[hold][rules.State(j)] * relative[rules.State(j)];
   }
   const double w = kind.deals;
   sums.deals += w;
@@ -64,21 +69,35 @@ void PlayDeal(const CompletionTables& tables, const ChainRules& rules, const ByS
     play.reward[i] += w * PayNow(rules, outlook[hold], hold, sum);
     for (int j = 0; j < rules.States(); ++j) play.move[i][j] += w * next[hold][rules.State(j)];
   };
+  // Where no pay escapes the multiplier, the hand alone ranks the holds alike at every sum.
+  const bool all_scaled =
+      std::all_of(outlook.begin(), outlook.end(), [](const HoldOutlook& o) { return o.flat == 0; });
+  int single = -1;
   for (int i = 0; i < rules.States(); ++i) {
     const int sum = rules.State(i);
-    std::array<std::int64_t, kHolds> total;
-    for (int hold = 0; hold < kHolds; ++hold)
-      total[hold] = sum * outlook[hold].scaled + rules.lines * outlook[hold].flat;
-    const int single = BestHold(total);
-    const int best = BestLongRunHold(rules, outlook, later, sum);
+    if (single < 0 || !all_scaled) {
+      std::array<std::int64_t, kHolds> total;
+      for (int hold = 0; hold < kHolds; ++hold)
+        total[hold] = sum * outlook[hold].scaled + rules.lines * outlook[hold].flat;
+      single = BestHold(total);
+    }
+    int best = kHoldTieOrder[0];
+    double best_worth = sum * per_unit[best] + rest[best];
+    for (int hold : kHoldTieOrder) {
+      const double worth = sum * per_unit[hold] + rest[hold];
+      if (worth > best_worth) {
+        best = hold;
+        best_worth = worth;
+      }
+    }
     add(sums.best, i, sum, best);
-    add(sums.single, i, sum, single);
+    if (single_too) add(sums.single, i, sum, single);
     if (best != single) sums.differing[i] += w;
   }
 }
 
 PassSums Pass(const CompletionTables& tables, const ChainRules& rules, const BySum& relative,
-              std::span<const DealKind> kinds, int threads) {
+              std::span<const DealKind> kinds, bool single_too, int threads) {
   const std::size_t chunks = (kinds.size() + kChunk - 1) / kChunk;
   std::vector<PassSums> chunk_sums(chunks);
   std::atomic<std::size_t> next{0};
@@ -88,7 +107,7 @@ PassSums Pass(const CompletionTables& tables, const ChainRules& rules, const ByS
       if (chunk >= chunks) return;
       const std::size_t end = std::min(kinds.size(), (chunk + 1) * kChunk);
       for (std::size_t k = chunk * kChunk; k < end; ++k)
-        PlayDeal(tables, rules, relative, kinds[k], chunk_sums[chunk]);
+        PlayDeal(tables, rules, relative, kinds[k], single_too, chunk_sums[chunk]);
     }
   };
   std::vector<std::thread> helpers;
@@ -184,7 +203,7 @@ ChainSolution SolveChain(const CompletionTables& tables, int bpl, int lines,
   const ChainRules& rules = solution.rules;
   BySum relative = start != nullptr ? *start : BySum{};
   for (int pass = 1; pass <= kMostPasses; ++pass) {
-    const PassSums sums = Pass(tables, rules, relative, kinds, std::max(1, threads));
+    const PassSums sums = Pass(tables, rules, relative, kinds, pass == 1, std::max(1, threads));
     const Evaluation best = Evaluate(rules, sums.best, sums.deals);
     double moved = 0;
     for (int i = 0; i < rules.States(); ++i)
@@ -195,7 +214,7 @@ ChainSolution SolveChain(const CompletionTables& tables, int bpl, int lines,
     solution.gain = best.gain;
     solution.relative = best.relative;
     solution.stationary = best.stationary;
-    solution.single_gain = Evaluate(rules, sums.single, sums.deals).gain;
+    if (pass == 1) solution.single_gain = Evaluate(rules, sums.single, sums.deals).gain;
     solution.differing = 0;
     for (int i = 0; i < rules.States(); ++i) {
       const int s = rules.State(i);
