@@ -1,7 +1,8 @@
 // What each hold of a dealt hand is worth over the long run of play at the table's bet: the
 // credits it is expected to pay on this hand, with the multipliers in force, and what the
 // multipliers it may earn for the next hand add; and the hold that is best so counted. This is
-// what the hint shows, and what a trainer or a record of play can judge a hold by.
+// what the hint shows, and what a trainer or a record of play can judge a hold by. The long run
+// is play that goes on at the same bet per line on the same lines.
 #pragma once
 
 #include <array>
