@@ -53,6 +53,46 @@ TEST_F(DataFolderTest, OneHolderAtATimeAndFreeAgainWhenItGoes) {
   EXPECT_EQ(third.outcome(), DataFolderLock::Outcome::kOwned) << third.error();
 }
 
+TEST_F(DataFolderTest, TheLockHoldsWhateverBecomesOfTheLockFile) {
+  const struct {
+    const char* name;
+    void (*change)(const std::filesystem::path& lock_file);
+  } cases[] = {
+      {"made read-only",
+       [](const std::filesystem::path& f) {
+         std::filesystem::permissions(f, std::filesystem::perms::owner_read);
+       }},
+      {"deleted", [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
+      {"replaced by a folder",
+       [](const std::filesystem::path& f) {
+         std::filesystem::remove(f);
+         std::filesystem::create_directory(f);
+       }},
+      {"replaced by a link",
+       [](const std::filesystem::path& f) {
+         std::filesystem::remove(f);
+         std::filesystem::create_symlink("/nonexistent/velmora", f);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto folder = root_ / c.name;
+    std::filesystem::create_directory(folder);
+    {
+      const DataFolderLock first(folder);
+      ASSERT_EQ(first.outcome(), DataFolderLock::Outcome::kOwned) << first.error();
+      c.change(folder / kLockFileName);
+      const DataFolderLock second(folder);
+      EXPECT_EQ(second.outcome(), DataFolderLock::Outcome::kHeldElsewhere) << second.error();
+    }
+    // Changed before any copy runs, it still lets one copy, and only one, play.
+    const DataFolderLock first(folder);
+    EXPECT_EQ(first.outcome(), DataFolderLock::Outcome::kOwned) << first.error();
+    const DataFolderLock second(folder);
+    EXPECT_EQ(second.outcome(), DataFolderLock::Outcome::kHeldElsewhere) << second.error();
+  }
+}
+
 TEST_F(DataFolderTest, AFolderThatIsNotThereCannotBeLocked) {
   const DataFolderLock lock(root_ / "missing");
   EXPECT_EQ(lock.outcome(), DataFolderLock::Outcome::kFailed);

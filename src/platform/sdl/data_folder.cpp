@@ -33,30 +33,53 @@ std::filesystem::path DataFolder(const std::filesystem::path& chosen, std::strin
   return folder;
 }
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-  const std::filesystem::path path = folder / kLockFileName;
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
-    error_ = "cannot open " + path.string() + ": " + std::strerror(errno);
-    return;
-  }
-  // flock rather than fcntl locks: it belongs to this open file, not to the process, so
-  // nothing else the process opens or closes on the same file can drop it by accident.
+namespace {
+
+// flock rather than fcntl locks: it belongs to this open file, not to the process, so nothing
+// else the process opens or closes on the same file can drop it by accident. It needs no
+// write access, so a read-only file or folder locks as well as any.
+int TryLock(int fd) {
   int result;
   do {
-    result = ::flock(fd_, LOCK_EX | LOCK_NB);
+    result = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
-  if (result == 0) {
-    outcome_ = Outcome::kOwned;
-  } else if (errno == EWOULDBLOCK) {
-    outcome_ = Outcome::kHeldElsewhere;
-  } else {
-    error_ = "cannot lock " + path.string() + ": " + std::strerror(errno);
+  return result == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+  // The folder itself is the lock: it cannot be deleted, replaced or made read-only under a
+  // running copy the way a lock file can, which would let a second copy lock a new one.
+  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) {
+    error_ = "cannot open " + folder.string() + ": " + std::strerror(errno);
+    return;
   }
+  const int err = TryLock(fd_);
+  if (err == EWOULDBLOCK) {
+    outcome_ = Outcome::kHeldElsewhere;
+    return;
+  }
+  if (err != 0) {
+    error_ = "cannot lock " + folder.string() + ": " + std::strerror(err);
+    return;
+  }
+  // The lock file as well, for a copy of the game from before the folder was the lock; one
+  // that cannot be opened leaves the folder's lock to guard alone.
+  const std::filesystem::path path = folder / kLockFileName;
+  fileFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fileFd_ < 0) fileFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fileFd_ >= 0 && TryLock(fileFd_) == EWOULDBLOCK) {
+    outcome_ = Outcome::kHeldElsewhere;
+    return;
+  }
+  outcome_ = Outcome::kOwned;
 }
 
 DataFolderLock::~DataFolderLock() {
   // Closing lets the lock go; the file stays, so that the next copy locks the same one.
+  if (fileFd_ >= 0) ::close(fileFd_);
   if (fd_ >= 0) ::close(fd_);
 }
 

@@ -14,8 +14,9 @@ inline constexpr const char* kLockFileName = "velmora.lock";
 // empty (created too). Empty, with `error` set, when there is none to be had.
 std::filesystem::path DataFolder(const std::filesystem::path& chosen, std::string& error);
 
-// A lock on the lock file in a data folder, held for as long as this object lives; the
-// system lets it go when the process ends however it ends, so a crash leaves no stale lock.
+// A lock on a data folder, held for as long as this object lives; the system lets it go when
+// the process ends however it ends, so a crash leaves no stale lock. A lock that cannot be
+// taken at all means the copy does not play on that folder's save.
 class DataFolderLock {
  public:
   enum class Outcome { kOwned, kHeldElsewhere, kFailed };
@@ -30,7 +31,8 @@ class DataFolderLock {
   const std::string& error() const { return error_; }
 
  private:
-  int fd_ = -1;
+  int fd_ = -1;      // the folder
+  int fileFd_ = -1;  // the lock file in it
   Outcome outcome_ = Outcome::kFailed;
   std::string error_;
 };

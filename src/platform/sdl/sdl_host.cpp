@@ -114,10 +114,12 @@ int main(int argc, char** argv) {
            "Velmora Video Poker is already running; this copy closes without playing.");
       return 1;
     case velmora::DataFolderLock::Outcome::kFailed:
-      // Storage that takes no locks still holds a save file; play on, unguarded.
-      std::fprintf(stderr, "velmora: %s; playing without the guard against a second copy\n",
-                   lock.error().c_str());
-      break;
+      // Unguarded, a second copy would write its figures over this one's.
+      Tell(options, SDL_MESSAGEBOX_ERROR,
+           lock.error() +
+               "; without it another copy of the game could write over this one's save, so "
+               "this copy closes without playing.");
+      return 1;
   }
 
   // The phone's back key should reach the game rather than close it.
