@@ -47,6 +47,9 @@ struct GlobalState {
   // Name of the current game type, shown on the table.
   std::string pokergame;
 
+  // Whether the menu has said that a save nothing could be read from was set aside.
+  bool setAsideSaid = false;
+
   // The slot table: slots 1..20 (index 0 unused). 1..5 line 1, 6..10 line 2, 11..15 line 3,
   // 16..20 line 1's discards.
   std::array<double, 21> z{};

@@ -4,6 +4,7 @@
 #include "play/table.h"
 #include "screens/controls.h"
 #include "screens/kit.h"
+#include "screens/save_notice.h"
 #include "screens/table_display.h"
 
 namespace velmora {
@@ -22,6 +23,8 @@ void GameController::OnTimer(Engine& e, int timer) {
 
 void GameController::OnDraw(Engine& e, Painter& painter) {
   DrawTableReadouts(e, painter);
+  // In the open felt between the bet read-out and the denomination read-out.
+  DrawSaveNotice(e, painter, 487, 522);
 }
 
 }  // namespace velmora

@@ -3,10 +3,12 @@
 #include "art/fonts.h"
 #include "save/statistics.h"
 #include "screens/kit.h"
+#include "screens/save_notice.h"
 
 namespace velmora {
 
 void MainController::OnScreenStart(Engine& e) {
+  sayingSetAside_ = TakeSetAsideNotice(e);
   Arm(e, kTitleColour, 1);
   Arm(e, kStatisticsLine, 1);
 }
@@ -27,6 +29,9 @@ void MainController::OnTimer(Engine& e, int timer) {
 void MainController::OnDraw(Engine& e, Painter& painter) {
   GlobalState& g = G(e);
   painter.Text(kFontTitle, g.colorchange == 1 ? kYellow : kAzure, 480, 310, "VELMORA VIDEO POKER");
+  // Below the exit and sound buttons, where the menu has nothing else.
+  if (sayingSetAside_) DrawSetAsideNotice(painter, 480, 598);
+  DrawSaveNotice(e, painter, 480, 582);
   UpdatePercentages(g);
   if (g.statsflashing == 0) return;
   const StatisticsText line = StatisticsLine(g, static_cast<int>(g.statsflashing));

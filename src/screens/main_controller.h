@@ -20,6 +20,9 @@ class MainController : public Object {
   void OnScreenStart(Engine& e) override;
   void OnTimer(Engine& e, int timer) override;
   void OnDraw(Engine& e, Painter& painter) override;
+
+ private:
+  bool sayingSetAside_ = false;  // this menu is the one that says a save was set aside
 };
 
 }  // namespace velmora

@@ -1,0 +1,24 @@
+#include "screens/save_notice.h"
+
+#include "art/fonts.h"
+#include "screens/kit.h"
+
+namespace velmora {
+
+void DrawSaveNotice(Engine& e, Painter& painter, double x, double y) {
+  if (e.platform().ini.Saving()) return;
+  painter.Text(kFontSmall, kOrange, x, y, kNotSavingText);
+}
+
+bool TakeSetAsideNotice(Engine& e) {
+  GlobalState& g = G(e);
+  if (g.setAsideSaid || !e.platform().ini.SetAsideAtStart()) return false;
+  g.setAsideSaid = true;
+  return true;
+}
+
+void DrawSetAsideNotice(Painter& painter, double x, double y) {
+  painter.Text(kFontSmall, kOrange, x, y, kSetAsideText);
+}
+
+}  // namespace velmora
