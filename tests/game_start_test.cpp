@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/files/text_file.h"
 #include "platform/simple_ini_store.h"
 #include "play/global_state.h"
+#include "save/record_store.h"
 #include "save/save_store.h"
 #include "save_fakes.h"
 
@@ -79,7 +82,7 @@ TEST_F(GameStartTest, FirstLaunchWithNoFileWritesTheDefaultsAndTheGrantInOrder) 
                 g.adisready,
             0);
 
-  const Log expected{
+  Log expected{
       "Open",
       "Read prefs denom",
       "Read prefs music",
@@ -115,6 +118,11 @@ TEST_F(GameStartTest, FirstLaunchWithNoFileWritesTheDefaultsAndTheGrantInOrder) 
       "Close",
       "Initialise",
   };
+  // The player's own record is read in the same opening, after every figure of the spec's.
+  const auto close = std::find(expected.begin(), expected.end(), "Close");
+  std::vector<std::string> record;
+  for (const RecordKey& k : RecordKeys()) record.push_back("Read record " + k.key);
+  expected.insert(close, record.begin(), record.end());
   EXPECT_EQ(log, expected);
 }
 

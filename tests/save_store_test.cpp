@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/simple_ini_store.h"
+#include "save/record_store.h"
 #include "save_fakes.h"
 
 namespace velmora {
@@ -35,6 +36,23 @@ GlobalState Figures() {
   g.jacksorbetter = -3.25;
   g.doubledoublebonus = 4.5;
   g.tripledoublebonus = -6;
+  // The record's figures of game type 2 and a hand on two lines at 10 a line, settled as two
+  // pair and nothing, whose hold was weighed at the DRAW press.
+  g.lines = 2;
+  g.bpl = 10;
+  g.drawwin1 = 8;
+  g.drawwin2 = 0;
+  GameRecord& ddbp = g.record.games[2];
+  ddbp.hands = 38;
+  ddbp.wagered = 120.5;
+  ddbp.won = 99.25;
+  ddbp.finals[8] = 5;
+  ddbp.finals[0] = 7;
+  ddbp.betlines[5] = 12;
+  g.record.pending.judged = true;
+  g.record.judged = 30;
+  g.record.besthold = 21;
+  g.record.givenup = 4.75;
   return g;
 }
 
@@ -67,13 +85,19 @@ TEST_F(SaveStoreTest, EachGroupWritesItsKeysInOrderAndOnlyThoseInOneOpening) {
       {WriteGroup::kNewHand,
        {"Write fakemoney credit 549.98", "Write fakemoney overall -12.5",
         "Write fakemoney spins 40", "Write stats jacksorbetter -3.25",
-        "Write stats doubledoublebonus 4.5", "Write stats tripledoublebonus -6"}},
+        "Write stats doubledoublebonus 4.5", "Write stats tripledoublebonus -6",
+        "Write record ddbphands 38", "Write record ddbpwagered 120.5",
+        "Write record ddbpbet10 12"}},
       {WriteGroup::kLinePaid,
        {"Write fakemoney credit 549.98", "Write fakemoney overall -12.5",
         "Write fakemoney bestwin 100", "Write fakemoney wins 11", "Write fakemoney royals 1",
         "Write fakemoney fourofakinds 2", "Write stats jacksorbetter -3.25",
-        "Write stats doubledoublebonus 4.5", "Write stats tripledoublebonus -6"}},
-      {WriteGroup::kNoLinePaid, {"Write fakemoney gooseeggs 29"}},
+        "Write stats doubledoublebonus 4.5", "Write stats tripledoublebonus -6",
+        "Write record ddbpwon 99.25", "Write record ddbpfinal8 5", "Write record ddbpfinal0 7",
+        "Write record judged 30", "Write record besthold 21", "Write record givenup 4.75"}},
+      {WriteGroup::kNoLinePaid,
+       {"Write fakemoney gooseeggs 29", "Write record ddbpfinal8 5", "Write record ddbpfinal0 7",
+        "Write record judged 30", "Write record besthold 21", "Write record givenup 4.75"}},
       {WriteGroup::kDenomination, {"Write prefs denom 25"}},
       {WriteGroup::kSpeed, {"Write prefs speedpick 1"}},
   };
@@ -113,7 +137,8 @@ TEST_F(SaveStoreTest, LoadingReadsEveryKeyInOneOpeningAndAMissingKeyAsZero) {
   for (const SaveKey& k : SavedKeys()) EXPECT_EQ(g.*k.field, want.*k.field) << k.key;
   EXPECT_EQ(log.front(), "Open");
   EXPECT_EQ(log.back(), "Close");
-  EXPECT_EQ(log.size(), SavedKeys().size() + 2);  // reads only
+  // Reads only: the spec's keys, then the record's own section.
+  EXPECT_EQ(log.size(), SavedKeys().size() + RecordKeys().size() + 2);
 
   NewRun("[prefs]\ndenom = 5\n");
   LoadSavedKeys(*recording, g);

@@ -143,8 +143,10 @@ TEST(SettlementTest, AHandThatPaysNothingWithNoAdvertReadyEndsOnItsSettlementFra
   EXPECT_EQ(changed, (std::vector<std::string>{"gooseeggs", "ispicking", "spin", "gameover"}));
   EXPECT_EQ(g.gooseeggs, 1);
   EXPECT_EQ(g.gameover, 1);
-  EXPECT_EQ(t.Writes(f.settle),
-            (Notes{{0, "Open"}, {0, "Write fakemoney gooseeggs 1"}, {0, "Close"}}));
+  EXPECT_EQ(t.Writes(f.settle), (Notes{{0, "Open"},
+                                       {0, "Write fakemoney gooseeggs 1"},
+                                       {0, "Write record jobfinal0 1"},
+                                       {0, "Close"}}));
 
   t.Run(20);
   EXPECT_EQ(g.win, 0);
@@ -184,6 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   {0, "Write stats jacksorbetter 0"},
                                   {0, "Write stats doubledoublebonus -0.01"},
                                   {0, "Write stats tripledoublebonus 0"},
+                                  {0, "Write record ddbphands 1"},
+                                  {0, "Write record ddbpwagered 0.01"},
+                                  {0, "Write record ddbpbet1 1"},
                                   {0, "Close"},
                                   {1001, "Open"},
                                   {1001, "Write fakemoney credit 500"},
@@ -195,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {1001, "Write stats jacksorbetter 0"},
                                   {1001, "Write stats doubledoublebonus 0"},
                                   {1001, "Write stats tripledoublebonus 0"},
+                                  {1001, "Write record ddbpwon 0.01"},
+                                  {1001, "Write record ddbpfinal8 1"},
                                   {1001, "Close"}}},
                       WritesCase{"AHandThatPaysNothingCountsItInItsSettlement",
                                  kNothing,
@@ -205,9 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   {0, "Write stats jacksorbetter 0"},
                                   {0, "Write stats doubledoublebonus -0.01"},
                                   {0, "Write stats tripledoublebonus 0"},
+                                  {0, "Write record ddbphands 1"},
+                                  {0, "Write record ddbpwagered 0.01"},
+                                  {0, "Write record ddbpbet1 1"},
                                   {0, "Close"},
                                   {1000, "Open"},
                                   {1000, "Write fakemoney gooseeggs 1"},
+                                  {1000, "Write record ddbpfinal0 1"},
                                   {1000, "Close"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 

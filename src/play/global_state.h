@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "play/player_record.h"
+
 namespace velmora {
 
 class CompletionTables;
@@ -25,6 +27,7 @@ class CompletionTables;
   X(statsflashing) X(colorchange) X(royalspercent) X(fourofakindspercent) X(gooseeggspercent)
 #define VELMORA_SESSION_FIELDS(X) X(sessionwagered) X(sessionmoney) X(sessionpercent)
 #define VELMORA_ADVERT_FIELDS(X) X(wonahand) X(adisready)
+#define VELMORA_RECORD_FIELDS(X) X(sessionhands) X(trainer)
 #define VELMORA_HAND_FIELDS(X) \
   X(ispicking) X(spin) X(stopped) X(gameover) X(cardpicked) X(alreadypicked) X(same) \
   X(tempwin) X(win)
@@ -36,7 +39,7 @@ class CompletionTables;
 #define VELMORA_NUMBER_FIELDS(X) \
   VELMORA_SETTINGS_FIELDS(X) VELMORA_BALANCE_FIELDS(X) VELMORA_LIFETIME_FIELDS(X) \
   VELMORA_MENU_FIELDS(X) VELMORA_SESSION_FIELDS(X) VELMORA_ADVERT_FIELDS(X) \
-  VELMORA_HAND_FIELDS(X) VELMORA_LINE_FIELDS(X)
+  VELMORA_HAND_FIELDS(X) VELMORA_LINE_FIELDS(X) VELMORA_RECORD_FIELDS(X)
 // clang-format on
 
 struct GlobalState {
@@ -57,6 +60,10 @@ struct GlobalState {
   // The hint's tables by game type (1..3), prepared while a table of that type is shown and
   // kept for the run, so that coming back to a game type never prepares them again.
   std::array<std::shared_ptr<CompletionTables>, 4> holdTables;
+
+  // The player's record (saved in a section of its own) and this run's balance, hand by hand.
+  PlayerRecord record;
+  BalanceTrail balancetrail;
 };
 
 // The fields that belong to one line (1, 2, 3), so that the three lines' operations are

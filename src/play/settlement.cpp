@@ -7,6 +7,7 @@
 #include "play/deal_spin.h"
 #include "play/game_types.h"
 #include "play/money.h"
+#include "play/player_record.h"
 #include "rules/classifier.h"
 #include "rules/multipliers.h"
 #include "rules/pay_tables.h"
@@ -47,6 +48,7 @@ void SettleHand(Engine& e) {
     const int next = static_cast<int>(g.*Line(line).next);
     if (!BadgeName(next).empty()) CreateBadge(e, next, line);
   }
+  RecordSettlement(g);
 
   PaceSettledHand(e);
 
@@ -73,6 +75,7 @@ void CreditWin(Engine& e) {
   UpdateCredits(g);
   AddMoney(g.overall, won);
   AddMoney(GameFigure(g), won);
+  RecordWin(g, won);
   SaveGroup(e.platform().ini, g, WriteGroup::kLinePaid);
 }
 

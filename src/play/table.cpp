@@ -9,6 +9,7 @@
 #include "play/global_state.h"
 #include "play/hand_stage.h"
 #include "play/money.h"
+#include "play/player_record.h"
 #include "save/save_store.h"
 #include "screens/badges.h"
 #include "screens/win_labels.h"
@@ -88,6 +89,7 @@ void StartNewHand(Engine& e) {
   AddMoney(g.sessionwagered, stake);
   g.spins += 1;
   AddMoney(GameFigure(g), -stake);
+  RecordNewHand(g, stake);
   SaveGroup(e.platform().ini, g, WriteGroup::kNewHand);
 
   DropBadges(e);

@@ -1,6 +1,7 @@
 #include "save/save_store.h"
 
 #include "platform/ini_store.h"
+#include "save/record_store.h"
 
 namespace velmora {
 
@@ -89,12 +90,14 @@ std::span<const SaveKey> GroupKeys(WriteGroup group) {
 void LoadSavedKeys(IniStore& ini, GlobalState& g) {
   ini.Open();
   for (const SaveKey& k : kSavedKeys) g.*k.field = ini.Read(k.section, k.key);
+  ReadRecordKeys(ini, g);
   ini.Close();
 }
 
 void SaveGroup(IniStore& ini, const GlobalState& g, WriteGroup group) {
   ini.Open();
   for (const SaveKey& k : GroupKeys(group)) ini.Write(k.section, k.key, g.*k.field);
+  WriteRecordKeys(ini, g, group);
   ini.Close();
 }
 
