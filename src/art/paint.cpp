@@ -99,6 +99,7 @@ constexpr Painted kPainted[] = {
     {sPageBack, PaintPageBack},
     {sPageNext, PaintPageNext},
     {sPagePrevious, PaintPagePrevious},
+    {sPageGame, PaintPageGame},
 };
 
 // The painters by picture number; building it fails to compile if a picture has none.

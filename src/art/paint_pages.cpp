@@ -68,8 +68,8 @@ void MenuRowButton(Painter& p, double x, double y, double w, double h, Colour fa
   if (line2.empty()) {
     Lettering(p, kFontButton, kWhite, x + w / 2, middle, line1, kInkShadow);
   } else {
-    Lettering(p, kFontLabel, kWhite, x + w / 2, middle - 8, line1, kInkShadow);
-    Lettering(p, kFontLabel, Rgb(255, 226, 80), x + w / 2, middle + 9, line2, kInkShadow);
+    Lettering(p, kFontButton, kWhite, x + w / 2, middle - 9, line1, kInkShadow);
+    Lettering(p, kFontButton, Rgb(255, 226, 80), x + w / 2, middle + 10, line2, kInkShadow);
   }
 }
 
@@ -103,8 +103,8 @@ void PaintMenuSound(Painter& p, int frame, double x, double y) {
   p.StrokeRoundRect(x + 5.5, y + 5.5, kW - 11, kH - 14, 6, 1, kGold, 0.6);
   Speaker(p, x + 34, y + 26, 26, on);
   const double middle = y + (kH - 3) / 2;
-  Lettering(p, kFontLabel, kWhite, x + 98, middle - 8, "SOUND", kInkShadow);
-  Lettering(p, kFontLabel, on ? Rgb(255, 226, 80) : Rgb(255, 120, 110), x + 98, middle + 9,
+  Lettering(p, kFontButton, kWhite, x + 98, middle - 9, "SOUND", kInkShadow);
+  Lettering(p, kFontButton, on ? Rgb(255, 226, 80) : Rgb(255, 120, 110), x + 98, middle + 10,
             on ? "ON" : "OFF", kInkShadow);
 }
 
@@ -147,6 +147,10 @@ void PaintPageNext(Painter& p, int frame, double x, double y) {
 
 void PaintPagePrevious(Painter& p, int frame, double x, double y) {
   PageButton(p, x, y, Rgb(30, 110, 200), frame == 0, "\u25c0 PREVIOUS");
+}
+
+void PaintPageGame(Painter& p, int, double x, double y) {
+  PageButton(p, x, y, Rgb(150, 70, 200), true, "OTHER GAME");
 }
 
 }  // namespace velmora

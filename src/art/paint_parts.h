@@ -57,5 +57,7 @@ void PaintPageBackground(Painter& p, int frame, double x, double y);
 void PaintPageBack(Painter& p, int frame, double x, double y);
 void PaintPageNext(Painter& p, int frame, double x, double y);
 void PaintPagePrevious(Painter& p, int frame, double x, double y);
+// The record's chooser of the game type its chart shows.
+void PaintPageGame(Painter& p, int frame, double x, double y);
 
 }  // namespace velmora

@@ -67,7 +67,8 @@ namespace velmora {
   X(sPageBackground, 960, 640, 0, 0, 1)                 \
   X(sPageBack, 140, 50, 0, 0, 1)                        \
   X(sPageNext, 140, 50, 0, 0, 2)                        \
-  X(sPagePrevious, 140, 50, 0, 0, 2)
+  X(sPagePrevious, 140, 50, 0, 0, 2)                    \
+  X(sPageGame, 140, 50, 0, 0, 1)
 
 enum PictureId : int {
 #define VELMORA_PICTURE_ID(name, w, h, ox, oy, frames) name,

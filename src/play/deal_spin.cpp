@@ -10,6 +10,7 @@
 #include "rules/dealing.h"
 #include "rules/pay_tables.h"
 #include "screens/kit.h"
+#include "screens/trainer.h"
 #include "screens/win_labels.h"
 
 namespace velmora {
@@ -75,6 +76,7 @@ DealSpin::DealSpin() : Object(kName, &Pic(sDealSpin)) {
 void DealSpin::OnTap(Engine& e) {
   GlobalState& g = G(e);
   if (!(g.ispicking == 0 || g.stopped == stopped::kHolding)) return;
+  if (g.spin != 0 && HoldBackTheDraw(e)) return;
   PlaySound(e, MenuSelect);
   g.ispicking = 1;
   picture = &Pic(sDrawSpin);

@@ -5,8 +5,10 @@
 #include "play/game_types.h"
 #include "screens/kit.h"
 #include "screens/main_controller.h"
+#include "screens/record_screens.h"
 #include "screens/screens.h"
 #include "screens/sound_switch.h"
+#include "screens/trainer.h"
 
 namespace velmora {
 
@@ -44,6 +46,22 @@ class VelmoraExit : public Object {
   }
 };
 
+// The ways to the player's own pages.
+class PageButton : public Object {
+ public:
+  PageButton(std::string_view name, PictureId picture, const Screen& to)
+      : Object(name, &Pic(picture)), to_(to) {
+    takesTaps = true;
+  }
+  void OnTap(Engine& e) override {
+    PlaySound(e, MenuSelect);
+    e.GoTo(to_);
+  }
+
+ private:
+  const Screen& to_;
+};
+
 void BuildMainMenu(Engine& e) {
   e.Create<PlainObject>(0, 0, "MenuBackground", sMenuBackground, 100);
   e.Create<MainController>(0, 0);
@@ -52,6 +70,9 @@ void BuildMainMenu(Engine& e) {
     e.Create<GameButton>(kButtonPlaces[i].x, kButtonPlaces[i].y, types[i]);
   e.Create<VelmoraExit>(400, 520);
   CreateSoundSwitch(e, 585, 520, sMenuSound);
+  CreateTrainerSwitch(e, 750, 520);
+  e.Create<PageButton>(60, 520, "MenuRecord", sMenuRecord, RecordScreen());
+  e.Create<PageButton>(225, 520, "MenuHelp", sMenuHelp, HelpScreen());
 }
 
 }  // namespace

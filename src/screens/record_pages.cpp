@@ -1,0 +1,211 @@
+// The player's record: three pages of figures and charts, reached from the main menu.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "art/fonts.h"
+#include "art/paint_kit.h"
+#include "play/game_types.h"
+#include "play/money.h"
+#include "save/statistics.h"
+#include "screens/kit.h"
+#include "screens/pages.h"
+#include "screens/record_charts.h"
+#include "screens/record_screens.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Colour kHeading = Rgb(255, 214, 80);
+constexpr Colour kCaption = Rgb(190, 210, 200);
+constexpr Colour kPlayerBar = Rgb(250, 190, 40);
+constexpr Colour kPerfectBar = Rgb(60, 220, 110);
+
+std::string Dollars(double value) {
+  return "$" + NumberText(value);
+}
+
+// A share of 0..1 as a percentage; the rare hands need more places than two to show at all.
+std::string ShareText(double share) {
+  if (share <= 0) return "0%";
+  char text[32];
+  const double percent = share * 100;
+  std::snprintf(text, sizeof text, percent < 0.1 ? "%.4f%%" : "%.2f%%", percent);
+  return text;
+}
+
+std::string Payback(double won, double wagered) {
+  return wagered > 0 ? NumberText(won / wagered * 100) + "%" : "-";
+}
+
+void Heading(Painter& p, double y, std::string_view text) {
+  Lettering(p, kFontButton, kHeading, 480, y, text);
+}
+
+// A thin straight stroke between two points, as a polygon.
+void Stroke(Painter& p, Point a, Point b, double width, Colour c) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return;
+  const double nx = -dy / length * width / 2, ny = dx / length * width / 2;
+  const Point quad[] = {
+      {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+  p.FillPolygon(quad, 4, c);
+}
+
+// Page 1: the lifetime figures, the statistics line's texts all at once, and by game type.
+void LifetimePage(Engine& e, Painter& p) {
+  GlobalState& g = G(e);
+  UpdatePercentages(g);
+  Heading(p, 92, "LIFETIME");
+  constexpr double kColumns[] = {250, 710};
+  for (int n = 1; n <= 6; ++n) {
+    const StatisticsText line = StatisticsLine(g, n);
+    CentredText(p, kFontReadout, line.colour, kColumns[(n - 1) % 2], 128 + 34 * ((n - 1) / 2),
+                line.text);
+  }
+  CentredText(p, kFontReadout, kWhite, 480, 230,
+              "HANDS DEALT " + NumberText(g.spins) + "   HANDS WON " + NumberText(g.wins));
+
+  Heading(p, 280, "BY GAME");
+  constexpr double kCells[] = {160, 345, 470, 595, 710, 840};
+  constexpr std::string_view kHeads[] = {"GAME", "HANDS", "WAGERED", "WON", "PAYBACK", "WIN/LOSS"};
+  for (int c = 0; c < 6; ++c) CentredText(p, kFontLabel, kCaption, kCells[c], 312, kHeads[c]);
+  for (int t = 1; t <= 3; ++t) {
+    const GameRecord& game = g.record.games[t];
+    const StatisticsText wl = StatisticsLine(g, 6 + t);
+    const double figure = t == 1   ? g.jacksorbetter
+                          : t == 2 ? g.doubledoublebonus
+                                   : g.tripledoublebonus;
+    const double y = 344 + 36 * (t - 1);
+    CentredText(p, kFontButton, kWhite, kCells[0], y, GameName(t));
+    CentredText(p, kFontButton, kWhite, kCells[1], y, NumberText(game.hands));
+    CentredText(p, kFontButton, kWhite, kCells[2], y, Dollars(game.wagered));
+    CentredText(p, kFontButton, kWhite, kCells[3], y, Dollars(game.won));
+    CentredText(p, kFontButton, kWhite, kCells[4], y, Payback(game.won, game.wagered));
+    CentredText(p, kFontButton, wl.colour, kCells[5], y, Dollars(figure));
+  }
+  CentredText(p, kFontLabel, kCaption, 480, 470,
+              "HANDS, WAGERED AND WON COUNT FROM THE FIRST HAND THIS RECORD KEPT;");
+  CentredText(p, kFontLabel, kCaption, 480, 492, "WIN/LOSS COUNTS EVERY HAND EVER PLAYED");
+}
+
+// Page 2: this run's figures, the balance chart and the strategy record.
+void SessionPage(Engine& e, Painter& p) {
+  const GlobalState& g = G(e);
+  Heading(p, 92, "THIS SESSION");
+  const std::string cells[] = {
+      "HANDS " + NumberText(g.sessionhands), "WAGERED " + Dollars(g.sessionwagered),
+      "WON " + Dollars(g.sessionmoney), "PAYBACK " + Payback(g.sessionmoney, g.sessionwagered)};
+  for (int c = 0; c < 4; ++c) CentredText(p, kFontReadout, kWhite, 150 + 220 * c, 126, cells[c]);
+
+  constexpr Box kArea{150, 178, 880, 372};
+  p.FillRoundRect(kArea.left - 10, kArea.top - 10, kArea.right - kArea.left + 20,
+                  kArea.bottom - kArea.top + 20, 8, kBlack, 0.35);
+  const BalanceChart chart = MakeBalanceChart(g.balancetrail, kArea);
+  if (chart.points.size() < 2) {
+    CentredText(p, kFontButton, kCaption, 515, (kArea.top + kArea.bottom) / 2,
+                "THE BALANCE IS CHARTED HAND BY HAND ONCE YOU PLAY");
+  } else {
+    for (double f : {0.0, 0.5, 1.0}) {
+      const double y = kArea.bottom - (kArea.bottom - kArea.top) * f;
+      Stroke(p, {kArea.left, y}, {kArea.right, y}, 1, Rgb(60, 90, 80));
+    }
+    for (std::size_t i = 1; i < chart.points.size(); ++i)
+      Stroke(p, chart.points[i - 1], chart.points[i], 2.5, kPlayerBar);
+    CentredText(p, kFontLabel, kWhite, 85, kArea.top, Dollars(chart.high));
+    CentredText(p, kFontLabel, kWhite, 85, kArea.bottom, Dollars(chart.low));
+  }
+  CentredText(p, kFontLabel, kCaption, 515, kArea.bottom + 22,
+              "BALANCE AFTER EACH OF THE LAST " + std::to_string(chart.hands) + " HANDS");
+
+  Heading(p, 440, "STRATEGY");
+  const PlayerRecord& r = g.record;
+  if (r.judged == 0) {
+    CentredText(p, kFontButton, kWhite, 480, 474, "NO HOLD WEIGHED YET");
+    CentredText(p, kFontLabel, kCaption, 480, 500,
+                "EACH DRAW IS WEIGHED AGAINST THE BEST HOLD ONCE THE HINT IS READY");
+  } else {
+    const double others = r.judged - r.besthold;
+    CentredText(p, kFontReadout, kWhite, 480, 474,
+                "BEST HOLD ON " + NumberText(r.besthold) + " OF " + NumberText(r.judged) +
+                    " HANDS (" + NumberText(r.besthold / r.judged * 100) + "%)");
+    CentredText(p, kFontButton, others > 0 ? kRed : kGreen, 480, 506,
+                others > 0 ? "THE OTHER " + NumberText(others) + " HOLDS GAVE UP " +
+                                 NumberText(r.givenup / others) + " CREDITS EACH ON AVERAGE"
+                           : "NO HOLD GAVE ANYTHING UP");
+  }
+  CentredText(
+      p, kFontLabel, kCaption, 480, 536,
+      g.trainer == 1 ? "THE TRAINER IS ON" : "THE TRAINER IS OFF: TURN IT ON FROM THE MENU");
+}
+
+// The chooser of the game type the endings chart shows; it stands on the chart's page only.
+class RecordGame : public Object {
+ public:
+  RecordGame() : Object("RecordGame", &Pic(sPageGame)) {}
+  void OnCreate(Engine& e) override { pokertype = MostPlayedGame(G(e)); }
+  void OnUpdate(Engine& e) override { takesTaps = OpenPage(e) == 2; }
+  void OnDraw(Engine& e, Painter& p) override {
+    if (OpenPage(e) == 2) Object::OnDraw(e, p);
+  }
+  void OnTap(Engine& e) override {
+    if (OpenPage(e) != 2) return;
+    PlaySound(e, MenuSelect);
+    pokertype = pokertype % 3 + 1;
+  }
+  int pokertype = 1;
+};
+
+// Page 3: how the player's lines ended against perfect play, on a scale of tenfold steps so
+// that a royal flush shows beside a pair.
+void EndingsPage(Engine& e, Painter& p) {
+  const GlobalState& g = G(e);
+  const auto* chooser = static_cast<const RecordGame*>(e.Find("RecordGame"));
+  const EndingsChart chart = MakeEndingsChart(g, chooser != nullptr ? chooser->pokertype : 1);
+  Heading(p, 90, "HOW YOUR LINES ENDED: " + std::string(GameName(chart.pokertype)));
+  CentredText(p, kFontLabel, kCaption, 480, 114,
+              "YOUR " + NumberText(chart.lines) + " LINES (GOLD) AGAINST PERFECT PLAY AT " +
+                  NumberText(chart.bpl) + " A LINE (GREEN), YOUR MOST PLAYED BET");
+  constexpr double kNameX = 150, kBarLeft = 270, kBarWidth = 420, kYouX = 765, kPerfectX = 880;
+  CentredText(p, kFontLabel, kPlayerBar, kYouX, 138, "YOU");
+  CentredText(p, kFontLabel, kPerfectBar, kPerfectX, 138, "PERFECT");
+  constexpr double kDecades = 5;  // the scale runs from 0.001% to 100%
+  auto bar = [&](double share) {
+    if (share <= 0) return 0.0;
+    return std::clamp((std::log10(share) + kDecades) / kDecades, 0.02, 1.0) * kBarWidth;
+  };
+  const double pitch = chart.rows.size() > 10 ? 29 : 38;
+  double y = 164;
+  for (const EndingRow& row : chart.rows) {
+    CentredText(p, kFontButton, kWhite, kNameX, y, row.name);
+    p.FillRoundRect(kBarLeft, y - 9, kBarWidth, 18, 3, kBlack, 0.3);
+    if (const double w = bar(row.share); w > 0)
+      p.FillRoundRect(kBarLeft, y - 9, w, 8, 2, kPlayerBar);
+    if (const double w = bar(row.perfect); w > 0)
+      p.FillRoundRect(kBarLeft, y + 1, w, 8, 2, kPerfectBar);
+    CentredText(p, kFontButton, kPlayerBar, kYouX, y, ShareText(row.share));
+    CentredText(p, kFontButton, kPerfectBar, kPerfectX, y, ShareText(row.perfect));
+    y += pitch;
+  }
+}
+
+constexpr void (*const kRecordPages[])(Engine&, Painter&) = {LifetimePage, SessionPage,
+                                                             EndingsPage};
+constexpr PageBook kRecordBook{"MY RECORD", kRecordPages};
+
+void BuildRecordScreen(Engine& e) {
+  BuildPageBook(e, kRecordBook);
+  e.Create<RecordGame>(600, 578);
+}
+
+}  // namespace
+
+const Screen& RecordScreen() {
+  static const Screen screen{"PlayerRecord", BuildRecordScreen};
+  return screen;
+}
+
+}  // namespace velmora

@@ -1,0 +1,138 @@
+#include "screens/trainer.h"
+
+#include <array>
+#include <string>
+
+#include "art/fonts.h"
+#include "art/paint_kit.h"
+#include "play/card_objects.h"
+#include "play/hand_stage.h"
+#include "play/money.h"
+#include "rules/completion_tables.h"
+#include "rules/hold_values.h"
+#include "save/record_store.h"
+#include "screens/kit.h"
+
+namespace velmora {
+
+namespace {
+
+// The advice speaks only of what the screen can show: a hold within half a hundredth of a
+// credit of the best would read "0.00 CREDITS MORE".
+constexpr double kWorthSaying = 0.005;
+
+constexpr std::string_view kAdviceName = "TrainerAdvice";
+constexpr std::string_view kMarkNames[] = {
+    "", "TrainerMark1", "TrainerMark2", "TrainerMark3", "TrainerMark4", "TrainerMark5"};
+// Line 1's cards, whose places the marks stand over.
+constexpr int kFirstLineOneCard = 6;
+constexpr int kMarkDepth = -1;
+constexpr int kAdviceDepth = -2;
+
+// The hold as five bits, from the copies of the held cards in slots 6..10.
+int CurrentHold(const GlobalState& g) {
+  int hold = 0;
+  for (int k = 1; k <= 5; ++k)
+    if (g.z[5 + k] != 0) hold |= 1 << (k - 1);
+  return hold;
+}
+
+// The tables the hint prepares for the table's game type, once they are ready.
+const CompletionTables* ReadyTables(const GlobalState& g) {
+  const int type = static_cast<int>(g.pokertype);
+  if (type < 1 || type > 3 || g.holdTables[type] == nullptr) return nullptr;
+  const CompletionTables& tables = *g.holdTables[type];
+  return tables.Ready() && tables.pokertype() == type ? &tables : nullptr;
+}
+
+std::string CreditsText(double credits) {
+  const std::string figure = NumberText(credits);
+  return figure + (figure == "1" ? " CREDIT" : " CREDITS");
+}
+
+// One line over the middle row of cards, and the best hold marked on line 1; both go as soon
+// as the hold changes or the draw begins.
+class TrainerAdvice : public Object {
+ public:
+  TrainerAdvice(int hold, double more) : Object(kAdviceName), hold_(hold), more_(more) {
+    depth = kAdviceDepth;
+  }
+
+  int hold() const { return hold_; }
+
+  void OnUpdate(Engine& e) override {
+    const GlobalState& g = G(e);
+    if (g.stopped != stopped::kHolding || CurrentHold(g) != hold_) {
+      for (int k = 1; k <= 5; ++k) e.RemoveNamed(kMarkNames[k]);
+      e.Remove(*this);
+    }
+  }
+
+  void OnDraw(Engine&, Painter& p) override {
+    constexpr double kTop = 226, kHeight = 48;
+    p.FillRoundRect(210, kTop, 658, kHeight, 10, Rgb(8, 12, 30), 0.88);
+    p.StrokeRoundRect(210.5, kTop + 0.5, 657, kHeight - 1, 10, 2, Rgb(60, 230, 110));
+    CentredText(
+        p, kFontLabel, Rgb(255, 226, 80), 540, kTop + 16,
+        "BEST HOLD IS WORTH " + CreditsText(more_) + " MORE \u2014 DRAW AGAIN TO KEEP YOURS");
+    CentredText(p, kFontTiny, kWhite, 540, kTop + 34, "THE BEST HOLD IS MARKED ON LINE 1");
+  }
+
+ private:
+  int hold_;
+  double more_;
+};
+
+class TrainerSwitch : public Object {
+ public:
+  TrainerSwitch() : Object("TrainerSwitch", &Pic(sMenuTrainer)) { takesTaps = true; }
+  void OnUpdate(Engine& e) override { frame = G(e).trainer == 1 ? 1 : 0; }
+  void OnTap(Engine& e) override {
+    GlobalState& g = G(e);
+    PlaySound(e, MenuSelect);
+    g.trainer = g.trainer == 1 ? 0 : 1;
+    SaveTrainer(e.platform().ini, g);
+    frame = g.trainer == 1 ? 1 : 0;
+  }
+};
+
+}  // namespace
+
+bool HoldBackTheDraw(Engine& e) {
+  GlobalState& g = G(e);
+  HoldJudgement& j = g.record.pending;
+  j = {};
+  const CompletionTables* tables = ReadyTables(g);
+  if (tables == nullptr) return false;
+  const HoldValues values = TableHoldValues(*tables, g);
+  j.judged = true;
+  j.hold = CurrentHold(g);
+  j.best = values.best;
+  j.value = values.value[j.hold];
+  j.bestValue = values.BestValue();
+
+  const double more = j.bestValue - j.value;
+  if (g.trainer != 1 || more < kWorthSaying) return false;
+  // Told once, the player may keep the hold: the second press draws.
+  if (const auto* told = dynamic_cast<const TrainerAdvice*>(e.Find(kAdviceName));
+      told != nullptr && told->hold() == j.hold)
+    return false;
+  e.RemoveNamed(kAdviceName);
+  e.Create<TrainerAdvice>(0, 0, j.hold, more);
+  for (int k = 1; k <= 5; ++k) {
+    e.RemoveNamed(kMarkNames[k]);
+    if ((j.best >> (k - 1) & 1) == 0) continue;
+    const Object* card = e.Find(CardName(kFirstLineOneCard + k - 1));
+    if (card != nullptr)
+      e.Create<PlainObject>(card->x + 60, card->y, kMarkNames[k], sHintMark, kMarkDepth);
+  }
+  // Held back, the press is not judged: the hand is weighed when it is drawn.
+  j = {};
+  return true;
+}
+
+void CreateTrainerSwitch(Engine& e, double x, double y) {
+  e.Create<TrainerSwitch>(x, y);
+}
+
+}  // namespace velmora
