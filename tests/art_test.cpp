@@ -246,10 +246,25 @@ TEST(ArtTest, PaytableGridFitsTheBoardForEveryRowCount) {
     // Rows are tall enough for the read-out font.
     EXPECT_GE(g.rowHeight, FontDetails(kFontReadout).pixels * 1.2);
   }
-  EXPECT_LE(kPaytableNameLeft + kPaytableNameWidth, kPaytableBetX[0] - kPaytableColumnWidth / 2);
-  for (int c = 1; c < kPaytableBetColumns; ++c)
-    EXPECT_GE(kPaytableBetX[c] - kPaytableBetX[c - 1], kPaytableColumnWidth);
-  EXPECT_LE(kPaytableBetX[kPaytableBetColumns - 1] + kPaytableColumnWidth / 2, 940);
+  // The columns stand side by side within the board, each tag inside its column.
+  EXPECT_LE(kPaytableNameLeft + kPaytableNameWidth, kPaytableColumns[0].left);
+  for (int c = 0; c < kPaytableBetColumns; ++c) {
+    SCOPED_TRACE("column " + std::to_string(c));
+    const PaytableColumn& column = kPaytableColumns[c];
+    if (c > 0) {
+      EXPECT_GE(column.left, kPaytableColumns[c - 1].Right());
+    }
+    EXPECT_GT(column.payX, column.left);
+    EXPECT_LT(column.payX, column.Right());
+    if (kPaytableTagWidth[c] > 0) {
+      EXPECT_GE(column.tagX - kPaytableTagWidth[c] / 2, column.left + 3);
+      EXPECT_LE(column.tagX + kPaytableTagWidth[c] / 2, column.Right() - 3);
+    }
+  }
+  EXPECT_LE(kPaytableColumns[kPaytableBetColumns - 1].Right(), 940);
+  // The explaining lines stand below the rows of the tallest table.
+  EXPECT_GE(kPaytableExplainMiddles[0] - FontDetails(kFontButton).pixels / 2,
+            PaytableGridFor(kPaytableMaxRows).Bottom());
 }
 
 }  // namespace

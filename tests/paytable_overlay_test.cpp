@@ -250,7 +250,7 @@ TEST(PaytableOverlayTest, FrameFollowsTheBetAtCreation) {
       const std::string heading = "BET " + std::to_string(kPaytableBets[column]);
       bool found = false;
       for (const Shown& t : testing_screens::Texts(s)) {
-        if (t.x != kPaytableBetX[column] || t.text != heading) continue;
+        if (t.text != heading) continue;
         found = true;
         EXPECT_EQ(t.colour, column == c.frame ? kYellow : kWhite) << c.bpl << " " << heading;
         break;
@@ -319,9 +319,123 @@ TEST(PaytableOverlayTest, ShowsThePayTableOfTheGameType) {
     for (const Shown& t : texts) {
       if (t.y != rowTop || t.x == kPaytableNameX) continue;
       pays.push_back(t.text);
-      EXPECT_EQ(t.colour, t.x == kPaytableBetX[1] ? kYellow : kWhite) << c.overlay << " " << t.text;
+      EXPECT_EQ(t.colour, t.x == kPaytableColumns[1].payX ? kYellow : kWhite)
+          << c.overlay << " " << t.text;
     }
     EXPECT_EQ(pays, c.row.pays) << c.overlay;
+  }
+}
+
+// The overlay of a game type risen to the top at a bet per line; its texts are the last
+// frame's, the rest of the table being suspended.
+std::vector<Shown> OverlayTexts(DriveSteps& s, const std::string& button, double bpl) {
+  OpenTable(s, button);
+  State(s).bpl = bpl;
+  s.Run("tap Paytable\nframes 12\n");
+  int others = 0;
+  EXPECT_EQ(OthersSuspended(s, &others), others) << button;
+  return testing_screens::Texts(s);
+}
+
+// The text standing at a place, or "" when there is none.
+std::string TextAt(const std::vector<Shown>& texts, double x, double y) {
+  for (const Shown& t : texts)
+    if (t.x == x && t.y == y) return t.text;
+  return "";
+}
+
+// The text top of the row of a hand, by the hand's name.
+double RowTop(const std::vector<Shown>& texts, const std::string& hand) {
+  for (const Shown& t : texts)
+    if (t.x == kPaytableNameX && t.text == hand) return t.y;
+  ADD_FAILURE() << "no row " << hand;
+  return -1;
+}
+
+constexpr int kBetFive = 4, kBetTen = 5;
+
+// Beside each pay of the top bet, the multiplier that hand earns for the line's next hand; at
+// bet 5 the royal flush alone earns one. The lines under the table say what they do.
+TEST(PaytableOverlayTest, ShowsTheMultiplierEachHandEarnsAndWhatTheMultipliersDo) {
+  struct Case {
+    const char* button;
+    const char* hand;
+    const char* pay;     // at bet 10, before the line's multiplier
+    const char* earns;   // at bet 10
+    const char* atFive;  // the tag at bet 5; "" for none
+  };
+  const Case cases[] = {
+      {"PokerJOB", "ROYAL FLUSH", "4000", "2X", "2X"},
+      {"PokerJOB", "4 OF A KIND", "125", "2X", ""},
+      {"PokerJOB", "FULL HOUSE", "45", "12X", ""},
+      {"PokerJOB", "FLUSH", "30", "11X", ""},
+      {"PokerJOB", "STRAIGHT", "20", "7X", ""},
+      {"PokerJOB", "JACKS OR BETTER", "5", "2X", ""},
+      {"PokerDDBP", "ROYAL FLUSH", "4000", "2X", "2X"},
+      {"PokerDDBP", "FLUSH", "25", "10X", ""},
+      {"PokerDDBP", "STRAIGHT", "20", "8X", ""},
+      {"PokerDDBP", "TWO PAIR", "5", "3X", ""},
+      {"PokerTDBP", "4 ACES WITH 2-4", "4000", "2X", ""},
+      {"PokerTDBP", "FULL HOUSE", "35", "12X", ""},
+      {"PokerTDBP", "3 OF A KIND", "10", "4X", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + c.hand);
+    DriveSteps s;
+    const std::vector<Shown> texts = OverlayTexts(s, c.button, 10);
+    const double top = RowTop(texts, c.hand);
+    const PaytableColumn& ten = kPaytableColumns[kBetTen];
+    const PaytableColumn& five = kPaytableColumns[kBetFive];
+    // The tags stand a little off the pays' tops, since they are lettered smaller.
+    const auto tagAt = [&](double x) {
+      for (const Shown& t : texts)
+        if (t.x == x && t.y != top && t.y > top - 5 && t.y < top + 5) return t.text;
+      return std::string();
+    };
+    EXPECT_EQ(TextAt(texts, ten.payX, top), c.pay);
+    EXPECT_EQ(tagAt(ten.tagX), c.earns);
+    EXPECT_EQ(tagAt(five.tagX), c.atFive);
+    // Bets 1 to 4 earn nothing: the row holds its name, six pays and the tags above alone.
+    const auto inRow = std::count_if(
+        texts.begin(), texts.end(), [&](const Shown& t) { return t.y > top - 5 && t.y < top + 5; });
+    EXPECT_EQ(inRow, 1 + 6 + 1 + (*c.atFive != '\0' ? 1 : 0));
+
+    std::vector<std::string> under;
+    for (const Shown& t : texts)
+      if (t.y > top && t.x == 480) under.push_back(t.text);
+    if (std::string(c.hand) == "JACKS OR BETTER" || std::string(c.hand) == "TWO PAIR") {
+      EXPECT_EQ(under, (std::vector<std::string>{
+                           "AT BET 10 EVERY PAY IS MULTIPLIED BY THE LINE'S MULTIPLIER,",
+                           "AND EVERY WIN EARNS A MULTIPLIER FOR THAT LINE'S NEXT HAND.",
+                           "AT BET 5 A ROYAL FLUSH IS MULTIPLIED TOO, AND EARNS 2X."}));
+    }
+  }
+}
+
+// Every text of every overlay at every bet stands on the board, clear of every other, and is
+// drawn in a font of at least 12 pixels.
+TEST(PaytableOverlayTest, EveryTextStandsOnTheBoardClearOfTheOthers) {
+  constexpr Box kBoard{15, 15, 945, 625};
+  for (const char* button : {"PokerJOB", "PokerDDBP", "PokerTDBP"}) {
+    for (double bpl : {1, 2, 3, 4, 5, 10}) {
+      SCOPED_TRACE(std::string(button) + " at " + std::to_string(int(bpl)));
+      DriveSteps s;
+      const std::vector<Shown> texts = OverlayTexts(s, button, bpl);
+      ASSERT_GT(texts.size(), 60u);
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Shown& a = texts[i];
+        const Box box = testing_screens::TextBox(a.font, a.x, a.y, a.text);
+        EXPECT_GE(FontDetails(a.font).pixels, 12) << a.text;
+        EXPECT_TRUE(box.left >= kBoard.left && box.right <= kBoard.right && box.top >= kBoard.top &&
+                    box.bottom <= kBoard.bottom)
+            << a;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+          const Shown& b = texts[j];
+          EXPECT_FALSE(box.Overlaps(testing_screens::TextBox(b.font, b.x, b.y, b.text)))
+              << a << " and " << b;
+        }
+      }
+    }
   }
 }
 

@@ -16,22 +16,20 @@ namespace {
 constexpr Colour kGold = Rgb(236, 184, 54);
 constexpr Colour kDarkGold = Rgb(120, 80, 10);
 
-double ColumnLeft(int column) {
-  return kPaytableBetX[column] - kPaytableColumnWidth / 2;
-}
-
 }  // namespace
 
 void PaintPayouts(Painter& p, int pokertype, int frame, double x, double y) {
-  const PaytableGrid grid = PaytableGridFor(static_cast<int>(PayTable(pokertype).size()));
+  const std::span<const PayRow> rows = PayTable(pokertype);
+  const PaytableGrid grid = PaytableGridFor(static_cast<int>(rows.size()));
   const int lit = frame;  // frames 0..5 light bet columns 1, 2, 3, 4, 5, 10
 
   p.VerticalGradient(x, y, 960, 640, Rgb(12, 20, 74), Rgb(4, 6, 30));
   p.StrokeRoundRect(x + 8, y + 8, 944, 624, 16, 4, kGold);
   p.StrokeRoundRect(x + 15, y + 15, 930, 610, 11, 1, kGold, 0.5);
 
+  const PaytableColumn& last = kPaytableColumns[kPaytableBetColumns - 1];
   const double tableLeft = x + kPaytableNameLeft;
-  const double tableRight = x + ColumnLeft(kPaytableBetColumns - 1) + kPaytableColumnWidth;
+  const double tableRight = x + last.Right();
   const double headTop = y + grid.headerTop;
   // The rows: stripes, so the eye can follow a hand across to its pay.
   for (int row = 0; row < grid.rows; ++row) {
@@ -40,21 +38,35 @@ void PaintPayouts(Painter& p, int pokertype, int frame, double x, double y) {
                     row % 2 == 0 ? Rgb(28, 44, 120) : Rgb(18, 30, 92));
   }
   // The column of the bet now played, lit from its heading to the last row.
-  const double litLeft = x + ColumnLeft(lit);
-  p.FillRoundRect(litLeft + 3, headTop, kPaytableColumnWidth - 6, y + grid.Bottom() - headTop + 3,
-                  8, Rgb(200, 16, 30), 0.78);
-  p.StrokeRoundRect(litLeft + 3, headTop, kPaytableColumnWidth - 6, y + grid.Bottom() - headTop + 3,
-                    8, 2, Rgb(255, 220, 60));
+  const PaytableColumn& litColumn = kPaytableColumns[lit];
+  const double litLeft = x + litColumn.left;
+  p.FillRoundRect(litLeft + 3, headTop, litColumn.width - 6, y + grid.Bottom() - headTop + 3, 8,
+                  Rgb(200, 16, 30), 0.78);
+  p.StrokeRoundRect(litLeft + 3, headTop, litColumn.width - 6, y + grid.Bottom() - headTop + 3, 8,
+                    2, Rgb(255, 220, 60));
   // Thin rules between the columns.
   for (int column = 0; column < kPaytableBetColumns; ++column) {
     if (column == lit || column == lit + 1) continue;
-    p.FillRoundRect(x + ColumnLeft(column) - 0.5, y + grid.firstRowTop, 1,
+    p.FillRoundRect(x + kPaytableColumns[column].left - 0.5, y + grid.firstRowTop, 1,
                     grid.Bottom() - grid.firstRowTop, 0, Rgb(90, 120, 200), 0.5);
   }
   p.FillRoundRect(tableLeft, headTop + grid.headerHeight + 1, litLeft - tableLeft + 3, 2, 0, kGold,
                   0.8);
-  p.FillRoundRect(litLeft + kPaytableColumnWidth - 3, headTop + grid.headerHeight + 1,
-                  tableRight - litLeft - kPaytableColumnWidth + 3, 2, 0, kGold, 0.8);
+  p.FillRoundRect(litLeft + litColumn.width - 3, headTop + grid.headerHeight + 1,
+                  tableRight - litLeft - litColumn.width + 3, 2, 0, kGold, 0.8);
+
+  // A small dark tag, rimmed like a badge, behind each multiplier a hand earns at a bet.
+  for (int column = 0; column < kPaytableBetColumns; ++column) {
+    const PaytableColumn& c = kPaytableColumns[column];
+    const double w = kPaytableTagWidth[column], h = kPaytableTagHeight;
+    for (int row = 0; row < grid.rows; ++row) {
+      const PayRow& r = rows[row];
+      if (LinePay(pokertype, r.category, r.flag, kPaytableBets[column], 1).next == 0) continue;
+      const double left = x + c.tagX - w / 2, top = y + grid.RowMiddle(row) - h / 2;
+      p.FillRoundRect(left, top, w, h, h / 2, kGold);
+      p.FillRoundRect(left + 1.5, top + 1.5, w - 3, h - 3, h / 2 - 1.5, Rgb(60, 22, 8));
+    }
+  }
 
   CentredText(p, kFontSmall, Rgb(150, 170, 220), x + 480, y + 608, "TAP TO CLOSE");
 }

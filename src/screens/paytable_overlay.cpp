@@ -1,5 +1,6 @@
 #include "screens/paytable_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -65,24 +66,58 @@ class PayoutsOverlay : public Object {
     const std::span<const PayRow> rows = PayTable(pokertype_);
     const PaytableGrid grid = PaytableGridFor(static_cast<int>(rows.size()));
     const auto colour = [lit](int column) { return column == lit ? kYellow : kWhite; };
+    const auto pay = [this](const PayRow& row, int column) {
+      return LinePay(pokertype_, row.category, row.flag, kPaytableBets[column], 1);
+    };
 
     painter.Text(kFontTitle, kWhite, x + 480, y + TopFor(kFontTitle, kTitleMiddle),
                  std::string(GameName(pokertype_)));
-    const double headingTop = y + TopFor(kFontButton, grid.headerTop + grid.headerHeight / 2);
-    for (int column = 0; column < kPaytableBetColumns; ++column)
-      painter.Text(kFontButton, colour(column), x + kPaytableBetX[column], headingTop,
-                   "BET " + NumberText(kPaytableBets[column]));
+    const double headingTop = y + TopFor(kFontButton, grid.HeadingMiddle());
+    const double captionTop = y + TopFor(kFontSmall, grid.CaptionMiddle());
+    for (int column = 0; column < kPaytableBetColumns; ++column) {
+      const PaytableColumn& c = kPaytableColumns[column];
+      // A column where every hand earns a multiplier heads both figures and says which is
+      // which; any other stands over its pays.
+      const bool everyRowEarns = std::all_of(
+          rows.begin(), rows.end(), [&](const PayRow& row) { return pay(row, column).next > 0; });
+      painter.Text(kFontButton, colour(column), x + (everyRowEarns ? c.Middle() : c.payX),
+                   headingTop, "BET " + NumberText(kPaytableBets[column]));
+      if (!everyRowEarns) continue;
+      painter.Text(kFontSmall, colour(column), x + c.payX, captionTop, "PAY");
+      painter.Text(kFontSmall, kPaytableTagColour, x + c.tagX, captionTop, "EARNS");
+    }
 
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-      const PayRow& pay = rows[row];
+      const PayRow& r = rows[row];
       const double top = y + TopFor(kFontReadout, grid.RowMiddle(row));
       painter.Text(kFontReadout, kWhite, x + kPaytableNameX, top,
-                   std::string(HandName(pay.category)));
+                   std::string(HandName(r.category)));
       for (int column = 0; column < kPaytableBetColumns; ++column) {
-        const LinePayment p = LinePay(pokertype_, pay.category, pay.flag, kPaytableBets[column], 1);
-        painter.Text(kFontReadout, colour(column), x + kPaytableBetX[column], top,
-                     NumberText(p.amount));
+        const PaytableColumn& c = kPaytableColumns[column];
+        const LinePayment p = pay(r, column);
+        painter.Text(kFontReadout, colour(column), x + c.payX, top, NumberText(p.amount));
+        if (p.next > 0)
+          painter.Text(kFontButton, kPaytableTagColour, x + c.tagX,
+                       y + TopFor(kFontButton, grid.RowMiddle(row)), NumberText(p.next) + "X");
       }
+    }
+
+    // What the multipliers do, under the table: at the top bet for every hand, and at bet 5
+    // for the hands that earn one there too.
+    const auto explain = [&](int line, Colour c, const std::string& text) {
+      painter.Text(kFontButton, c, x + 480, y + TopFor(kFontButton, kPaytableExplainMiddles[line]),
+                   text);
+    };
+    explain(0, kWhite, "AT BET 10 EVERY PAY IS MULTIPLIED BY THE LINE'S MULTIPLIER,");
+    explain(1, kWhite, "AND EVERY WIN EARNS A MULTIPLIER FOR THAT LINE'S NEXT HAND.");
+    constexpr int kBetFiveColumn = 4;
+    for (const PayRow& r : rows) {
+      const LinePayment p = pay(r, kBetFiveColumn);
+      if (p.next == 0) continue;
+      explain(2, kPaytableTagColour,
+              "AT BET 5 A " + std::string(HandName(r.category)) + " IS MULTIPLIED TOO, AND EARNS " +
+                  NumberText(p.next) + "X.");
+      break;
     }
   }
 
