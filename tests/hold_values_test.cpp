@@ -350,6 +350,14 @@ TEST(CompletionTables, SlicesMakeTheSameTablesAsOneGo) {
   EXPECT_FALSE(sliced.Ready());
   EXPECT_EQ(sliced.pokertype(), 1);
   EXPECT_EQ(sliced.WorkDone(), 0);
+  // Over the counts of the game type before, which every row must lose first.
+  sliced.PrepareAll();
+  const CompletionTables& other = Tables(1);
+  for (int rank = 0; rank < kChoose[kDeck][3]; ++rank)
+    ASSERT_EQ(sliced.WithThree(rank), other.WithThree(rank));
+  for (int rank = 0; rank < kChoose[kDeck][4]; ++rank)
+    ASSERT_EQ(sliced.WithFour(rank), other.WithFour(rank));
+  EXPECT_EQ(sliced.WithNone(), other.WithNone());
 }
 
 }  // namespace

@@ -12,13 +12,29 @@ HandKey KeyOf(int index) {
 
 template <class Count, class From>
 void AddRow(CategoryRow<Count>& to, const CategoryRow<From>& from) {
-  for (int c = 0; c < kCategorySlots; ++c) to[c] = static_cast<Count>(to[c] + from[c]);
+  // Copied out first: counts of single bytes may alias anything, and the compiler would
+  // otherwise add the sixteen one at a time rather than all at once.
+  const CategoryRow<From> add = from;
+  CategoryRow<Count> sum = to;
+  for (int c = 0; c < kCategorySlots; ++c) sum[c] = static_cast<Count>(sum[c] + add[c]);
+  to = sum;
 }
 
 template <class Count>
-void DivideRows(std::vector<CategoryRow<Count>>& rows, int by) {
-  for (CategoryRow<Count>& row : rows)
-    for (Count& count : row) count = static_cast<Count>(count / by);
+void DivideRows(CategoryRow<Count>* rows, std::size_t size, int by) {
+  for (std::size_t i = 0; i < size; ++i)
+    for (Count& count : rows[i]) count = static_cast<Count>(count / by);
+}
+
+// Clears the rows of the sets of k cards whose highest card is `top`: they stand together,
+// after the sets whose highest card is lower. `choose` is the row of kChoose for `top`, and
+// there are choose[k - 1] of them. Returns how many.
+template <class Count>
+std::int64_t ClearRows(CategoryRow<Count>* rows, const int* choose, int k) {
+  const int first = choose[k];
+  const int count = choose[k - 1];
+  std::fill(rows + first, rows + first + count, CategoryRow<Count>{});
+  return count;
 }
 
 }  // namespace
@@ -31,8 +47,13 @@ void CompletionTables::Prepare(int pokertype) {
   top_ = kHandSize - 1;
   second_ = kHandSize - 2;
   flags_.fill(FourFlag::None);
-  four_.assign(kChoose[kDeck][4], {});
-  three_.assign(kChoose[kDeck][3], {});
+  // Left uncleared, and so untouched, until the steps that first count into them.
+  if (four_ == nullptr) four_.reset(new CategoryRow<std::uint8_t>[kChoose[kDeck][4]]);
+  if (three_ == nullptr) three_.reset(new CategoryRow<std::uint16_t>[kChoose[kDeck][3]]);
+  // The one set of four below the first highest card the scoring starts from, and the one
+  // set of three below the spreading's.
+  ClearRows(four_.get(), kChoose[kHandSize - 2].data(), 4);
+  ClearRows(three_.get(), kChoose[2].data(), 3);
   two_.assign(kChoose[kDeck][2], {});
   one_.assign(kDeck, {});
   none_ = {};
@@ -51,6 +72,9 @@ bool CompletionTables::PrepareSlice(std::int64_t budget) {
       case Stage::kReady:
         return Ready();
       case Stage::kScoring:
+        // The first hands with this highest card are the first to count in the sets of four
+        // that have it as theirs.
+        if (second_ == kHandSize - 2) done_ += ClearRows(four_.get(), kChoose[top_].data(), 4);
         ScoreHandsUnder(second_, top_);
         done_ += kChoose[second_][3];
         if (++second_ == top_) {
@@ -62,10 +86,11 @@ bool CompletionTables::PrepareSlice(std::int64_t budget) {
         }
         break;
       case Stage::kThrees:
+        done_ += ClearRows(three_.get(), kChoose[top_].data(), 3);
         SpreadFoursWithTop(top_);
         done_ += kChoose[top_][3];
         if (++top_ == kDeck) {
-          DivideRows(three_, 2);
+          DivideRows(three_.get(), kChoose[kDeck][3], 2);
           stage_ = Stage::kSmallSets;
         }
         break;
@@ -142,14 +167,14 @@ void CompletionTables::FinishSmallSets() {
         AddRow(two_[a + kChoose[c][2]], three);
         AddRow(two_[b + kChoose[c][2]], three);
       }
-  DivideRows(two_, 3);
+  DivideRows(two_.data(), two_.size(), 3);
   for (int b = 1; b < kDeck; ++b)
     for (int a = 0; a < b; ++a) {
       const CategoryRow<std::uint16_t>& two = two_[a + kChoose[b][2]];
       AddRow(one_[a], two);
       AddRow(one_[b], two);
     }
-  DivideRows(one_, 4);
+  DivideRows(one_.data(), one_.size(), 4);
   for (const CategoryRow<std::uint32_t>& one : one_) AddRow(none_, one);
   for (std::uint32_t& count : none_) count /= 5;
 }

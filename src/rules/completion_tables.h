@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "rules/classifier.h"
@@ -25,8 +26,9 @@ class CompletionTables {
  public:
   // The work of a whole preparation in the units PrepareSlice counts: one unit is about the
   // cost of scoring one hand.
-  static constexpr std::int64_t kWork =
-      std::int64_t{kAllHands} + kChoose[kDeck][4] + kChoose[kDeck][3] + kChoose[kDeck][2] + kDeck;
+  // Clearing a row of counts before its first use costs about as much, and is counted too.
+  static constexpr std::int64_t kWork = std::int64_t{kAllHands} + 2 * kChoose[kDeck][4] +
+                                        2 * kChoose[kDeck][3] + kChoose[kDeck][2] + kDeck;
 
   // Starts preparing the tables of a game type (1..3) afresh, unless they are already
   // prepared, or being prepared, for that game type.
@@ -73,9 +75,11 @@ class CompletionTables {
 
   // The widths fit the largest counts: 48 hands hold a set of four, 1,176 one of three,
   // 19,600 one of two, 249,900 one card. Sums of smaller sets are formed before they are
-  // divided, and stay within the same widths.
-  std::vector<CategoryRow<std::uint8_t>> four_;
-  std::vector<CategoryRow<std::uint16_t>> three_;
+  // divided, and stay within the same widths. The rows are cleared a stretch at a time,
+  // just before their first use, rather than all at once when the preparation starts: the
+  // memory's first touch alone would take longer than a frame.
+  std::unique_ptr<CategoryRow<std::uint8_t>[]> four_;
+  std::unique_ptr<CategoryRow<std::uint16_t>[]> three_;
   std::vector<CategoryRow<std::uint16_t>> two_;
   std::vector<CategoryRow<std::uint32_t>> one_;
   CategoryRow<std::uint32_t> none_{};

@@ -17,9 +17,9 @@ namespace velmora {
 
 namespace {
 
-// Hands scored per frame while the tables are prepared: under a millisecond a frame, ready
+// Units of the tables' preparation per frame (about 0.1 ms of work on a desktop), ready
 // about two seconds after the table is first shown.
-constexpr std::int64_t kPrepareBudget = 20000;
+constexpr std::int64_t kPrepareBudget = 24000;
 
 constexpr std::string_view kMarkNames[] = {"",          "HintMark1", "HintMark2",
                                            "HintMark3", "HintMark4", "HintMark5"};
