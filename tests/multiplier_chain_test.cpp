@@ -274,7 +274,7 @@ TEST(MultiplierOptimum, SolvesTheWholeGameToTheStoredValues) {
   const double single_hand[] = {0, 0.997002, 0.976713, 0.946202};
   std::vector<StoredChain> chains(StoredChains().begin(), StoredChains().end());
   EXPECT_EQ(chains.size(), 18u);  // three game types at 5 and 10, each on 1, 2 and 3 lines
-  // A slow build regenerates one game type: all of them would take minutes there.
+  // A slow build regenerates one game type, a third of the work, to stay within seconds.
   if (kSlowBuild) std::erase_if(chains, [](const StoredChain& c) { return c.pokertype != 3; });
   for (const StoredChain& stored : chains) {
     SCOPED_TRACE(testing::Message()

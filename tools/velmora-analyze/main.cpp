@@ -389,10 +389,13 @@ int RunMultipliers(const Options& options) {
   }
   if (!options.csv)
     std::printf(
-        "Returns are credits won per credit staked in the long run. Each solution is policy\n"
-        "iteration over the %zu kinds of deal: a pass scores every hold of every kind for\n"
-        "every multiplier sum the lines can carry (the states), then solves the chain of the\n"
-        "play it picked. Solving took %.3f s in all on %d thread%s.\n",
+        "Returns are credits won per credit staked in the long run: the single-hand best hold\n"
+        "with each line's multiplier carried, and the best long-run hold, which counts what\n"
+        "the multipliers it earns are worth. Holds differ: the share of deals, over the long\n"
+        "run of the best play, on which the two holds are not the same. Each solution is\n"
+        "policy iteration over the %zu kinds of deal: a pass scores every hold of every kind\n"
+        "for every multiplier sum the lines can carry (the states), then solves the chain of\n"
+        "the play it picked. Solving took %.3f s in all on %d thread%s.\n",
         kinds.size(), all_seconds, options.threads, options.threads == 1 ? "" : "s");
   return 0;
 }
