@@ -9,7 +9,7 @@
 #include "play/hand_stage.h"
 #include "play/money.h"
 #include "rules/completion_tables.h"
-#include "rules/hold_values.h"
+#include "rules/long_run_holds.h"
 #include "save/record_store.h"
 #include "screens/kit.h"
 
@@ -104,12 +104,13 @@ bool HoldBackTheDraw(Engine& e) {
   j = {};
   const CompletionTables* tables = ReadyTables(g);
   if (tables == nullptr) return false;
-  const HoldValues values = TableHoldValues(*tables, g);
+  // The hint's own worths: this hand's pay and what the multipliers a hold earns add.
+  const LongRunHolds holds = TableLongRunHolds(*tables, g);
   j.judged = true;
   j.hold = CurrentHold(g);
-  j.best = values.best;
-  j.value = values.value[j.hold];
-  j.bestValue = values.BestValue();
+  j.best = holds.best;
+  j.value = holds.Worth(j.hold);
+  j.bestValue = holds.Worth(holds.best);
 
   const double more = j.bestValue - j.value;
   if (g.trainer != 1 || more < kWorthSaying) return false;

@@ -1,5 +1,6 @@
 // The trainer, and the weighing of every hold behind the player's strategy record. At the
-// DRAW press the hold is weighed against the best hold by the hint's exact values; with the
+// DRAW press the hold is weighed against the best hold by the hint's exact worths (this
+// hand's pay and what the multipliers it earns add); with the
 // trainer on, a hold worth visibly less holds the draw back once, says what it gives up and
 // marks the best hold, and DRAW pressed again draws with the player's own hold.
 #pragma once
