@@ -19,5 +19,15 @@ for preset in release sanitize; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+# The save file's load-and-write path under libFuzzer, from the saves in tests/fuzz/save_corpus
+# and what earlier runs found; a crash, a sanitizer report or a broken rule fails the command.
+echo "== save file fuzzing"
+fuzz_seconds=60
+[ "$jobs" -le 2 ] && fuzz_seconds=20
+fuzz_dir=build/sanitize/save-fuzz
+mkdir -p "$fuzz_dir/found"
+build/sanitize/velmora_save_fuzz -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+  -artifact_prefix="$fuzz_dir/" "$fuzz_dir/found" tests/fuzz/save_corpus
+
 echo "== browser"
 bash scripts/web-test.sh

@@ -177,6 +177,10 @@ std::string IniText::Text() const {
       out += '\n';
     }
   }
+  // A text that starts as a byte-order mark would read as another encoding, or lose its
+  // first bytes; a blank line first reads as nothing.
+  if (out.starts_with("\xFE\xFF") || out.starts_with("\xFF\xFE") || out.starts_with(kUtf8Mark))
+    out.insert(0, "\n");
   return out;
 }
 
