@@ -16,7 +16,8 @@ ChainRules RulesOf(const CompletionTables& tables, int bpl, int lines) {
   for (int c = 0; c < kHandCategories; ++c) {
     const auto category = static_cast<HandCategory>(c);
     const FlagSet flags(tables.FlagOf(category));
-    // Pay is linear in the multiplier: what two more than one adds is the scaled part.
+    // Pay is linear in the multiplier: what a multiplier of 2 pays beyond one of 1 is the part
+    // it scales.
     const LinePayment one = LinePay(rules.pokertype, category, flags, bpl, 1);
     const LinePayment two = LinePay(rules.pokertype, category, flags, bpl, 2);
     rules.scaled[c] = two.amount - one.amount;
