@@ -12,12 +12,12 @@ namespace {
 using G = GlobalState;
 
 constexpr GameType kGameTypes[] = {
-    {1, "JACKS OR BETTER", "JOB", pay_rows::kJacksOrBetterPays, false, &G::jacksorbetter, sPokerJOB,
-     sJOBPayouts},
+    {1, "JACKS OR BETTER", "JOB", pay_rows::kJacksOrBetterPays, false, &G::jacksorbetter,
+     "jacksorbetter", sPokerJOB, sJOBPayouts},
     {2, "DOUBLE DOUBLE BONUS", "DDBP", pay_rows::kDoubleDoubleBonusPays, true,
-     &G::doubledoublebonus, sPokerDDBP, sDDBPPayouts},
+     &G::doubledoublebonus, "doubledoublebonus", sPokerDDBP, sDDBPPayouts},
     {3, "TRIPLE DOUBLE BONUS", "TDBP", pay_rows::kTripleDoubleBonusPays, true,
-     &G::tripledoublebonus, sPokerTDBP, sTDBPPayouts},
+     &G::tripledoublebonus, "tripledoublebonus", sPokerTDBP, sTDBPPayouts},
 };
 
 constexpr std::size_t kCount = std::size(kGameTypes);
@@ -28,8 +28,7 @@ constexpr bool NumberedInOrder() {
   return true;
 }
 static_assert(NumberedInOrder(), "game types are numbered 1, 2, 3 ... in the table's order");
-// The hint keeps one set of tables for each game type.
-static_assert(std::tuple_size_v<decltype(GlobalState::holdTables)> == kCount + 1);
+static_assert(kCount == kGameTypeCount, "GlobalState counts the game types too");
 
 // The objects' names, made once from the short names and kept for the run, since objects
 // hold their names as views.

@@ -1,6 +1,6 @@
 // The game types as one table: everything that differs from one game type to the next. A new
 // game type is one more row, with its pay table (rules/pay_table_rows.h), its net-result
-// field in GlobalState and the save file, its pictures and its place on the menu.
+// field in GlobalState (and kGameTypeCount there), its pictures and its place on the menu.
 #pragma once
 
 #include <span>
@@ -21,6 +21,7 @@ struct GameType {
   // FourOfAKind.
   bool foursByRank;
   double GlobalState::*figure;  // the net result of every hand of this type
+  std::string_view figureKey;   // the net result's key in the save file's "stats" section
   PictureId menuPicture;        // its button on the main menu
   PictureId overlayPicture;     // its pay-table overlay
 };

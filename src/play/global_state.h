@@ -14,6 +14,9 @@ namespace velmora {
 
 class CompletionTables;
 
+// The game types, numbered 1.. this (play/game_types.h has one row for each).
+inline constexpr int kGameTypeCount = 3;
+
 // Every numeric field but the slot table, group by group. X(name) for each.
 // clang-format off
 #define VELMORA_SETTINGS_FIELDS(X) \
@@ -57,9 +60,9 @@ struct GlobalState {
   // 16..20 line 1's discards.
   std::array<double, 21> z{};
 
-  // The hint's tables by game type (1..3), prepared while a table of that type is shown and
-  // kept for the run, so that coming back to a game type never prepares them again.
-  std::array<std::shared_ptr<CompletionTables>, 4> holdTables;
+  // The hint's tables by game type (1..kGameTypeCount), prepared while a table of that type is
+  // shown and kept for the run, so that coming back to a game type never prepares them again.
+  std::array<std::shared_ptr<CompletionTables>, kGameTypeCount + 1> holdTables;
 
   // The player's record (saved in a section of its own) and this run's balance, hand by hand.
   PlayerRecord record;

@@ -16,20 +16,14 @@ namespace velmora {
 namespace {
 
 constexpr double kSpeeds[] = {1, 2, 3, 4};
-constexpr double kPokerTypes[] = {1, 2, 3};
 
 // Every figure the game holds stays below this, so that each reads exactly to the cent on
 // screen and in the file; only an edited file goes past it.
 constexpr double kFigureLimit = 1e10;
 
-// The balance and the best win are never negative; the net results may be.
+// The balance and the best win are never negative; the net results, overall and each game
+// type's, may be.
 constexpr double GlobalState::*kBalances[] = {&GlobalState::credit, &GlobalState::bestwin};
-constexpr double GlobalState::*kNetResults[] = {
-    &GlobalState::overall,
-    &GlobalState::jacksorbetter,
-    &GlobalState::doubledoublebonus,
-    &GlobalState::tripledoublebonus,
-};
 constexpr double GlobalState::*kCounts[] = {
     &GlobalState::wins,         &GlobalState::spins,     &GlobalState::royals,
     &GlobalState::fourofakinds, &GlobalState::gooseeggs,
@@ -47,6 +41,17 @@ constexpr double GlobalState::*kRunFields[] = {
     &GlobalState::adisready,
 };
 
+bool IsGameTypeNumber(double value) {
+  for (const GameType& type : GameTypes())
+    if (type.pokertype == value) return true;
+  return false;
+}
+
+void KeepNetResult(double& field) {
+  field = RoundCents(field);
+  if (!(std::fabs(field) < kFigureLimit)) field = 0;
+}
+
 template <std::size_t N>
 bool OneOf(double value, const double (&allowed)[N]) {
   return std::find(std::begin(allowed), std::end(allowed), value) != std::end(allowed);
@@ -59,17 +64,15 @@ void ApplyDefaults(GlobalState& g) {
   if (g.music == 0) g.music = 1;
   if (g.theme == 0) g.theme = 1;
   if (!OneOf(g.speedpick, kSpeeds)) g.speedpick = 2;
-  if (!OneOf(g.pokertype, kPokerTypes)) g.pokertype = 1;
+  if (!IsGameTypeNumber(g.pokertype)) g.pokertype = GameTypes().front().pokertype;
   // Money is whole cents from the first figure on, whatever an edited file says; a figure
   // past what the game can show exactly is no figure of the game's.
   for (auto field : kBalances) {
     g.*field = RoundCents(g.*field);
     if (!(g.*field >= 0 && g.*field < kFigureLimit)) g.*field = 0;
   }
-  for (auto field : kNetResults) {
-    g.*field = RoundCents(g.*field);
-    if (!(std::fabs(g.*field) < kFigureLimit)) g.*field = 0;
-  }
+  KeepNetResult(g.overall);
+  for (const GameType& type : GameTypes()) KeepNetResult(g.*type.figure);
   for (auto field : kCounts)
     if (!IsCount(g.*field)) g.*field = 0;
   // Any launch count but none at all means the first balance was granted already; one that

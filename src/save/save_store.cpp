@@ -1,6 +1,10 @@
 #include "save/save_store.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "platform/ini_store.h"
+#include "play/game_types.h"
 #include "save/record_store.h"
 
 namespace velmora {
@@ -9,25 +13,33 @@ namespace {
 
 using G = GlobalState;
 
-constexpr SaveKey kSavedKeys[] = {
-    {"prefs", "denom", &G::denom},
-    {"prefs", "music", &G::music},
-    {"prefs", "theme", &G::theme},
-    {"prefs", "speedpick", &G::speedpick},
-    {"prefs", "pokertype", &G::pokertype},
-    {"prefs", "firstlaunch", &G::firstlaunch},
-    {"fakemoney", "credit", &G::credit},
-    {"fakemoney", "overall", &G::overall},
-    {"fakemoney", "wins", &G::wins},
-    {"fakemoney", "spins", &G::spins},
-    {"fakemoney", "royals", &G::royals},
-    {"fakemoney", "fourofakinds", &G::fourofakinds},
-    {"fakemoney", "gooseeggs", &G::gooseeggs},
-    {"fakemoney", "bestwin", &G::bestwin},
-    {"stats", "jacksorbetter", &G::jacksorbetter},
-    {"stats", "doubledoublebonus", &G::doubledoublebonus},
-    {"stats", "tripledoublebonus", &G::tripledoublebonus},
-};
+// Every group that writes the game types' net results writes them last, one key in the
+// "stats" section for each game type, in the table's order.
+std::vector<SaveKey> WithNetResults(std::initializer_list<SaveKey> keys) {
+  std::vector<SaveKey> out(keys);
+  for (const GameType& type : GameTypes()) out.push_back({"stats", type.figureKey, type.figure});
+  return out;
+}
+
+const std::vector<SaveKey>& SavedKeyList() {
+  static const std::vector<SaveKey> keys = WithNetResults({
+      {"prefs", "denom", &G::denom},
+      {"prefs", "music", &G::music},
+      {"prefs", "theme", &G::theme},
+      {"prefs", "speedpick", &G::speedpick},
+      {"prefs", "pokertype", &G::pokertype},
+      {"prefs", "firstlaunch", &G::firstlaunch},
+      {"fakemoney", "credit", &G::credit},
+      {"fakemoney", "overall", &G::overall},
+      {"fakemoney", "wins", &G::wins},
+      {"fakemoney", "spins", &G::spins},
+      {"fakemoney", "royals", &G::royals},
+      {"fakemoney", "fourofakinds", &G::fourofakinds},
+      {"fakemoney", "gooseeggs", &G::gooseeggs},
+      {"fakemoney", "bestwin", &G::bestwin},
+  });
+  return keys;
+}
 
 constexpr SaveKey kWriteBack[] = {
     {"prefs", "denom", &G::denom},         {"prefs", "music", &G::music},
@@ -36,60 +48,62 @@ constexpr SaveKey kWriteBack[] = {
 };
 constexpr SaveKey kFirstLaunchCredit[] = {{"fakemoney", "credit", &G::credit}};
 constexpr SaveKey kFirstLaunch[] = {{"prefs", "firstlaunch", &G::firstlaunch}};
-constexpr SaveKey kNewHand[] = {
-    {"fakemoney", "credit", &G::credit},
-    {"fakemoney", "overall", &G::overall},
-    {"fakemoney", "spins", &G::spins},
-    {"stats", "jacksorbetter", &G::jacksorbetter},
-    {"stats", "doubledoublebonus", &G::doubledoublebonus},
-    {"stats", "tripledoublebonus", &G::tripledoublebonus},
-};
-constexpr SaveKey kLinePaid[] = {
-    {"fakemoney", "credit", &G::credit},
-    {"fakemoney", "overall", &G::overall},
-    {"fakemoney", "bestwin", &G::bestwin},
-    {"fakemoney", "wins", &G::wins},
-    {"fakemoney", "royals", &G::royals},
-    {"fakemoney", "fourofakinds", &G::fourofakinds},
-    {"stats", "jacksorbetter", &G::jacksorbetter},
-    {"stats", "doubledoublebonus", &G::doubledoublebonus},
-    {"stats", "tripledoublebonus", &G::tripledoublebonus},
-};
 constexpr SaveKey kNoLinePaid[] = {{"fakemoney", "gooseeggs", &G::gooseeggs}};
 constexpr SaveKey kDenomination[] = {{"prefs", "denom", &G::denom}};
 constexpr SaveKey kSpeed[] = {{"prefs", "speedpick", &G::speedpick}};
 
-struct GroupEntry {
-  WriteGroup group;
-  std::span<const SaveKey> keys;
-};
+std::span<const SaveKey> NewHandKeys() {
+  static const std::vector<SaveKey> keys = WithNetResults({
+      {"fakemoney", "credit", &G::credit},
+      {"fakemoney", "overall", &G::overall},
+      {"fakemoney", "spins", &G::spins},
+  });
+  return keys;
+}
 
-constexpr GroupEntry kGroups[] = {
-    {WriteGroup::kWriteBack, kWriteBack},
-    {WriteGroup::kFirstLaunchCredit, kFirstLaunchCredit},
-    {WriteGroup::kFirstLaunch, kFirstLaunch},
-    {WriteGroup::kNewHand, kNewHand},
-    {WriteGroup::kLinePaid, kLinePaid},
-    {WriteGroup::kNoLinePaid, kNoLinePaid},
-    {WriteGroup::kDenomination, kDenomination},
-    {WriteGroup::kSpeed, kSpeed},
-};
+std::span<const SaveKey> LinePaidKeys() {
+  static const std::vector<SaveKey> keys = WithNetResults({
+      {"fakemoney", "credit", &G::credit},
+      {"fakemoney", "overall", &G::overall},
+      {"fakemoney", "bestwin", &G::bestwin},
+      {"fakemoney", "wins", &G::wins},
+      {"fakemoney", "royals", &G::royals},
+      {"fakemoney", "fourofakinds", &G::fourofakinds},
+  });
+  return keys;
+}
 
 }  // namespace
 
 std::span<const SaveKey> SavedKeys() {
-  return kSavedKeys;
+  return SavedKeyList();
 }
 
 std::span<const SaveKey> GroupKeys(WriteGroup group) {
-  for (const GroupEntry& entry : kGroups)
-    if (entry.group == group) return entry.keys;
+  switch (group) {
+    case WriteGroup::kWriteBack:
+      return kWriteBack;
+    case WriteGroup::kFirstLaunchCredit:
+      return kFirstLaunchCredit;
+    case WriteGroup::kFirstLaunch:
+      return kFirstLaunch;
+    case WriteGroup::kNewHand:
+      return NewHandKeys();
+    case WriteGroup::kLinePaid:
+      return LinePaidKeys();
+    case WriteGroup::kNoLinePaid:
+      return kNoLinePaid;
+    case WriteGroup::kDenomination:
+      return kDenomination;
+    case WriteGroup::kSpeed:
+      return kSpeed;
+  }
   return {};
 }
 
 void LoadSavedKeys(IniStore& ini, GlobalState& g) {
   ini.Open();
-  for (const SaveKey& k : kSavedKeys) g.*k.field = ini.Read(k.section, k.key);
+  for (const SaveKey& k : SavedKeyList()) g.*k.field = ini.Read(k.section, k.key);
   ReadRecordKeys(ini, g);
   ini.Close();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "play/game_types.h"
 #include "play/global_state.h"
 #include "play/money.h"
 
@@ -23,26 +24,28 @@ constexpr Percentage kPercentages[] = {
 };
 
 // One text of the line: the label, the figure, then " AT " and a percentage where there is one,
-// then the closing literal. Win/loss figures show green while not below 0, red below.
+// then the closing literal.
 struct LineText {
   const char* label;
   double G::*figure;
   double G::*percent;
   const char* tail;
-  bool winLoss;
 };
 
-constexpr LineText kLineTexts[kStatisticsTexts] = {
-    {"CREDITS AVAILABLE $", &G::credit, nullptr, "", false},
-    {"OVERALL WIN/LOSS $", &G::overall, nullptr, "", false},
-    {"BEST JACKPOT $", &G::bestwin, nullptr, "", false},
-    {"TOTAL ROYAL FLUSHES=", &G::royals, &G::royalspercent, "%", false},
-    {"TOTAL 4 OF A KINDS=", &G::fourofakinds, &G::fourofakindspercent, "%", false},
-    {"ZERO PAYBACK PERCENTAGE ", &G::gooseeggspercent, nullptr, "%", false},
-    {"JACKS OR BETTER W/L $", &G::jacksorbetter, nullptr, "", true},
-    {"DOUBLE DOUBLE BONUS W/L $", &G::doubledoublebonus, nullptr, "", true},
-    {"TRIPLE DOUBLE BONUS W/L $", &G::tripledoublebonus, nullptr, "", true},
+constexpr LineText kLineTexts[kLifetimeTexts] = {
+    {"CREDITS AVAILABLE $", &G::credit, nullptr, ""},
+    {"OVERALL WIN/LOSS $", &G::overall, nullptr, ""},
+    {"BEST JACKPOT $", &G::bestwin, nullptr, ""},
+    {"TOTAL ROYAL FLUSHES=", &G::royals, &G::royalspercent, "%"},
+    {"TOTAL 4 OF A KINDS=", &G::fourofakinds, &G::fourofakindspercent, "%"},
+    {"ZERO PAYBACK PERCENTAGE ", &G::gooseeggspercent, nullptr, "%"},
 };
+
+// A game type's net result: green while not below 0, red below.
+StatisticsText NetResultLine(const GlobalState& g, const GameType& type) {
+  const double figure = g.*type.figure;
+  return {std::string(type.name) + " W/L $" + NumberText(figure), figure >= 0 ? kGreen : kRed};
+}
 
 }  // namespace
 
@@ -57,13 +60,12 @@ void UpdatePercentages(GlobalState& g) {
 
 StatisticsText StatisticsLine(const GlobalState& g, int n) {
   if (n < 1 || n > kStatisticsTexts) return {"", kWhite};
+  if (n > kLifetimeTexts) return NetResultLine(g, GameTypes()[n - kLifetimeTexts - 1]);
   const LineText& t = kLineTexts[n - 1];
-  const double figure = g.*t.figure;
-  std::string text = t.label + NumberText(figure);
+  std::string text = t.label + NumberText(g.*t.figure);
   if (t.percent != nullptr) text += " AT " + NumberText(g.*t.percent);
   text += t.tail;
-  const Colour colour = !t.winLoss ? kWhite : figure >= 0 ? kGreen : kRed;
-  return {std::move(text), colour};
+  return {std::move(text), kWhite};
 }
 
 }  // namespace velmora
