@@ -159,6 +159,10 @@ std::string WebSession::Inspect() {
   out += ",\"frames\":" + std::to_string(frames_);
   out += ",\"advert\":";
   out += ads_.Showing() ? "true" : "false";
+  out += ",\"saving\":";
+  out += ini_.Saving() ? "true" : "false";
+  out += ",\"setAside\":";
+  out += ini_.SetAsideAtStart() ? "true" : "false";
   out += ",\"fields\":{";
   GlobalState& state = game_.state;
   bool first = true;
