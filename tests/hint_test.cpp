@@ -38,25 +38,25 @@ TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
   } cases[] = {
       // A dealt royal flush: hold all five, worth the royal's 250 at one credit.
       {"9 10 11 12 13", "", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "\"Best hold marked: worth 250 credits\""},
+       "\"BEST HOLD MARKED: WORTH 250 CREDITS\""},
       // Four to a royal beats the pair of jacks that comes with it: of the 47 cards one makes
       // the royal (250), one a straight flush (50), seven a flush, six a straight and eight
       // a high pair, 374 credits in all.
       {"9 10 11 12 23", "", "HintMark1 HintMark2 HintMark3 HintMark4 ",
-       "\"Best hold marked: worth 7.96 credits\""},
+       "\"BEST HOLD MARKED: WORTH 7.96 CREDITS\""},
       // Two, three, four, seven and a king: the lone king beats the broken straight draw.
-      {"1 15 29 6 51", "", "HintMark5 ", "worth "},
+      {"1 15 29 6 51", "", "HintMark5 ", "WORTH "},
       // Four sevens and a king: the king can change nothing, so it stays.
       {"6 19 32 45 12", "", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "worth 25 credits"},
+       "WORTH 25 CREDITS"},
       // On three lines at bet 10 the ace alone pays most on this hand, 7.10 credits, but the
       // ace to five straight draw earns sevenfold multipliers on the lines it fills: 6.06 now
       // and 8.54 later beat the ace's 7.10 and 7.11.
       {"42 13 28 48 43", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark5 ",
-       "\"Best hold marked: 6.06 credits now, its multipliers add 8.54 credits\""},
+       "\"BEST HOLD MARKED: 6.06 CREDITS NOW, ITS MULTIPLIERS ADD 8.54 CREDITS\""},
       // Dealt a royal flush at bet 10, each line pays 4000 and earns a double for the next hand.
       {"9 10 11 12 13", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "\"Best hold marked: 12000 credits now, its multipliers add "},
+       "\"BEST HOLD MARKED: 12000 CREDITS NOW, ITS MULTIPLIERS ADD "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cards);
@@ -81,7 +81,7 @@ TEST(Hint, AHoldTapOrTheDrawTakesTheMarksAway) {
     ASSERT_NE(Marks(steps), "");
     steps.Run(std::string(action) + "frames 1\n");
     EXPECT_EQ(Marks(steps), "") << action;
-    EXPECT_FALSE(Has(steps.Run("texts\n"), "Best hold marked")) << action;
+    EXPECT_FALSE(Has(steps.Run("texts\n"), "BEST HOLD MARKED")) << action;
   }
 }
 

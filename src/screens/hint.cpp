@@ -86,10 +86,10 @@ class HintButton : public Object {
   // Where multipliers count, what the hold pays on this hand and what the multipliers it may
   // earn add over the hands after, the two parts of the worth it was chosen by.
   std::string Advice() const {
-    const std::string what = best_ == 0 ? "Best: draw five, " : "Best hold marked: ";
-    if (!counts_later_) return what + "worth " + NumberText(now_) + " credits";
-    return what + NumberText(now_) + " credits now, its multipliers add " + NumberText(later_) +
-           " credits";
+    const std::string what = best_ == 0 ? "BEST: DRAW FIVE, " : "BEST HOLD MARKED: ";
+    if (!counts_later_) return what + "WORTH " + NumberText(now_) + " CREDITS";
+    return what + NumberText(now_) + " CREDITS NOW, ITS MULTIPLIERS ADD " + NumberText(later_) +
+           " CREDITS";
   }
 
   // The hold marks of the five places: slots 6..10 hold a copy of each held card.
