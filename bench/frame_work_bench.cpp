@@ -1,8 +1,11 @@
 // The worst frame a player can feel: every frame of a whole scripted session on the headless
 // host is timed alone (the menu idling, the first deal on a table while the hint's tables are
 // prepared, hands at every speed with their count-ups, the pay-table overlay, a second game
-// type), and the slowest frame and the 99th percentile are reported.
+// type), and the slowest frame and the 99th percentile are reported. Each frame is timed by
+// the CPU time of the thread that runs it, so that another program taking the processor
+// for a moment is not counted as the game's work; the wall-clock worst is reported beside.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +23,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double ThreadMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 class Session {
  public:
   Session()
@@ -34,8 +43,10 @@ class Session {
     for (int i = 0; i < n; ++i) {
       player();
       const Clock::time_point start = Clock::now();
+      const double cpuStart = ThreadMicroseconds();
       game_.Frame();
-      times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+      times.push_back(ThreadMicroseconds() - cpuStart);
+      wall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     devices_.audio.events.clear();
     devices_.ads.calls.clear();
@@ -68,7 +79,8 @@ class Session {
     Frames(120);
   }
 
-  std::vector<double> times;  // microseconds
+  std::vector<double> times;  // microseconds of the thread's CPU time
+  std::vector<double> wall;   // and of the clock on the wall
 
  private:
   void Tap(std::string_view name) {
@@ -101,12 +113,15 @@ void PlaySession(Session& s) {
 
 void BM_WorstFrameOfASession(benchmark::State& state) {
   std::vector<double> all;
+  double wallWorst = 0;
   for (auto _ : state) {
     Session s;
     PlaySession(s);
     all.insert(all.end(), s.times.begin(), s.times.end());
+    wallWorst = std::max(wallWorst, *std::max_element(s.wall.begin(), s.wall.end()));
   }
   std::sort(all.begin(), all.end());
+  state.counters["wall_worst_ms"] = wallWorst / 1000;
   state.counters["frames"] = static_cast<double>(all.size()) / state.iterations();
   state.counters["worst_ms"] = all.back() / 1000;
   state.counters["p99_ms"] = all[all.size() * 99 / 100] / 1000;

@@ -147,6 +147,7 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
   FrameClock clock(time.ticksPerSecond(), time.Now());
   long frame = 0;
   bool advertShown = false;
+  bool shownFirst = false;
   std::string error;
   while (true) {
     Pump(loop);
@@ -184,6 +185,10 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
     if (loop.repaint) Repaint(loop), painted = true;
     if (painted) {
       SDL_RenderPresent(window.renderer());
+      // Scripted runs say when the first frame is on the window, so that start-up can be
+      // timed from outside, the whole process included.
+      if (script != nullptr && !shownFirst) std::fprintf(stderr, "velmora: first frame shown\n");
+      shownFirst = true;
     } else if (due == 0 && time.waits()) {
       // Asleep until the next frame is due or the player does something; at least a
       // millisecond, or the last fraction of one is spent spinning. The clock makes up the

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The figures a player feels, measured on this machine and printed (none passes or fails):
+#   - the worst game-work time in any one frame of a whole scripted headless session, and
+#     its 99th percentile;
+#   - the desktop game's process CPU over 10 s on the idle table, under a virtual display;
+#   - the desktop game's whole-process start-up to its first menu frame;
+#   - in headless Chromium as on a phone (844 x 390, three device pixels to a CSS pixel),
+#     the page's main thread busy while the menu idles and while the table waits for DEAL,
+#     and at 6x CPU throttling the worst animation-frame gap of the first 4 s on a table
+#     with a deal running.
+# With --no-browser the browser's figures are left out (they need the web build). The
+# Google Benchmark programs in build/release/bench_* give the rest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+browser=1
+for arg in "$@"; do
+  case "$arg" in
+    --no-browser) browser=0 ;;
+    *) echo "usage: scripts/bench.sh [--no-browser]" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+command -v Xvfb >/dev/null || missing+=(xvfb)
+if ((browser)) && [ -z "${CHROMIUM:-}" ] && ! command -v chromium >/dev/null &&
+   ! command -v chromium-browser >/dev/null; then
+  missing+=(chromium)
+fi
+bash scripts/install-packages.sh "${missing[@]}"
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j 6 --target velmora bench_frame_work_bench >/dev/null
+
+echo "== game work per frame, a whole headless session"
+build/release/bench_frame_work_bench --benchmark_format=json 2>/dev/null |
+  sed -n 's/.*"\(worst_ms\|wall_worst_ms\|p99_ms\|frames\)": \([0-9.e+-]*\).*/\1 \2/p' |
+  awk '{v[$1] = $2} END {
+    printf "worst frame %.3f ms of CPU (target <= 1; %.3f ms by the wall clock), 99th percentile %.4f ms (target <= 0.1), over %d frames\n",
+      v["worst_ms"], v["wall_worst_ms"], v["p99_ms"], v["frames"]}'
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A virtual display of our own, on the first free number.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+export DISPLAY=":$display"
+export SDL_AUDIODRIVER=dummy
+
+echo "== desktop"
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# The table of Jacks or Better, left alone: after three seconds (the hint's tables are ready
+# two seconds after it opens) the process's CPU is counted for ten.
+printf '1 tap PokerJOB\n960 close\n' >"$work/idle.script"
+mkdir -p "$work/idle"
+build/release/velmora --data-dir "$work/idle" --script "$work/idle.script" 2>/dev/null &
+game=$!
+sleep 3
+before=$(cpu_ticks "$game")
+sleep 10
+after=$(cpu_ticks "$game")
+wait "$game" || true
+awk -v t="$((after - before))" -v hz="$ticks" \
+  'BEGIN {printf "idle table: %.2f %% of one core over 10 s (target <= 1 %%)\n", 100 * t / hz / 10}'
+
+# From starting the program to its first frame on the window, five runs, each a fresh
+# process with a fresh save file.
+printf '2 close\n' >"$work/start.script"
+best=
+for run in 1 2 3 4 5; do
+  mkdir -p "$work/start$run"
+  start=$(date +%s%N)
+  build/release/velmora --data-dir "$work/start$run" --script "$work/start.script" 2>&1 >/dev/null |
+    while IFS= read -r line; do
+      [[ $line == *"first frame shown"* ]] && date +%s%N >"$work/first$run"
+    done
+  ms=$(( ($(cat "$work/first$run") - start) / 1000000 ))
+  if [ -z "$best" ] || ((ms < best)); then best=$ms; fi
+  all+="$ms "
+done
+echo "start-up to the first menu frame, whole process: best ${best} ms of five (${all% }) (keep <= 60)"
+
+if ((browser)); then
+  echo "== browser"
+  bash scripts/web.sh --build-only >/dev/null
+  npm_dir=build/web-test/npm
+  if ! cmp -s tests/web/package-lock.json "$npm_dir/package-lock.json" ||
+     [ ! -d "$npm_dir/node_modules/playwright-core" ]; then
+    mkdir -p "$npm_dir"
+    cp tests/web/package.json tests/web/package-lock.json "$npm_dir/"
+    (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+  node bench/web/browser_bench.mjs
+fi
