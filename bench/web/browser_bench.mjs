@@ -100,9 +100,17 @@ try {
     await until(page, (s) => s.screen !== 'MainMenu');
     await page.waitForTimeout(3000);
     const table = await busy(page, cdp, BUSY_MS);
-    console.log(`browser main thread busy, menu idle:            ${menu.toFixed(2)} %  (target <= 1 %)`);
-    console.log(`browser main thread busy, table waiting for DEAL: ${table.toFixed(2)} %  (target <= 1 %)`);
     await context.close();
+    // The floor: a page that only asks for animation frames and does nothing in them.
+    const empty = await open(browser);
+    await empty.page.setContent('<canvas></canvas><script>' +
+                                'const f = () => requestAnimationFrame(f); f();</script>');
+    await empty.page.waitForTimeout(SETTLE_MS);
+    const floor = await busy(empty.page, empty.cdp, BUSY_MS);
+    await empty.context.close();
+    console.log(`browser main thread busy, menu idle:              ${menu.toFixed(2)} %  (target <= 1 %)`);
+    console.log(`browser main thread busy, table waiting for DEAL: ${table.toFixed(2)} %  (target <= 1 %)`);
+    console.log(`  the floor on this machine, an empty animation-frame loop: ${floor.toFixed(2)} %`);
   }
   {
     const {context, page, cdp} = await open(browser);
