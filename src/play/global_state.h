@@ -8,14 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "play/game_type_count.h"
 #include "play/player_record.h"
 
 namespace velmora {
 
 class CompletionTables;
-
-// The game types, numbered 1.. this (play/game_types.h has one row for each).
-inline constexpr int kGameTypeCount = 3;
 
 // Every numeric field but the slot table, group by group. X(name) for each.
 // clang-format off

@@ -15,7 +15,7 @@ void RecordNewHand(GlobalState& g, double stake) {
   g.sessionhands += 1;
   g.record.pending = {};
   const int t = static_cast<int>(g.pokertype);
-  if (t >= 1 && t <= 3) {
+  if (t >= 1 && t <= kGameTypeCount) {
     GameRecord& game = g.record.games[t];
     game.hands += 1;
     AddMoney(game.wagered, stake);
@@ -29,7 +29,7 @@ void RecordNewHand(GlobalState& g, double stake) {
 
 void RecordSettlement(GlobalState& g) {
   const int t = static_cast<int>(g.pokertype);
-  if (t >= 1 && t <= 3) {
+  if (t >= 1 && t <= kGameTypeCount) {
     GameRecord& game = g.record.games[t];
     for (int line = 1; line <= g.lines && line <= 3; ++line) {
       const int c = static_cast<int>(g.*Line(line).drawwin);
@@ -50,7 +50,7 @@ void RecordSettlement(GlobalState& g) {
 
 void RecordWin(GlobalState& g, double won) {
   const int t = static_cast<int>(g.pokertype);
-  if (t >= 1 && t <= 3) AddMoney(g.record.games[t].won, won);
+  if (t >= 1 && t <= kGameTypeCount) AddMoney(g.record.games[t].won, won);
   if (!g.balancetrail.empty()) g.balancetrail.back() = g.credit;
 }
 

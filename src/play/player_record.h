@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "play/game_type_count.h"
+
 namespace velmora {
 
 // How each line ends: one entry a hand category, 0 (no win) to 14.
@@ -40,11 +42,11 @@ struct HoldJudgement {
 inline constexpr double kHoldHair = 1e-9;
 
 struct PlayerRecord {
-  std::array<GameRecord, 4> games{};  // by game type 1..3
-  double judged = 0;                  // holds weighed at the DRAW press
-  double besthold = 0;                // of those, holds as good as the best hold
-  double givenup = 0;                 // credits the other holds gave up, summed
-  HoldJudgement pending;              // this hand's, until it is settled
+  std::array<GameRecord, kGameTypeCount + 1> games{};  // by game type 1..kGameTypeCount
+  double judged = 0;                                   // holds weighed at the DRAW press
+  double besthold = 0;                                 // of those, holds as good as the best hold
+  double givenup = 0;                                  // credits the other holds gave up, summed
+  HoldJudgement pending;                               // this hand's, until it is settled
 };
 
 // The balance after each hand of this run, the balance it started from first; the last

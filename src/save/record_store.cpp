@@ -1,9 +1,11 @@
 #include "save/record_store.h"
 
+#include <cctype>
 #include <cmath>
 #include <vector>
 
 #include "platform/ini_store.h"
+#include "play/game_types.h"
 #include "play/global_state.h"
 #include "play/money.h"
 #include "rules/classifier.h"
@@ -13,8 +15,6 @@ namespace velmora {
 namespace {
 
 using Figure = RecordKey::Figure;
-
-constexpr std::string_view kGamePrefixes[4] = {"", "job", "ddbp", "tdbp"};
 
 // Game type 1 pays one four of a kind; the bonus games split it into five.
 bool CategoryOfGame(int pokertype, int category) {
@@ -28,8 +28,12 @@ std::vector<RecordKey> MakeKeys() {
                                  {"judged", Figure::kJudged},
                                  {"besthold", Figure::kBestHold},
                                  {"givenup", Figure::kGivenUp}};
-  for (int t = 1; t <= 3; ++t) {
-    const std::string prefix(kGamePrefixes[t]);
+  for (const GameType& type : GameTypes()) {
+    const int t = type.pokertype;
+    // A game type's keys begin with its short name in small letters: "jobhands".
+    std::string prefix;
+    for (char c : type.shortName)
+      prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     keys.push_back({prefix + "hands", Figure::kHands, t});
     keys.push_back({prefix + "wagered", Figure::kWagered, t});
     keys.push_back({prefix + "won", Figure::kWon, t});

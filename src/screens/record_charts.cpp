@@ -53,7 +53,7 @@ BalanceChart MakeBalanceChart(const BalanceTrail& trail, const Box& area) {
 EndingsChart MakeEndingsChart(const GlobalState& g, int pokertype) {
   EndingsChart chart;
   chart.pokertype = pokertype;
-  if (pokertype < 1 || pokertype > 3) return chart;
+  if (pokertype < 1 || pokertype > kGameTypeCount) return chart;
   const GameRecord& game = g.record.games[pokertype];
   int slot = 0;
   for (int b = 1; b < kBetLevelCount; ++b)
@@ -76,7 +76,7 @@ EndingsChart MakeEndingsChart(const GlobalState& g, int pokertype) {
 
 int MostPlayedGame(const GlobalState& g) {
   int best = 1;
-  for (int t = 2; t <= 3; ++t)
+  for (int t = 2; t <= kGameTypeCount; ++t)
     if (LinesPlayed(g.record.games[t]) > LinesPlayed(g.record.games[best])) best = t;
   return best;
 }

@@ -73,12 +73,10 @@ void LifetimePage(Engine& e, Painter& p) {
   constexpr double kCells[] = {160, 345, 470, 595, 710, 840};
   constexpr std::string_view kHeads[] = {"GAME", "HANDS", "WAGERED", "WON", "PAYBACK", "WIN/LOSS"};
   for (int c = 0; c < 6; ++c) CentredText(p, kFontLabel, kCaption, kCells[c], 312, kHeads[c]);
-  for (int t = 1; t <= 3; ++t) {
+  for (int t = 1; t <= kGameTypeCount; ++t) {
     const GameRecord& game = g.record.games[t];
-    const StatisticsText wl = StatisticsLine(g, 6 + t);
-    const double figure = t == 1   ? g.jacksorbetter
-                          : t == 2 ? g.doubledoublebonus
-                                   : g.tripledoublebonus;
+    const StatisticsText wl = StatisticsLine(g, kLifetimeTexts + t);
+    const double figure = g.*GameTypeOf(t).figure;
     const double y = 344 + 36 * (t - 1);
     CentredText(p, kFontButton, kWhite, kCells[0], y, GameName(t));
     CentredText(p, kFontButton, kWhite, kCells[1], y, NumberText(game.hands));
