@@ -60,6 +60,11 @@ void Engine::Start(const Screen& first) {
   StartScreen(first);
 }
 
+void Engine::SetView(const View& view) {
+  view_ = view;
+  if (screen_ != nullptr && screen_->arrange != nullptr) screen_->arrange(*this);
+}
+
 void Engine::StartScreen(const Screen& screen) {
   for (auto& object : objects_) object->removed_ = true;
   objects_.clear();
@@ -193,6 +198,7 @@ void Engine::Redraw() {
 
 void Engine::DrawWith(Painter& painter) {
   painter.BeginFrame();
+  if (screen_ != nullptr && screen_->backdrop != nullptr) screen_->backdrop(*this, painter);
   scratch_.clear();
   for (auto& owned : objects_)
     if (!owned->removed_ && !owned->suspended_) scratch_.push_back(owned.get());

@@ -10,6 +10,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/painter.h"
+#include "platform/view.h"
 
 namespace velmora {
 
@@ -25,17 +26,6 @@ constexpr int Frames(double seconds) {
   const int n = static_cast<int>(seconds * kFrameRate + 0.5);
   return n < 1 ? 1 : n;
 }
-
-struct Box {
-  double left = 0, top = 0, right = 0, bottom = 0;
-  bool Contains(double x, double y) const {
-    return x >= left && x < right && y >= top && y < bottom;
-  }
-  bool Overlaps(const Box& o) const {
-    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-  }
-  bool Empty() const { return right <= left || bottom <= top; }
-};
 
 // A picture: its size, the point of it that stands at the object's position, its frames.
 struct PictureInfo {
@@ -101,6 +91,10 @@ struct Screen {
   std::string_view name;
   // Creates the screen's objects from its layout; screen-start handlers run afterwards.
   void (*build)(Engine&);
+  // Moves the objects whose places follow the view's shape, when the view changes.
+  void (*arrange)(Engine&) = nullptr;
+  // Paints what lies behind every object, over the whole view, whatever is suspended.
+  void (*backdrop)(Engine&, Painter&) = nullptr;
 };
 
 class Engine {
@@ -112,6 +106,10 @@ class Engine {
   Platform& platform() { return platform_; }
   std::int64_t now() const { return now_; }
   const Screen* screen() const { return screen_; }
+
+  // The viewport the game is laid out for; a new one re-arranges the screen at once.
+  const View& view() const { return view_; }
+  void SetView(const View& view);
 
   // The first screen of a run starts before the first frame.
   void Start(const Screen& first);
@@ -203,6 +201,7 @@ class Engine {
   std::vector<Object*> scratch_;
   const Screen* screen_ = nullptr;
   const Screen* pending_ = nullptr;
+  View view_;
   std::int64_t now_ = 0;
   bool backQueued_ = false;
   bool backPressed_ = false;

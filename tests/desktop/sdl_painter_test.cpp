@@ -87,24 +87,25 @@ TEST(SdlPainter, PicturesLandAsTheirCanvasPaintedThem) {
   }
 }
 
-TEST(SdlPainter, DrawsOnlyInsideTheViewItWasGiven) {
-  // A 960 x 640 screen shown at half size in the middle of a 600 x 400 output.
+TEST(SdlPainter, PlacesTheScreenWhereTheViewSaysAndPaintsTheRoomAroundIt) {
+  // A 960 x 640 screen shown at half size in the middle of a 600 x 400 output: what the game
+  // paints beyond the screen's edges (the view's side strips) reaches the output's edges.
   Output output(600, 400);
   ASSERT_NE(output.renderer(), nullptr) << SDL_GetError();
   SdlPainter painter(output.renderer());
   painter.SetView(0.5, 60, 40);
   output.Clear(0, 0, 0);
   painter.BeginFrame();
-  // A shape wider than the screen, and lettering: neither may reach the bars around it.
-  painter.FillRoundRect(-100, -100, 1200, 900, 0, kWhite);
-  painter.Text(2, kYellow, 480, 300, "GAME OVER");
+  painter.FillRoundRect(-120, -80, 60, 40, 0, kWhite);
+  painter.FillRoundRect(0, 0, 20, 20, 0, kWhite);
   painter.EndFrame();
-  EXPECT_EQ(output.At(59, 200) & 0xFFFFFF, 0u);
-  EXPECT_EQ(output.At(300, 39) & 0xFFFFFF, 0u);
-  EXPECT_EQ(output.At(540, 200) & 0xFFFFFF, 0u);
-  EXPECT_EQ(output.At(300, 360) & 0xFFFFFF, 0u);
+  EXPECT_EQ(output.At(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(output.At(29, 19) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(output.At(31, 21) & 0xFFFFFF, 0u);
   EXPECT_EQ(output.At(60, 40) & 0xFFFFFF, 0xFFFFFFu);
-  EXPECT_EQ(output.At(539, 359) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(output.At(69, 49) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(output.At(59, 40) & 0xFFFFFF, 0u);
+  EXPECT_EQ(output.At(71, 51) & 0xFFFFFF, 0u);
 }
 
 }  // namespace

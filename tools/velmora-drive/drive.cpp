@@ -9,11 +9,13 @@
 #include <sstream>
 #include <system_error>
 
+#include "art/fonts.h"
 #include "game.h"
 #include "platform/files/text_file.h"
 #include "platform/headless/headless.h"
 #include "platform/numbers.h"
 #include "platform/simple_ini_store.h"
+#include "platform/view.h"
 
 namespace velmora {
 
@@ -85,7 +87,7 @@ bool DriveSession::RunLine(std::string_view line, int n) {
   const std::string& command = w[0];
   const bool needsGame = command == "tap" || command == "back" || command == "frames" ||
                          command == "until" || command == "print" || command == "texts" ||
-                         command == "objects";
+                         command == "objects" || command == "boxes";
   if (needsGame && game_ == nullptr) return Fail(n, "'" + command + "' before 'start'");
 
   if (command == "save") {
@@ -119,6 +121,24 @@ bool DriveSession::RunLine(std::string_view line, int n) {
     if (w.size() != 2 || (w[1] != "yes" && w[1] != "no")) return Fail(n, "usage: ad-ready yes|no");
     adReady_ = w[1] == "yes";
     if (devices_ != nullptr) devices_->ads.ready = adReady_;
+    return true;
+  }
+  if (command == "view") {
+    long width = 0, height = 0;
+    if (w.size() != 3 || !ParseLong(w[1], width) || !ParseLong(w[2], height) || width < 1 ||
+        height < 1)
+      return Fail(n, "usage: view W H");
+    viewWidth_ = static_cast<double>(width);
+    viewHeight_ = static_cast<double>(height);
+    if (game_ != nullptr) game_->engine.SetView(FitView(viewWidth_, viewHeight_));
+    return true;
+  }
+  if (command == "boxes") {
+    PrintBoxes();
+    return true;
+  }
+  if (command == "fonts") {
+    PrintFonts();
     return true;
   }
   if (command == "start") return Start(n);
@@ -193,6 +213,7 @@ bool DriveSession::Start(int n) {
   game_ = std::make_unique<Game>(devices_->platform);
   devices_->audio.clock = &game_->engine;
   devices_->painter.clock = &game_->engine;
+  game_->engine.SetView(FitView(viewWidth_, viewHeight_));
   game_->Start();
   return true;
 }
@@ -246,6 +267,24 @@ void DriveSession::PrintObjects() {
     out_ << o.name << " " << ExactText(o.x) << " " << ExactText(o.y) << " " << o.ShownFrame() << " "
          << o.depth << (o.suspended() ? " suspended" : "") << "\n";
   });
+}
+
+void DriveSession::PrintBoxes() {
+  const View& view = game_->engine.view();
+  game_->engine.ForEach([&](const Object& o) {
+    if (!o.takesTaps || o.suspended()) return;
+    const Box box = o.GetBox();
+    if (box.Empty()) return;
+    const Box css = view.ToViewport(box);
+    out_ << o.name << " " << ExactText(css.left) << " " << ExactText(css.top) << " "
+         << ExactText(css.right) << " " << ExactText(css.bottom) << "\n";
+  });
+}
+
+void DriveSession::PrintFonts() {
+  const double scale = FitView(viewWidth_, viewHeight_).scale;
+  for (int font = 0; font < kFontCount; ++font)
+    out_ << font << " " << ExactText(FontDetails(font).pixels * scale) << "\n";
 }
 
 void DriveSession::PrintFile() {

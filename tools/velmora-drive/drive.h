@@ -37,6 +37,8 @@ class DriveSession {
   void PrintTexts();
   void PrintObjects();
   void PrintFile();
+  void PrintBoxes();
+  void PrintFonts();
 
   std::ostream& out_;
   std::ostream& err_;
@@ -46,6 +48,8 @@ class DriveSession {
   bool seeded_ = false;
   std::vector<int> cards_;
   bool adReady_ = false;
+  double viewWidth_ = 960;
+  double viewHeight_ = 640;
   std::unique_ptr<IniStore> ini_;
   std::unique_ptr<HeadlessDevices> devices_;
   std::unique_ptr<Game> game_;

@@ -46,10 +46,13 @@ bool ReadOptions(int argc, char** argv, Options& o) {
   return true;
 }
 
-// The game screen drawn into a surface of its own through the software renderer.
+// The view the script laid the game out for (the screen alone unless it said `view W H`),
+// drawn into a surface of its own through the software renderer; the scale is device
+// pixels per CSS pixel.
 int Shoot(Engine& engine, const Options& o) {
-  const int width = static_cast<int>(std::lround(960 * o.scale));
-  const int height = static_cast<int>(std::lround(640 * o.scale));
+  const View& view = engine.view();
+  const int width = static_cast<int>(std::lround(view.width * o.scale));
+  const int height = static_cast<int>(std::lround(view.height * o.scale));
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -61,7 +64,8 @@ int Shoot(Engine& engine, const Options& o) {
     if (!painter.error().empty()) {
       std::cerr << "velmora-shot: " << painter.error() << "\n";
     } else {
-      painter.SetView(o.scale, 0, 0);
+      painter.SetView(view.scale * o.scale, std::round(view.left * o.scale),
+                      std::round(view.top * o.scale));
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
       engine.DrawWith(painter);

@@ -11,9 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kScreenWidth = 960;
-constexpr int kScreenHeight = 640;
-
 // Texts and loose shapes not drawn for this many frames may go once there are many of them:
 // a counting read-out makes a new text every frame.
 constexpr std::size_t kKeepAtMost = 400;
@@ -97,10 +94,8 @@ void SdlPainter::BeginFrame() {
 
 void SdlPainter::BeginOverlay() {
   ++frame_;
-  const SDL_Rect screen{static_cast<int>(left_), static_cast<int>(top_),
-                        static_cast<int>(std::lround(kScreenWidth * scale_)),
-                        static_cast<int>(std::lround(kScreenHeight * scale_))};
-  SDL_RenderSetClipRect(renderer_, &screen);
+  // The view reaches past the screen to the window's edges: the game paints all of it.
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlPainter::EndFrame() {
