@@ -60,8 +60,8 @@ TEST(Drive, ListsObjectsTextsSoundsAndAdvertCalls) {
   EXPECT_NE(r.out.find("Initialise\n"), std::string::npos);
   EXPECT_EQ(r.out.find("play MenuSelect\n"), r.out.rfind("play MenuSelect\n"))
       << "a second `sounds` prints only what came since the first";
-  EXPECT_NE(r.out.find("DealSpin 420 585 0 0\n"), std::string::npos);
-  EXPECT_NE(r.out.find("BlankCredit 800 505 0 1\n"), std::string::npos);
+  EXPECT_NE(r.out.find("DealSpin 420 588 0 0\n"), std::string::npos);
+  EXPECT_NE(r.out.find("BlankCredit 800 501 0 1\n"), std::string::npos);
 }
 
 TEST(Drive, UsesTheSaveFileItIsGiven) {

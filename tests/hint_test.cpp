@@ -113,7 +113,7 @@ TEST(Hint, IsSuspendedWithTheTableUnderThePayTable) {
       "start\ntap PokerJOB\nframes 200\ncards 9 10 11 12 23\ntap Paytable\ntap DealSpin\n"
       "frames 20\n");
   const std::string objects = steps.Run("objects\n");
-  EXPECT_TRUE(Has(objects, "Hint 322 585 1 0 suspended")) << objects;
+  EXPECT_TRUE(Has(objects, "Hint 322 588 1 0 suspended")) << objects;
   EXPECT_TRUE(steps.ok()) << steps.errors();
 }
 

@@ -47,7 +47,7 @@ std::vector<Shown> NextHand(int line) {
 
 // Line 1's label stands at its middle card (AllCards8) plus (60, 95); its text 6 pixels higher.
 Shown Line1Label(const std::string& text) {
-  return {543, 429, kFontReadout, kYellow, text};
+  return {543, 424, kFontReadout, kYellow, text};
 }
 
 std::vector<Shown> Join(std::vector<std::vector<Shown>> parts) {
@@ -150,7 +150,7 @@ TEST(TableDisplayTest, WinLabelShowsTheHandAndItsSum) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->ShownFrame(), 4);
   EXPECT_EQ(label->x, 543);
-  EXPECT_EQ(label->y, 435);
+  EXPECT_EQ(label->y, 430);
   const Object* badge = TheEngine(s).Find("Times12");
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->x, 123);
@@ -243,7 +243,7 @@ TEST(TableDisplayTest, DealtWinnerShownWhileHolding) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->ShownFrame(), 4);
     EXPECT_EQ(label->x, 543);
-    EXPECT_EQ(label->y, 435);
+    EXPECT_EQ(label->y, 430);
     EXPECT_TRUE(testing_screens::Drawn(s, "1 x 9 = 9"));
     s.Run(action + "\nframes 1\n");
     EXPECT_EQ(TheEngine(s).Count("WinRed1"), 0) << action;

@@ -3,6 +3,8 @@
 // above serve the pictures' lettering.
 #pragma once
 
+#include <string_view>
+
 namespace velmora {
 
 enum Font : int {
@@ -35,5 +37,9 @@ const FontSpec& FontDetails(int font);
 // The top edge at which a one-line text of this font stands so that its capitals are centred
 // on `middle` (capitals sit a little below the middle of the text's box).
 double TextTopFor(int font, double middle);
+
+// A generous guess at how wide a one-line text of this font runs: every letter as wide as
+// the widest capitals and figures of the face. Lettering laid out by it never runs over.
+double EstimatedWidth(int font, std::string_view text);
 
 }  // namespace velmora

@@ -20,9 +20,14 @@ template <int kMultiplier>
 void Badge(Painter& p, int f, double x, double y) {
   PaintBadge(p, kMultiplier, f, x, y);
 }
-template <int kDenomination>
+template <int kDenomination, PictureId kPicture>
 void Denomination(Painter& p, int f, double x, double y) {
-  PaintDenomination(p, kDenomination, f, x, y);
+  PaintDenomination(p, kDenomination, f, x, y, Pic(kPicture).width, Pic(kPicture).height);
+}
+// A control painted at its picture's size.
+template <void (*kPaint)(Painter&, int, double, double, double, double), PictureId kPicture>
+void Sized(Painter& p, int f, double x, double y) {
+  kPaint(p, f, x, y, Pic(kPicture).width, Pic(kPicture).height);
 }
 template <int kLine>
 void WinLabel(Painter& p, int f, double x, double y) {
@@ -44,8 +49,10 @@ void Sign(Painter& p, int f, double x, double y) {
 constexpr Painted kPainted[] = {
     {sTableFelt, PaintTableFelt},
     {sCard, PaintCard},
-    {sDealSpin, PaintDealSpin},
-    {sDrawSpin, PaintDrawSpin},
+    {sDealSpin, Sized<PaintDealSpin, sDealSpin>},
+    {sDealSpinLarge, Sized<PaintDealSpin, sDealSpinLarge>},
+    {sDrawSpin, Sized<PaintDrawSpin, sDrawSpin>},
+    {sDrawSpinLarge, Sized<PaintDrawSpin, sDrawSpinLarge>},
     {sHeldButton, PaintHeld},
     {sWinRed, WinLabel<1>},
     {sWinBlue, WinLabel<2>},
@@ -64,21 +71,35 @@ constexpr Painted kPainted[] = {
     {sBlankBet, PaintBlankBet},
     {sBlankCredit, PaintBlankCredit},
     {sBlankWin, PaintBlankWin},
-    {sSelectLines, PaintSelectLines},
-    {sBetPerLine, PaintBetPerLine},
-    {sBetMax, PaintBetMax},
-    {sSpeedPick, PaintSpeedPick},
-    {sPaytable, PaintPaytableButton},
-    {sHomeMenu, PaintHomeMenu},
-    {sHint, PaintHint},
+    {sSelectLines, Sized<PaintSelectLines, sSelectLines>},
+    {sSelectLinesLarge, Sized<PaintSelectLines, sSelectLinesLarge>},
+    {sBetPerLine, Sized<PaintBetPerLine, sBetPerLine>},
+    {sBetPerLineLarge, Sized<PaintBetPerLine, sBetPerLineLarge>},
+    {sBetMax, Sized<PaintBetMax, sBetMax>},
+    {sBetMaxLarge, Sized<PaintBetMax, sBetMaxLarge>},
+    {sSpeedPick, Sized<PaintSpeedPick, sSpeedPick>},
+    {sSpeedPickLarge, Sized<PaintSpeedPick, sSpeedPickLarge>},
+    {sPaytable, Sized<PaintPaytableButton, sPaytable>},
+    {sPaytableLarge, Sized<PaintPaytableButton, sPaytableLarge>},
+    {sHomeMenu, Sized<PaintHomeMenu, sHomeMenu>},
+    {sHomeMenuLarge, Sized<PaintHomeMenu, sHomeMenuLarge>},
+    {sHint, Sized<PaintHint, sHint>},
+    {sHintLarge, Sized<PaintHint, sHintLarge>},
     {sHintMark, PaintHintMark},
-    {sDenomination1, Denomination<0>},
-    {sDenomination2, Denomination<1>},
-    {sDenomination5, Denomination<2>},
-    {sDenomination10, Denomination<3>},
-    {sDenomination25, Denomination<4>},
-    {sDenomination50, Denomination<5>},
-    {sDenomination100, Denomination<6>},
+    {sDenomination1, Denomination<0, sDenomination1>},
+    {sDenomination1Large, Denomination<0, sDenomination1Large>},
+    {sDenomination2, Denomination<1, sDenomination2>},
+    {sDenomination2Large, Denomination<1, sDenomination2Large>},
+    {sDenomination5, Denomination<2, sDenomination5>},
+    {sDenomination5Large, Denomination<2, sDenomination5Large>},
+    {sDenomination10, Denomination<3, sDenomination10>},
+    {sDenomination10Large, Denomination<3, sDenomination10Large>},
+    {sDenomination25, Denomination<4, sDenomination25>},
+    {sDenomination25Large, Denomination<4, sDenomination25Large>},
+    {sDenomination50, Denomination<5, sDenomination50>},
+    {sDenomination50Large, Denomination<5, sDenomination50Large>},
+    {sDenomination100, Denomination<6, sDenomination100>},
+    {sDenomination100Large, Denomination<6, sDenomination100Large>},
     {sJOBPayouts, Payouts<1>},
     {sDDBPPayouts, Payouts<2>},
     {sTDBPPayouts, Payouts<3>},
@@ -90,7 +111,8 @@ constexpr Painted kPainted[] = {
     {sAdTransparent, PaintAdVeil},
     {sAdContinue, PaintAdContinue},
     {sAdSpinner, PaintAdSpinner},
-    {sSoundSwitch, PaintSoundSwitch},
+    {sSoundSwitch, Sized<PaintSoundSwitch, sSoundSwitch>},
+    {sSoundSwitchLarge, Sized<PaintSoundSwitch, sSoundSwitchLarge>},
     {sMenuSound, PaintMenuSound},
     {sMenuTrainer, PaintMenuTrainer},
     {sMenuRecord, PaintMenuRecord},

@@ -1,5 +1,6 @@
 // The table's buttons: DEAL and DRAW, the bet and option controls, the way back to the menu,
 // the denomination chips and the hold marker.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string_view>
@@ -29,44 +30,55 @@ void ButtonText(Painter& p, int font, double cx, double middle, std::string_view
   }
 }
 
-// A plain labelled control: one line of lettering, or two.
+// A plain labelled control: one line of lettering, or two. A label too wide for the button
+// breaks at its space.
 void LabelledButton(Painter& p, double x, double y, double w, double h, Colour face, bool lit,
                     std::string_view line1, std::string_view line2 = {}) {
   MachineButton(p, x, y, w, h, {face, Darker(face, 0.6), lit});
   const double middle = y + (h - 3) / 2;
+  if (line2.empty() && EstimatedWidth(kFontButton, line1) > w - 10) {
+    const std::size_t space = line1.find(' ');
+    if (space != std::string_view::npos) {
+      line2 = line1.substr(space + 1);
+      line1 = line1.substr(0, space);
+    }
+  }
   if (line2.empty()) {
     ButtonText(p, kFontButton, x + w / 2, middle, line1, lit);
   } else {
-    ButtonText(p, kFontLabel, x + w / 2, middle - 8, line1, lit);
-    ButtonText(p, kFontLabel, x + w / 2, middle + 9, line2, lit);
+    const double half = h >= 70 ? 12 : 10;
+    ButtonText(p, kFontLabel, x + w / 2, middle - half, line1, lit);
+    ButtonText(p, kFontLabel, x + w / 2, middle + half, line2, lit);
   }
 }
 
-void DealButton(Painter& p, double x, double y, std::string_view word, double glow, bool lit) {
-  constexpr double kW = 140, kH = 50;
+void DealButton(Painter& p, double x, double y, double kW, double kH, std::string_view word,
+                double glow, bool lit) {
   const Colour face = Mix(kDealYellow, Rgb(255, 246, 170), glow);
   MachineButton(p, x, y, kW, kH, {face, kDealRim, lit});
   if (lit && glow > 0) {
     // The pulse: a bright ring inside the rim that comes and goes.
     p.StrokeRoundRect(x + 3.5, y + 3.5, kW - 7, kH - 10, 6, 2, kWhite, 0.65 * glow);
   }
+  const int font = kH >= 80 ? kFontTitle : kFontMenuButton;
+  const double middle = y + (kH - 3) / 2;
   if (lit) {
-    Lettering(p, kFontMenuButton, kDealInk, x + kW / 2, y + 23.5, word, Rgb(255, 236, 140));
+    Lettering(p, font, kDealInk, x + kW / 2, middle, word, Rgb(255, 236, 140));
   } else {
-    CentredText(p, kFontMenuButton, Rgb(150, 150, 150), x + kW / 2, y + 23.5, word);
+    CentredText(p, font, Rgb(150, 150, 150), x + kW / 2, middle, word);
   }
 }
 
 }  // namespace
 
-void PaintDealSpin(Painter& p, int frame, double x, double y) {
+void PaintDealSpin(Painter& p, int frame, double x, double y, double w, double h) {
   // Eight frames of a slow breath: dark at frame 0, brightest at frame 4.
   const double glow = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * frame / 8);
-  DealButton(p, x, y, "DEAL", glow, true);
+  DealButton(p, x, y, w, h, "DEAL", glow, true);
 }
 
-void PaintDrawSpin(Painter& p, int frame, double x, double y) {
-  DealButton(p, x, y, "DRAW", frame == 0 ? 0.35 : 0, frame == 0);
+void PaintDrawSpin(Painter& p, int frame, double x, double y, double w, double h) {
+  DealButton(p, x, y, w, h, "DRAW", frame == 0 ? 0.35 : 0, frame == 0);
 }
 
 void PaintHeld(Painter& p, int, double x, double y) {
@@ -78,28 +90,28 @@ void PaintHeld(Painter& p, int, double x, double y) {
   Lettering(p, kFontButton, Rgb(255, 236, 80), x + kW / 2, y + 11, "HELD", Rgb(90, 0, 0));
 }
 
-void PaintSelectLines(Painter& p, int frame, double x, double y) {
-  LabelledButton(p, x, y, 120, 50, Rgb(36, 104, 222), frame == kAvailable, "LINES");
+void PaintSelectLines(Painter& p, int frame, double x, double y, double w, double h) {
+  LabelledButton(p, x, y, w, h, Rgb(36, 104, 222), frame == kAvailable, "LINES");
 }
 
-void PaintBetPerLine(Painter& p, int frame, double x, double y) {
-  LabelledButton(p, x, y, 120, 50, Rgb(28, 150, 70), frame == kAvailable, "BET ONE");
+void PaintBetPerLine(Painter& p, int frame, double x, double y, double w, double h) {
+  LabelledButton(p, x, y, w, h, Rgb(28, 150, 70), frame == kAvailable, "BET ONE");
 }
 
-void PaintBetMax(Painter& p, int frame, double x, double y) {
-  LabelledButton(p, x, y, 120, 50, Rgb(214, 36, 40), frame == kAvailable, "BET MAX");
+void PaintBetMax(Painter& p, int frame, double x, double y, double w, double h) {
+  LabelledButton(p, x, y, w, h, Rgb(214, 36, 40), frame == kAvailable, "BET MAX");
 }
 
-void PaintPaytableButton(Painter& p, int frame, double x, double y) {
-  LabelledButton(p, x, y, 100, 50, Rgb(140, 60, 190), frame == kAvailable, "PAY", "TABLE");
+void PaintPaytableButton(Painter& p, int frame, double x, double y, double w, double h) {
+  LabelledButton(p, x, y, w, h, Rgb(140, 60, 190), frame == kAvailable, "PAY", "TABLE");
 }
 
-void PaintHomeMenu(Painter& p, int, double x, double y) {
-  LabelledButton(p, x, y, 90, 50, Rgb(96, 106, 128), true, "MENU");
+void PaintHomeMenu(Painter& p, int, double x, double y, double w, double h) {
+  LabelledButton(p, x, y, w, h, Rgb(96, 106, 128), true, "MENU");
 }
 
-void PaintHint(Painter& p, int frame, double x, double y) {
-  LabelledButton(p, x, y, 90, 50, Rgb(200, 140, 20), frame == kAvailable, "HINT");
+void PaintHint(Painter& p, int frame, double x, double y, double w, double h) {
+  LabelledButton(p, x, y, w, h, Rgb(200, 140, 20), frame == kAvailable, "HINT");
 }
 
 // A bright green frame around the card with a tab over its top edge: unlike the red HELD
@@ -108,20 +120,19 @@ void PaintHintMark(Painter& p, int, double x, double y) {
   constexpr Colour kGlow = Rgb(60, 230, 110);
   p.StrokeRoundRect(x + 3, y + 3, 118, 150, 12, 6, kGlow, 0.35);
   p.StrokeRoundRect(x + 4, y + 4, 116, 148, 10, 3, kGlow);
-  p.FillRoundRect(x + 34, y + 1, 56, 16, 6, Rgb(20, 120, 50));
-  p.StrokeRoundRect(x + 34, y + 1, 56, 16, 6, 1.5, kGlow);
-  p.Text(kFontTiny, kWhite, x + 62, y + 3, "BEST");
+  p.FillRoundRect(x + 27, y + 1, 70, 22, 6, Rgb(20, 120, 50));
+  p.StrokeRoundRect(x + 27, y + 1, 70, 22, 6, 1.5, kGlow);
+  CentredText(p, kFontTiny, kWhite, x + 62, y + 12, "BEST");
 }
 
-void PaintSpeedPick(Painter& p, int frame, double x, double y) {
-  constexpr double kW = 100, kH = 50;
+void PaintSpeedPick(Painter& p, int frame, double x, double y, double kW, double kH) {
   MachineButton(p, x, y, kW, kH, {Rgb(0, 128, 150), Rgb(0, 50, 60), true});
-  ButtonText(p, kFontLabel, x + kW / 2, y + 16, "SPEED", true);
+  ButtonText(p, kFontLabel, x + kW / 2, y + kH * 0.34, "SPEED", true);
   // One lamp a speed, lit up to the speed chosen: frame 0 is the slowest.
-  constexpr double kLamp = 14, kGap = 4;
+  const double kGap = 4, kLamp = std::min(14.0, (kW - 12 - 3 * kGap) / 4);
   const double left = x + (kW - 4 * kLamp - 3 * kGap) / 2;
   for (int i = 0; i < 4; ++i) {
-    const double lx = left + i * (kLamp + kGap), ly = y + 30;
+    const double lx = left + i * (kLamp + kGap), ly = y + kH * 0.62;
     const bool on = i <= frame;
     p.FillRoundRect(lx - 0.5, ly - 0.5, kLamp + 1, 8, 3, Rgb(0, 30, 36));
     p.FillRoundRect(lx + 0.5, ly + 0.5, kLamp - 1, 6, 2.5, on ? Rgb(255, 226, 60) : Rgb(0, 70, 84));
@@ -150,11 +161,12 @@ constexpr Chip kChips[7] = {
 
 }  // namespace
 
-void PaintDenomination(Painter& p, int denomination, int frame, double x, double y) {
+void PaintDenomination(Painter& p, int denomination, int frame, double x, double y, double w,
+                       double h) {
   const Chip& chip = kChips[denomination];
   const bool selected = frame == 0;
-  const double cx = x + 40, cy = y + 29;
-  constexpr double kR = 25;
+  const double cx = x + w / 2, cy = y + h / 2;
+  const double kR = std::min(w, h) / 2 - 4;
   const Colour gold = Rgb(255, 214, 60);
   auto dim = [&](Colour c) { return selected ? c : Mix(c, Rgb(40, 44, 60), 0.55); };
   if (selected) {
@@ -169,7 +181,7 @@ void PaintDenomination(Painter& p, int denomination, int frame, double x, double
   // Six edge spots around the rim, as on a casino chip.
   for (int i = 0; i < 6; ++i) {
     const double a = std::numbers::pi / 3 * i + std::numbers::pi / 6;
-    const double r0 = kR - 7, r1 = kR - 1.5, half = 0.22;
+    const double r0 = kR * 0.72, r1 = kR - 1.5, half = 0.22;
     const std::vector<Point> spot = {
         {cx + r0 * std::cos(a - half), cy + r0 * std::sin(a - half)},
         {cx + r1 * std::cos(a - half * 0.8), cy + r1 * std::sin(a - half * 0.8)},
@@ -177,9 +189,9 @@ void PaintDenomination(Painter& p, int denomination, int frame, double x, double
         {cx + r0 * std::cos(a + half), cy + r0 * std::sin(a + half)}};
     Fill(p, spot, dim(chip.spots));
   }
-  p.FillCircle(cx, cy, kR - 7.5, dim(Darker(chip.body, 0.25)));
-  p.FillCircle(cx, cy, kR - 8.5, dim(Lighter(chip.body, 0.12)));
-  if (selected) p.FillCircle(cx - 5, cy - 7, 7, kWhite, 0.25);
+  p.FillCircle(cx, cy, kR * 0.7, dim(Darker(chip.body, 0.25)));
+  p.FillCircle(cx, cy, kR * 0.66, dim(Lighter(chip.body, 0.12)));
+  if (selected) p.FillCircle(cx - kR * 0.2, cy - kR * 0.28, kR * 0.28, kWhite, 0.25);
   const Colour ink = dim(chip.ink);
   CentredText(p, chip.font, ink, cx, cy, chip.text);
 }

@@ -91,7 +91,7 @@ void PaintStopper(Painter& p, int, double x, double y) {
 }
 
 void PaintSign(Painter& p, bool second, int frame, double x, double y) {
-  constexpr double kW = 116, kH = 56, kR = 9;
+  constexpr double kW = 116, kH = 64, kR = 9;
   p.FillRoundRect(x, y, kW, kH, kR, kDarkGold);
   p.FillRoundRect(x + 1, y + 1, kW - 2, kH - 2, kR - 1, second ? Rgb(255, 210, 80) : kGold);
   const Colour top = second ? Rgb(236, 40, 30) : Rgb(92, 14, 30);
@@ -111,13 +111,15 @@ void PaintSign(Painter& p, bool second, int frame, double x, double y) {
   for (int i = 0; i < kAcross; ++i) bulb(x + 9 + (kW - 18) * i / (kAcross - 1), y + 6);
   for (int i = kAcross - 1; i >= 0; --i) bulb(x + 9 + (kW - 18) * i / (kAcross - 1), y + kH - 6);
 
+  // Three short lines, so that the lettering stays large enough to read on a phone.
   if (second) {
-    Lettering(p, kFontSmall, Rgb(255, 236, 80), x + kW / 2, y + 16, "SUPER", Rgb(90, 0, 0));
-    Lettering(p, kFontLabel, Rgb(255, 236, 80), x + kW / 2, y + 28.5, "TIMES PAY", Rgb(90, 0, 0));
-    Lettering(p, kFontTiny, kWhite, x + kW / 2, y + 41, "MULTIPLIERS ON", Rgb(90, 0, 0));
+    Lettering(p, kFontLabel, Rgb(255, 236, 80), x + kW / 2, y + 15, "SUPER", Rgb(90, 0, 0));
+    Lettering(p, kFontLabel, Rgb(255, 236, 80), x + kW / 2, y + 32, "TIMES", Rgb(90, 0, 0));
+    Lettering(p, kFontLabel, kWhite, x + kW / 2, y + 49, "PAY ON", Rgb(90, 0, 0));
   } else {
-    Lettering(p, kFontLabel, Rgb(236, 200, 120), x + kW / 2, y + 21, "SUPER", Rgb(30, 0, 8));
-    Lettering(p, kFontLabel, Rgb(236, 200, 120), x + kW / 2, y + 36, "TIMES PAY", Rgb(30, 0, 8));
+    Lettering(p, kFontLabel, Rgb(236, 200, 120), x + kW / 2, y + 15, "SUPER", Rgb(30, 0, 8));
+    Lettering(p, kFontLabel, Rgb(236, 200, 120), x + kW / 2, y + 32, "TIMES", Rgb(30, 0, 8));
+    Lettering(p, kFontLabel, Rgb(236, 200, 120), x + kW / 2, y + 49, "PAY", Rgb(30, 0, 8));
   }
 }
 
@@ -130,22 +132,22 @@ void ReadoutPanel(Painter& p, double x, double y, double w, double h, std::strin
   p.FillRoundRect(x, y, w, h, kR, Rgb(70, 86, 120));
   p.FillRoundRect(x + 1, y + 1, w - 2, h - 2, kR - 1, Rgb(10, 14, 30));
   GradientRoundRect(p, x + 3, y + 3, w - 6, h - 6, kR - 2, Rgb(4, 6, 14), Rgb(16, 20, 40));
-  p.FillRoundRect(x + 3, y + 3, w - 6, 11, 3, Rgb(30, 44, 86));
-  CentredText(p, kFontTiny, Rgb(170, 196, 240), x + w / 2, y + 8.5, caption);
+  p.FillRoundRect(x + 3, y + 3, w - 6, 18, 3, Rgb(30, 44, 86));
+  CentredText(p, kFontTiny, Rgb(170, 196, 240), x + w / 2, y + 12, caption);
 }
 
 }  // namespace
 
 void PaintBlankWin(Painter& p, int, double x, double y) {
-  ReadoutPanel(p, x, y, 110, 70, "WIN");
+  ReadoutPanel(p, x, y, 110, 79, "WIN");
 }
 
 void PaintBlankBet(Painter& p, int, double x, double y) {
-  ReadoutPanel(p, x, y, 110, 70, "BET");
+  ReadoutPanel(p, x, y, 110, 79, "BET");
 }
 
 void PaintBlankCredit(Painter& p, int, double x, double y) {
-  ReadoutPanel(p, x, y, 156, 70, "CREDIT");
+  ReadoutPanel(p, x, y, 156, 79, "CREDIT");
 }
 
 }  // namespace velmora

@@ -91,8 +91,14 @@ void PaintGameButton(Painter& p, int pokertype, int, double x, double y) {
 }
 
 void PaintExit(Painter& p, int, double x, double y) {
-  MachineButton(p, x, y, 160, 56, {Rgb(120, 24, 30), Rgb(50, 6, 10), true});
-  Lettering(p, kFontButton, kWhite, x + 80, y + 26.5, "EXIT", Rgb(50, 0, 0));
+  MachineButton(p, x, y, 150, 80, {Rgb(120, 24, 30), Rgb(50, 6, 10), true});
+  Lettering(p, kFontMenuButton, kWhite, x + 75, y + 38.5, "EXIT", Rgb(50, 0, 0));
+}
+
+void PaintMenuSurround(Painter& p, const Box& area) {
+  // The night sky of the menu goes on past its marquee.
+  const double w = area.right - area.left, h = area.bottom - area.top;
+  p.VerticalGradient(area.left, area.top, w, h, Rgb(22, 20, 92), Rgb(4, 4, 26));
 }
 
 }  // namespace velmora

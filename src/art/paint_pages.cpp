@@ -68,7 +68,7 @@ void MenuRowButton(Painter& p, double x, double y, double w, double h, Colour fa
   if (line2.empty()) {
     Lettering(p, kFontButton, kWhite, x + w / 2, middle, line1, kInkShadow);
   } else {
-    Lettering(p, kFontButton, kWhite, x + w / 2, middle - 9, line1, kInkShadow);
+    Lettering(p, kFontButton, kWhite, x + w / 2, middle - 10, line1, kInkShadow);
     Lettering(p, kFontButton, Rgb(255, 226, 80), x + w / 2, middle + 10, line2, kInkShadow);
   }
 }
@@ -85,43 +85,48 @@ void PageButton(Painter& p, double x, double y, Colour face, bool lit, std::stri
 
 }  // namespace
 
-void PaintSoundSwitch(Painter& p, int frame, double x, double y) {
-  constexpr double kW = 96, kH = 44;
+void PaintSoundSwitch(Painter& p, int frame, double x, double y, double kW, double kH) {
   const bool on = frame == 0;
   const Colour face = on ? Rgb(40, 120, 200) : Rgb(90, 96, 116);
   MachineButton(p, x, y, kW, kH, {face, Darker(face, 0.6), true});
+  const Colour ink = on ? kWhite : Rgb(255, 200, 190);
+  if (kH >= 70) {
+    // The square finger-sized form: the speaker over the word.
+    Speaker(p, x + kW / 2 - 4, y + 26, 28, on);
+    Lettering(p, kFontLabel, ink, x + kW / 2, y + 56, on ? "ON" : "OFF", kInkShadow);
+    return;
+  }
   Speaker(p, x + 28, y + 20, 22, on);
-  Lettering(p, kFontLabel, on ? kWhite : Rgb(255, 200, 190), x + 70, y + 20, on ? "ON" : "OFF",
-            kInkShadow);
+  Lettering(p, kFontLabel, ink, x + 70, y + 20, on ? "ON" : "OFF", kInkShadow);
 }
 
 void PaintMenuSound(Painter& p, int frame, double x, double y) {
-  constexpr double kW = 150, kH = 56;
+  constexpr double kW = 150, kH = 80;
   const bool on = frame == 0;
   const Colour face = on ? Rgb(40, 120, 200) : Rgb(90, 96, 116);
   MachineButton(p, x, y, kW, kH, {face, Darker(face, 0.6), true});
   p.StrokeRoundRect(x + 5.5, y + 5.5, kW - 11, kH - 14, 6, 1, kGold, 0.6);
-  Speaker(p, x + 34, y + 26, 26, on);
+  Speaker(p, x + 34, y + kH / 2 - 2, 26, on);
   const double middle = y + (kH - 3) / 2;
-  Lettering(p, kFontButton, kWhite, x + 98, middle - 9, "SOUND", kInkShadow);
+  Lettering(p, kFontButton, kWhite, x + 98, middle - 10, "SOUND", kInkShadow);
   Lettering(p, kFontButton, on ? Rgb(255, 226, 80) : Rgb(255, 120, 110), x + 98, middle + 10,
             on ? "ON" : "OFF", kInkShadow);
 }
 
 void PaintMenuTrainer(Painter& p, int frame, double x, double y) {
   const bool on = frame == 1;
-  MenuRowButton(p, x, y, 150, 56, on ? Rgb(24, 150, 80) : Rgb(70, 96, 84), "TRAINER",
+  MenuRowButton(p, x, y, 150, 80, on ? Rgb(24, 150, 80) : Rgb(70, 96, 84), "TRAINER",
                 on ? "ON" : "OFF");
   // A lamp that is lit while the trainer watches the holds.
   Bulb(p, x + 20, y + 26, 5, Rgb(120, 255, 140), on);
 }
 
 void PaintMenuRecord(Painter& p, int, double x, double y) {
-  MenuRowButton(p, x, y, 150, 56, Rgb(150, 70, 200), "MY", "RECORD");
+  MenuRowButton(p, x, y, 150, 80, Rgb(150, 70, 200), "MY", "RECORD");
 }
 
 void PaintMenuHelp(Painter& p, int, double x, double y) {
-  MenuRowButton(p, x, y, 150, 56, Rgb(0, 128, 150), "HOW TO", "PLAY");
+  MenuRowButton(p, x, y, 150, 80, Rgb(0, 128, 150), "HOW TO", "PLAY");
 }
 
 void PaintPageBackground(Painter& p, int, double x, double y) {

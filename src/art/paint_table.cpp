@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/fonts.h"
+#include "art/paint.h"
 #include "art/paint_kit.h"
 #include "art/paint_parts.h"
 
@@ -10,9 +11,9 @@ namespace velmora {
 
 namespace {
 
-constexpr double kLineTops[3] = {340, 175, 10};  // lines 1, 2, 3: the game's card rows
-constexpr double kCardsLeft = 215;
-constexpr double kCardsRight = 215 + 4 * 134 + 120;
+constexpr double kLineTops[3] = {335, 170, 5};  // lines 1, 2, 3: the game's card rows
+constexpr double kCardsLeft = 211;
+constexpr double kCardsRight = 211 + 4 * 136 + 120;
 
 // The small yellow read-outs the table writes straight onto the felt: denomination, lines,
 // bet per line. Each gets a recessed window, centred where its figure stands.
@@ -47,9 +48,9 @@ void PaintTableFelt(Painter& p, int, double x, double y) {
   // The beds of the three lines, and their tags at the left.
   for (int line = 1; line <= 3; ++line) {
     const double top = y + kLineTops[line - 1];
-    p.FillRoundRect(x + kCardsLeft - 8, top - 5, kCardsRight - kCardsLeft + 12, 160, 12,
+    p.FillRoundRect(x + kCardsLeft - 6, top - 4, kCardsRight - kCardsLeft + 12, 158, 12,
                     Rgb(2, 10, 40), 0.32);
-    p.StrokeRoundRect(x + kCardsLeft - 8, top - 5, kCardsRight - kCardsLeft + 12, 160, 12, 1,
+    p.StrokeRoundRect(x + kCardsLeft - 6, top - 4, kCardsRight - kCardsLeft + 12, 158, 12, 1,
                       Rgb(120, 160, 240), 0.22);
     const double cx = x + 50, cy = top + 76;
     CentredText(p, kFontTiny, Rgb(120, 150, 210), cx, cy - 27, "LINE");
@@ -58,11 +59,32 @@ void PaintTableFelt(Painter& p, int, double x, double y) {
     CentredText(p, kFontReadout, Rgb(150, 180, 240), cx, cy, std::to_string(line));
   }
 
-  // The read-out band and the button deck along the bottom.
+  // The read-out band and the button deck along the bottom, and the captions of the lines and
+  // bet-per-line read-outs, at the left of their windows.
   p.VerticalGradient(x, y + 496, 960, 84, Rgb(8, 26, 78), Rgb(6, 18, 56));
   p.VerticalGradient(x, y + 580, 960, 60, Rgb(16, 18, 30), Rgb(4, 4, 10));
   p.VerticalGradient(x, y + 579, 960, 1.5, Rgb(200, 160, 60), Rgb(150, 110, 30));
   for (const Window& w : kWindows) Recess(p, x + w.cx - w.w / 2, y + w.top, w.w, w.h, 6);
+}
+
+void PaintTableSurround(Painter& p, const Box& area) {
+  const double w = area.right - area.left, h = area.bottom - area.top;
+  p.VerticalGradient(area.left, area.top, w, h, Rgb(18, 54, 132), Rgb(6, 22, 70));
+  const Colour cabinet = Rgb(8, 14, 40), rim = Rgb(200, 160, 60);
+  // The strips beside the screen are the machine's side panels, where the controls stand.
+  if (area.left < 0) {
+    p.VerticalGradient(area.left, area.top, -area.left, h, Rgb(14, 22, 60), Rgb(4, 6, 20));
+    p.VerticalGradient(-3, area.top, 1.5, h, rim, Darker(rim, 0.4));
+    p.VerticalGradient(kScreenWidth, area.top, area.right - kScreenWidth, h, Rgb(14, 22, 60),
+                       Rgb(4, 6, 20));
+    p.VerticalGradient(kScreenWidth + 1.5, area.top, 1.5, h, rim, Darker(rim, 0.4));
+  }
+  // Under the screen, the button deck runs on down to the foot of the view.
+  if (area.bottom > kScreenHeight) {
+    p.VerticalGradient(area.left, kScreenHeight, w, area.bottom - kScreenHeight, cabinet,
+                       Rgb(2, 4, 12));
+    p.VerticalGradient(area.left, kScreenHeight, w, 1.5, rim, Darker(rim, 0.3));
+  }
 }
 
 }  // namespace velmora

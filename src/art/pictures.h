@@ -28,11 +28,11 @@ namespace velmora {
   X(sTimes11, 80, 36, 0, 19, 6)                         \
   X(sTimes12, 80, 36, 0, 19, 6)                         \
   X(sStopper, 80, 2, 0, 0, 1)                           \
-  X(sCardSuperTimesPay1, 116, 56, 0, 0, 8)              \
-  X(sCardSuperTimesPay2, 116, 56, 0, 0, 8)              \
-  X(sBlankBet, 110, 70, 0, 0, 1)                        \
-  X(sBlankCredit, 156, 70, 0, 0, 1)                     \
-  X(sBlankWin, 110, 70, 0, 0, 1)                        \
+  X(sCardSuperTimesPay1, 116, 64, 0, 0, 8)              \
+  X(sCardSuperTimesPay2, 116, 64, 0, 0, 8)              \
+  X(sBlankBet, 110, 79, 0, 0, 1)                        \
+  X(sBlankCredit, 156, 79, 0, 0, 1)                     \
+  X(sBlankWin, 110, 79, 0, 0, 1)                        \
   X(sSelectLines, 120, 50, 0, 0, 2)                     \
   X(sBetPerLine, 120, 50, 0, 0, 2)                      \
   X(sBetMax, 120, 50, 0, 0, 2)                          \
@@ -41,13 +41,13 @@ namespace velmora {
   X(sHomeMenu, 90, 50, 0, 0, 1)                         \
   X(sHint, 90, 50, 0, 0, 2)                             \
   X(sHintMark, 124, 156, 62, 3, 1)                      \
-  X(sDenomination1, 80, 58, 0, 0, 2)                    \
-  X(sDenomination2, 80, 58, 0, 0, 2)                    \
-  X(sDenomination5, 80, 58, 0, 0, 2)                    \
-  X(sDenomination10, 80, 58, 0, 0, 2)                   \
-  X(sDenomination25, 80, 58, 0, 0, 2)                   \
-  X(sDenomination50, 80, 58, 0, 0, 2)                   \
-  X(sDenomination100, 80, 58, 0, 0, 2)                  \
+  X(sDenomination1, 72, 58, 0, 0, 2)                    \
+  X(sDenomination2, 72, 58, 0, 0, 2)                    \
+  X(sDenomination5, 72, 58, 0, 0, 2)                    \
+  X(sDenomination10, 72, 58, 0, 0, 2)                   \
+  X(sDenomination25, 72, 58, 0, 0, 2)                   \
+  X(sDenomination50, 72, 58, 0, 0, 2)                   \
+  X(sDenomination100, 72, 58, 0, 0, 2)                  \
   X(sJOBPayouts, 960, 640, 0, 0, 6)                     \
   X(sDDBPPayouts, 960, 640, 0, 0, 6)                    \
   X(sTDBPPayouts, 960, 640, 0, 0, 6)                    \
@@ -55,20 +55,38 @@ namespace velmora {
   X(sPokerJOB, 280, 80, 0, 0, 1)                        \
   X(sPokerDDBP, 280, 80, 0, 0, 1)                       \
   X(sPokerTDBP, 280, 80, 0, 0, 1)                       \
-  X(sVelmoraExit, 160, 56, 0, 0, 1)                     \
+  X(sVelmoraExit, 150, 80, 0, 0, 1)                     \
   X(sAdTransparent, 960, 640, 0, 0, 1)                  \
-  X(sAdContinue, 160, 60, 0, 0, 1)                      \
+  X(sAdContinue, 200, 84, 20, 0, 1)                     \
   X(sAdSpinner, 80, 80, 40, 40, 8)                      \
   X(sSoundSwitch, 96, 44, 0, 0, 2)                      \
-  X(sMenuSound, 150, 56, 0, 0, 2)                       \
-  X(sMenuTrainer, 150, 56, 0, 0, 2)                     \
-  X(sMenuRecord, 150, 56, 0, 0, 1)                      \
-  X(sMenuHelp, 150, 56, 0, 0, 1)                        \
+  X(sMenuSound, 150, 80, 0, 0, 2)                       \
+  X(sMenuTrainer, 150, 80, 0, 0, 2)                     \
+  X(sMenuRecord, 150, 80, 0, 0, 1)                      \
+  X(sMenuHelp, 150, 80, 0, 0, 1)                        \
   X(sPageBackground, 960, 640, 0, 0, 1)                 \
   X(sPageBack, 140, 50, 0, 0, 1)                        \
   X(sPageNext, 140, 50, 0, 0, 2)                        \
   X(sPagePrevious, 140, 50, 0, 0, 2)                    \
-  X(sPageGame, 140, 50, 0, 0, 1)
+  X(sPageGame, 140, 50, 0, 0, 1)                        \
+  /* the controls' finger-sized forms */                \
+  X(sDealSpinLarge, 176, 96, 0, 0, 8)                   \
+  X(sDrawSpinLarge, 176, 96, 0, 0, 2)                   \
+  X(sSelectLinesLarge, 80, 80, 0, 0, 2)                 \
+  X(sBetPerLineLarge, 80, 80, 0, 0, 2)                  \
+  X(sBetMaxLarge, 80, 80, 0, 0, 2)                      \
+  X(sSpeedPickLarge, 80, 80, 0, 0, 4)                   \
+  X(sPaytableLarge, 80, 80, 0, 0, 2)                    \
+  X(sHomeMenuLarge, 80, 80, 0, 0, 1)                    \
+  X(sHintLarge, 80, 80, 0, 0, 2)                        \
+  X(sDenomination1Large, 80, 80, 0, 0, 2)               \
+  X(sDenomination2Large, 80, 80, 0, 0, 2)               \
+  X(sDenomination5Large, 80, 80, 0, 0, 2)               \
+  X(sDenomination10Large, 80, 80, 0, 0, 2)              \
+  X(sDenomination25Large, 80, 80, 0, 0, 2)              \
+  X(sDenomination50Large, 80, 80, 0, 0, 2)              \
+  X(sDenomination100Large, 80, 80, 0, 0, 2)             \
+  X(sSoundSwitchLarge, 80, 80, 0, 0, 2)
 
 enum PictureId : int {
 #define VELMORA_PICTURE_ID(name, w, h, ox, oy, frames) name,
@@ -78,5 +96,12 @@ enum PictureId : int {
 };
 
 const PictureInfo& Pic(PictureId id);
+
+// A control's picture in the size asked for: its finger-sized form or its own. A picture
+// with no second form is its own in both.
+PictureId FormOf(PictureId picture, bool fingerSized);
+bool IsFingerSized(PictureId picture);
+// The form of `picture` in the size of the one an object shows now.
+const PictureInfo& SameSizeAs(PictureId picture, const PictureInfo* now);
 
 }  // namespace velmora

@@ -79,7 +79,7 @@ void DealSpin::OnTap(Engine& e) {
   if (g.spin != 0 && HoldBackTheDraw(e)) return;
   PlaySound(e, MenuSelect);
   g.ispicking = 1;
-  picture = &Pic(sDrawSpin);
+  picture = &SameSizeAs(sDrawSpin, picture);
   frame = 1;
   frameSpeed = 0;
   if (g.spin == 0) {
@@ -96,13 +96,14 @@ void DealSpin::OnTap(Engine& e) {
 void DealSpin::OnUpdate(Engine& e) {
   const GlobalState& g = G(e);
   if (g.ispicking == 0 || g.gameover == 1) {
-    if (picture != &Pic(sDealSpin)) {
-      picture = &Pic(sDealSpin);
+    // The button keeps the size the view gave it, whichever face it shows.
+    if (picture != &SameSizeAs(sDealSpin, picture)) {
+      picture = &SameSizeAs(sDealSpin, picture);
       frame = 0;
     }
     frameSpeed = 0.1;
   } else {
-    picture = &Pic(sDrawSpin);
+    picture = &SameSizeAs(sDrawSpin, picture);
     frame = g.stopped == stopped::kHolding ? 0 : 1;
     frameSpeed = 0;
   }

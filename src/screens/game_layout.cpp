@@ -1,16 +1,18 @@
 #include "screens/game_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmora {
 
 namespace {
 
-// Cards: five columns 134 pixels apart; line 3 on top, line 1 at the bottom, 165 apart like
-// the badge places.
-constexpr double kCardLeft = 215;
-constexpr double kCardPitch = 134;
-constexpr double kLineTop[4] = {0, 340, 175, 10};
+// Cards: five columns 136 pixels apart, far enough for a finger between two cards on a
+// phone; line 3 on top, line 1 at the bottom, 165 apart like the badge places. Line 1 stands
+// high enough that its hold markers end above the hold prompt.
+constexpr double kCardLeft = 211;
+constexpr double kCardPitch = 136;
+constexpr double kLineTop[4] = {0, 335, 170, 5};
 
 constexpr Spot kBadgeSpots[4] = {{0, 0}, {123, 353}, {123, 188}, {123, 23}};
 
@@ -24,62 +26,181 @@ constexpr double kBadgeBottomBelowPlace = 36 - 19;
 constexpr double kRestingFall = 124;
 constexpr double kStopperDrop = kBadgeBottomBelowPlace + kRestingFall;
 
-// The bottom row, left to right.
-constexpr double kBottomRow = 585;
-
-constexpr double kCardXs[5] = {kCardLeft, kCardLeft + kCardPitch, kCardLeft + 2 * kCardPitch,
-                               kCardLeft + 3 * kCardPitch, kCardLeft + 4 * kCardPitch};
-
-constexpr Placement kBottomButtons[] = {
-    {Kind::HomeMenu, 0, 8, kBottomRow},     {Kind::Paytable, 0, 106, kBottomRow},
-    {Kind::SpeedPick, 0, 214, kBottomRow},  {Kind::Hint, 0, 322, kBottomRow},
-    {Kind::DealSpin, 0, 420, kBottomRow},   {Kind::SelectLines, 0, 574, kBottomRow},
-    {Kind::BetPerLine, 0, 704, kBottomRow}, {Kind::BetMax, 0, 834, kBottomRow},
-};
-
 // The panels under the WIN, bet and balance read-outs, which are drawn at their middles.
 constexpr Placement kPanels[] = {
-    {Kind::BlankWin, 0, 24, 505},
-    {Kind::BlankBet, 0, 144, 505},
-    {Kind::BlankCredit, 0, 800, 505},
+    {Kind::BlankWin, 0, 24, 501},
+    {Kind::BlankBet, 0, 144, 501},
+    {Kind::BlankCredit, 0, 800, 501},
 };
 
-// The denomination buttons stand in a column at the right of the cards.
-constexpr double kDenominationX = 876;
-constexpr double kDenominationTop = 10;
-constexpr double kDenominationPitch = 68;
-
-constexpr auto kLayout = [] {
-  std::array<Placement, 40> out{};
-  int n = 0;
-  out[n++] = {Kind::Felt, 0, 0, 0};
-  out[n++] = {Kind::GameController, 0, 0, 0};
+// The fixed part of the screen: everything but the controls that move with the view.
+std::vector<Placement> FixedPart() {
+  std::vector<Placement> out;
+  out.push_back({Kind::Felt, 0, 0, 0});
+  out.push_back({Kind::GameController, 0, 0, 0});
   for (int index = 1; index <= 15; ++index) {
     const int line = index <= 5 ? 2 : index <= 10 ? 1 : 3;
-    out[n++] = {Kind::Card, index, kCardXs[(index - 1) % 5], kLineTop[line]};
+    out.push_back({Kind::Card, index, kCardLeft + kCardPitch * ((index - 1) % 5), kLineTop[line]});
   }
   for (int line = 1; line <= 3; ++line)
-    out[n++] = {Kind::Stopper, line, kBadgeSpots[line].x, kBadgeSpots[line].y + kStopperDrop};
-  // The sign stands under line 1's tag, left of the column the badges fall in.
-  out[n++] = {Kind::Sign, 0, 4, 437};
-  for (const Placement& p : kPanels) out[n++] = p;
-  for (const Placement& p : kBottomButtons) out[n++] = p;
-  for (int d = 0; d < 7; ++d)
-    out[n++] = {Kind::Denomination, d, kDenominationX, kDenominationTop + kDenominationPitch * d};
-  // The sound switch in the corner above the line marks, clear of the cards and the badges.
-  out[n++] = {Kind::SoundSwitch, 0, 14, 4};
-  if (n != static_cast<int>(out.size())) throw "every placement is listed once";
+    out.push_back({Kind::Stopper, line, kBadgeSpots[line].x, kBadgeSpots[line].y + kStopperDrop});
+  out.push_back({Kind::Sign, 0, 4, 434});
+  for (const Placement& p : kPanels) out.push_back(p);
   return out;
-}();
+}
+
+// The controls that move, in creation order.
+constexpr struct {
+  Kind kind;
+  int index;
+} kControls[] = {
+    {Kind::HomeMenu, 0},     {Kind::Paytable, 0},     {Kind::SpeedPick, 0},
+    {Kind::Hint, 0},         {Kind::DealSpin, 0},     {Kind::SelectLines, 0},
+    {Kind::BetPerLine, 0},   {Kind::BetMax, 0},       {Kind::Denomination, 0},
+    {Kind::Denomination, 1}, {Kind::Denomination, 2}, {Kind::Denomination, 3},
+    {Kind::Denomination, 4}, {Kind::Denomination, 5}, {Kind::Denomination, 6},
+    {Kind::SoundSwitch, 0},
+};
+
+// A control's place in one arrangement: on the screen itself, in pixels; or a cell of the
+// arrangement's grid (a column and a row, fractions allowed), the grid worked out from the
+// room the view leaves.
+struct Cell {
+  Kind kind;
+  int index;
+  double column;
+  double row;
+};
+
+// On the screen alone: the bottom row, and the denomination chips in a column at the right of
+// the cards. Cells here are pixels.
+constexpr Cell kInside[] = {
+    {Kind::HomeMenu, 0, 8, 588},
+    {Kind::Paytable, 0, 106, 588},
+    {Kind::SpeedPick, 0, 214, 588},
+    {Kind::Hint, 0, 322, 588},
+    {Kind::DealSpin, 0, 420, 588},
+    {Kind::SelectLines, 0, 574, 588},
+    {Kind::BetPerLine, 0, 704, 588},
+    {Kind::BetMax, 0, 834, 588},
+    {Kind::Denomination, 0, 886, 10},
+    {Kind::Denomination, 1, 886, 78},
+    {Kind::Denomination, 2, 886, 146},
+    {Kind::Denomination, 3, 886, 214},
+    {Kind::Denomination, 4, 886, 282},
+    {Kind::Denomination, 5, 886, 350},
+    {Kind::Denomination, 6, 886, 418},
+    // The sound switch in the corner above the line marks, clear of the cards and the badges.
+    {Kind::SoundSwitch, 0, 14, 4},
+};
+
+// Beside the screen: columns 0 and 1 are the left strip (outer, inner), 2 and 3 the right
+// one (inner, outer); six rows down the height. The options at the left with the chips; the
+// bet and DEAL/DRAW at the right, DEAL/DRAW at mid-height under the thumb. The foot of the
+// right strip's inner column stays empty: the balance panel stands beside it.
+constexpr Cell kSides[] = {
+    {Kind::HomeMenu, 0, 0, 0},     {Kind::Paytable, 0, 1, 0},     {Kind::SpeedPick, 0, 0, 1},
+    {Kind::Hint, 0, 1, 1},         {Kind::DealSpin, 0, 2, 2.5},   {Kind::SelectLines, 0, 2, 0},
+    {Kind::BetPerLine, 0, 3, 0},   {Kind::BetMax, 0, 3, 1},       {Kind::Denomination, 0, 0, 2},
+    {Kind::Denomination, 1, 1, 2}, {Kind::Denomination, 2, 0, 3}, {Kind::Denomination, 3, 1, 3},
+    {Kind::Denomination, 4, 0, 4}, {Kind::Denomination, 5, 1, 4}, {Kind::Denomination, 6, 0, 5},
+    {Kind::SoundSwitch, 0, 1, 5},
+};
+constexpr int kSideRows = 6;
+
+// Under the screen: ten columns across its width; the chips on the first row, the options,
+// the bet and DEAL/DRAW (two columns wide, at the right) on the second.
+constexpr Cell kBelow[] = {
+    {Kind::HomeMenu, 0, 0, 1},       {Kind::Paytable, 0, 1, 1},
+    {Kind::SpeedPick, 0, 2, 1},      {Kind::Hint, 0, 3, 1},
+    {Kind::DealSpin, 0, 8, 1},       {Kind::SelectLines, 0, 5, 1},
+    {Kind::BetPerLine, 0, 6, 1},     {Kind::BetMax, 0, 7, 1},
+    {Kind::Denomination, 0, 1.5, 0}, {Kind::Denomination, 1, 2.5, 0},
+    {Kind::Denomination, 2, 3.5, 0}, {Kind::Denomination, 3, 4.5, 0},
+    {Kind::Denomination, 4, 5.5, 0}, {Kind::Denomination, 5, 6.5, 0},
+    {Kind::Denomination, 6, 7.5, 0}, {Kind::SoundSwitch, 0, 4, 1},
+};
+constexpr int kBelowColumns = 10;
+constexpr int kBelowRows = 2;
+
+// The finger-sized controls: a square button, and DEAL/DRAW twice as wide and taller. A gap
+// of 16 pixels stays 8 CSS pixels on the smallest phone that shows the strips.
+constexpr double kFinger = 80;
+constexpr double kDealWidth = 2 * kFinger + 16;
+constexpr double kDealHeight = 96;
+constexpr double kLeastGap = 16;
+constexpr double kRowHeight = 96;
+
+bool IsDeal(Kind k) {
+  return k == Kind::DealSpin;
+}
+
+Placement FromSides(const Cell& c, const View& v) {
+  const double strip = -v.area.left;
+  const double gap = std::clamp((strip - 2 * kFinger) / 3, kLeastGap, 32.0);
+  const double margin = (strip - 2 * kFinger - gap) / 2;
+  const double columns[4] = {v.area.left + margin, v.area.left + margin + kFinger + gap,
+                             kScreenWidth + margin, kScreenWidth + margin + kFinger + gap};
+  const double height = v.area.bottom - v.area.top;
+  const double rowGap = (height - kSideRows * kFinger) / (kSideRows + 1);
+  const double row = v.area.top + rowGap + c.row * (kFinger + rowGap);
+  const double x = columns[static_cast<int>(c.column)];
+  const double y = IsDeal(c.kind) ? row + (kFinger - kDealHeight) / 2 : row;
+  return {c.kind, c.index, x, y, true};
+}
+
+Placement FromBelow(const Cell& c, const View& v) {
+  const double pitch = kFinger + kLeastGap;
+  const double margin = (kScreenWidth - kBelowColumns * pitch + kLeastGap) / 2;
+  const double room = v.area.bottom - kScreenHeight;
+  const double rowGap = std::min(48.0, (room - kBelowRows * kRowHeight) / (kBelowRows + 1));
+  const double row = kScreenHeight + rowGap + c.row * (kRowHeight + rowGap);
+  const double height = IsDeal(c.kind) ? kDealHeight : kFinger;
+  return {c.kind, c.index, margin + c.column * pitch, row + (kRowHeight - height) / 2, true};
+}
 
 }  // namespace
 
-std::span<const Placement> GameRoomLayout() {
-  return kLayout;
+Arrangement ArrangementFor(const View& v) {
+  // Two finger-sized columns a side, or two rows under the screen, else the screen's own row.
+  if (v.area.bottom - kScreenHeight >= kBelowRows * kRowHeight + 3 * kLeastGap)
+    return Arrangement::Below;
+  if (-v.area.left >= 2 * kFinger + kLeastGap) return Arrangement::Sides;
+  return Arrangement::Inside;
+}
+
+std::vector<Placement> GameRoomLayout(const View& view) {
+  std::vector<Placement> out = FixedPart();
+  const Arrangement arrangement = ArrangementFor(view);
+  for (const auto& control : kControls) {
+    const auto find = [&](const auto& cells) {
+      return *std::find_if(std::begin(cells), std::end(cells), [&](const Cell& c) {
+        return c.kind == control.kind && c.index == control.index;
+      });
+    };
+    switch (arrangement) {
+      case Arrangement::Inside: {
+        const Cell& c = find(kInside);
+        out.push_back({c.kind, c.index, c.column, c.row, false});
+        break;
+      }
+      case Arrangement::Sides:
+        out.push_back(FromSides(find(kSides), view));
+        break;
+      case Arrangement::Below:
+        out.push_back(FromBelow(find(kBelow), view));
+        break;
+    }
+  }
+  return out;
 }
 
 Spot BadgeSpot(int line) {
   return kBadgeSpots[line];
+}
+
+double LineTop(int line) {
+  return kLineTop[line];
 }
 
 }  // namespace velmora

@@ -1,9 +1,13 @@
 // Where everything on the game screen stands, as data. The positions the rules fix (badge
 // places, label and marker offsets from the cards, read-out texts) are kept here or derived
-// from these places; the rest is laid out so that no two tap-taking boxes overlap.
+// from these places. The controls move with the view's shape: on the screen's own bottom row
+// when there is no room beside it, in two strips at the sides of a wide phone, in rows under
+// the screen of a tablet held upright; there they take their finger-sized pictures.
 #pragma once
 
-#include <span>
+#include <vector>
+
+#include "platform/view.h"
 
 namespace velmora {
 
@@ -33,9 +37,14 @@ struct Placement {
   int index;  // card 1..15, denomination 0..6, stopper line 1..3; else 0
   double x;
   double y;
+  bool fingerSized = false;  // the control shows its finger-sized picture
 };
 
-std::span<const Placement> GameRoomLayout();
+enum class Arrangement { Inside, Sides, Below };
+Arrangement ArrangementFor(const View& view);
+
+// Every object of the game screen, in creation order, for this view.
+std::vector<Placement> GameRoomLayout(const View& view);
 
 // Where line 1..3's multiplier badge is created.
 struct Spot {
@@ -43,5 +52,8 @@ struct Spot {
   double y;
 };
 Spot BadgeSpot(int line);
+
+// The top edge of line 1..3's row of cards.
+double LineTop(int line);
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // The game screen, built from its layout.
+#include "art/paint.h"
 #include "play/card_objects.h"
 #include "play/deal_spin.h"
+#include "play/denominations.h"
 #include "screens/controls.h"
 #include "screens/game_controller.h"
 #include "screens/game_layout.h"
@@ -52,14 +54,60 @@ void Place(Engine& e, const Placement& p) {
   }
 }
 
+// The name of the object a control's placement stands for; empty for the fixed objects.
+std::string_view ControlName(const Placement& p) {
+  switch (p.kind) {
+    case Kind::DealSpin:
+      return "DealSpin";
+    case Kind::SelectLines:
+      return "SelectLines";
+    case Kind::BetPerLine:
+      return "BetPerLine";
+    case Kind::BetMax:
+      return "BetMax";
+    case Kind::SpeedPick:
+      return "SpeedPick";
+    case Kind::Paytable:
+      return "Paytable";
+    case Kind::HomeMenu:
+      return "HomeMenu";
+    case Kind::Hint:
+      return "Hint";
+    case Kind::SoundSwitch:
+      return "SoundSwitch";
+    case Kind::Denomination:
+      return Denominations()[p.index].button;
+    default:
+      return {};
+  }
+}
+
+// Moves each control to its place for the view, in the picture size that place wants.
+void ArrangeGameRoom(Engine& e) {
+  for (const Placement& p : GameRoomLayout(e.view())) {
+    const std::string_view name = ControlName(p);
+    if (name.empty()) continue;
+    Object* o = e.Find(name);
+    if (o == nullptr || o->picture == nullptr) continue;
+    o->x = o->prevX = p.x;
+    o->y = o->prevY = p.y;
+    o->picture = &Pic(FormOf(static_cast<PictureId>(o->picture->id), p.fingerSized));
+  }
+}
+
 void BuildGameRoom(Engine& e) {
-  for (const Placement& p : GameRoomLayout()) Place(e, p);
+  for (const Placement& p : GameRoomLayout(e.view())) Place(e, p);
+  ArrangeGameRoom(e);
+}
+
+void GameRoomBackdrop(Engine& e, Painter& painter) {
+  if (e.view().Extended()) PaintTableSurround(painter, e.view().area);
 }
 
 }  // namespace
 
 const Screen& GameRoom() {
-  static const Screen screen{"GameRoom", BuildGameRoom};
+  static const Screen screen{"GameRoom", BuildGameRoom, ArrangeGameRoom, GameRoomBackdrop};
   return screen;
 }
 

@@ -74,7 +74,7 @@ class HintButton : public Object {
   void OnDraw(Engine& e, Painter& painter) override {
     Object::OnDraw(e, painter);
     if (!showing_) return;
-    painter.Text(kFontTiny, kHintColour, 480, 537, Advice());
+    painter.Text(kFontTiny, kHintColour, 480, 541, Advice());
   }
 
  private:

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <span>
 
+#include "art/paint.h"
 #include "play/game_types.h"
 #include "screens/kit.h"
 #include "screens/main_controller.h"
@@ -68,17 +69,22 @@ void BuildMainMenu(Engine& e) {
   const std::span<const GameType> types = GameTypes();
   for (std::size_t i = 0; i < types.size() && i < std::size(kButtonPlaces); ++i)
     e.Create<GameButton>(kButtonPlaces[i].x, kButtonPlaces[i].y, types[i]);
-  e.Create<VelmoraExit>(400, 520);
-  CreateSoundSwitch(e, 585, 520, sMenuSound);
-  CreateTrainerSwitch(e, 750, 520);
-  e.Create<PageButton>(60, 520, "MenuRecord", sMenuRecord, RecordScreen());
-  e.Create<PageButton>(225, 520, "MenuHelp", sMenuHelp, HelpScreen());
+  // The lower row: five buttons of the same size, a finger's width apart even on a phone.
+  e.Create<PageButton>(45, 516, "MenuRecord", sMenuRecord, RecordScreen());
+  e.Create<PageButton>(225, 516, "MenuHelp", sMenuHelp, HelpScreen());
+  e.Create<VelmoraExit>(405, 516);
+  CreateSoundSwitch(e, 585, 516, sMenuSound);
+  CreateTrainerSwitch(e, 765, 516);
+}
+
+void MainMenuBackdrop(Engine& e, Painter& painter) {
+  if (e.view().Extended()) PaintMenuSurround(painter, e.view().area);
 }
 
 }  // namespace
 
 const Screen& MainMenu() {
-  static const Screen screen{"MainMenu", BuildMainMenu};
+  static const Screen screen{"MainMenu", BuildMainMenu, nullptr, MainMenuBackdrop};
   return screen;
 }
 

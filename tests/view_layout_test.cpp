@@ -1,0 +1,199 @@
+// The game laid out for viewports of every shape it is played in: every control a finger can
+// hit without touching its neighbour, every box inside the viewport, the screen as large as
+// the viewport holds, and nothing black but what cannot be helped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drive_fixture.h"
+#include "platform/view.h"
+
+namespace velmora {
+namespace {
+
+struct Viewport {
+  int width, height;
+  double leastSide;  // CSS pixels each tap-taking box is at least, both ways
+};
+
+// Phones held sideways (one with its browser's bars showing), a tablet either way up, and
+// the desktop window's own shapes from 4:3 to 22:9.
+constexpr Viewport kPhones[] = {{844, 390, 44}, {740, 360, 44}, {844, 340, 40}};
+constexpr Viewport kEvery[] = {{844, 390, 44},  {740, 360, 44}, {844, 340, 40},  {1180, 820, 44},
+                               {820, 1180, 44}, {960, 640, 44}, {1024, 768, 44}, {1320, 540, 44}};
+constexpr double kLeastGap = 8;
+
+struct Tappable {
+  std::string name;
+  Box box;
+};
+
+std::vector<Tappable> ReadBoxes(const std::string& out) {
+  std::vector<Tappable> boxes;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    Tappable t;
+    words >> t.name >> t.box.left >> t.box.top >> t.box.right >> t.box.bottom;
+    boxes.push_back(t);
+  }
+  return boxes;
+}
+
+// The distance between two boxes along the axis that separates them most; 0 when they meet.
+double Gap(const Box& a, const Box& b) {
+  const double across = std::max(a.left - b.right, b.left - a.right);
+  const double down = std::max(a.top - b.bottom, b.top - a.bottom);
+  return std::max({across, down, 0.0});
+}
+
+std::string Text(const Tappable& t) {
+  std::ostringstream out;
+  out << t.name << " {" << t.box.left << ", " << t.box.top << ", " << t.box.right << ", "
+      << t.box.bottom << "}";
+  return out.str();
+}
+
+// Every scene with tap-taking objects of its own: the menu, the table between hands and while
+// the cards wait for holds, the pay-table overlay and the advert interlude.
+struct Scene {
+  const char* name;
+  const char* script;
+  // The interlude's veil lies over the whole screen: what takes taps under it is hidden, and
+  // only what stands above it or beside the screen counts as on show.
+  bool veiled = false;
+};
+constexpr const char* kTenLosingHands =
+    "ad-ready yes\nstart\ntap PokerJOB\nframes 1\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil gameover = 1\n"
+    "frames 61\n"
+    "cards 1 15 29 43 6\ntap DealSpin\nuntil stopped = 6\ntap DealSpin\nuntil stopped = 12\n"
+    "frames 40\n";
+const Scene kScenes[] = {
+    {"menu", "start\nframes 1\n"},
+    {"table", "start\ntap PokerJOB\nframes 2\n"},
+    {"holding", "start\ntap PokerJOB\nframes 2\ntap DealSpin\nuntil stopped = 6\nframes 1\n"},
+    {"pay table", "start\ntap PokerJOB\nframes 2\ntap Paytable\nframes 12\n"},
+    {"interlude", kTenLosingHands, true},
+};
+
+std::vector<Tappable> BoxesOf(const Scene& scene, const Viewport& v) {
+  const DriveResult r = Drive("view " + std::to_string(v.width) + " " + std::to_string(v.height) +
+                              "\n" + scene.script + "boxes\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  std::vector<Tappable> boxes = ReadBoxes(r.out);
+  if (scene.veiled) {
+    const Box veil = FitView(v.width, v.height).ToViewport({0, 0, kScreenWidth, kScreenHeight});
+    std::erase_if(boxes, [&](const Tappable& t) {
+      return t.name != "AdContinue" && t.box.left >= veil.left && t.box.right <= veil.right &&
+             t.box.top >= veil.top && t.box.bottom <= veil.bottom;
+    });
+    EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                            [](const Tappable& t) { return t.name == "AdContinue"; }));
+  }
+  return boxes;
+}
+
+TEST(ViewLayout, EveryControlIsFingerSizedAndClearOfTheNextAtEveryShape) {
+  for (const Viewport& v : kEvery) {
+    for (const Scene& scene : kScenes) {
+      SCOPED_TRACE(std::to_string(v.width) + "x" + std::to_string(v.height) + " " + scene.name);
+      const std::vector<Tappable> boxes = BoxesOf(scene, v);
+      ASSERT_FALSE(boxes.empty());
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i].box;
+        EXPECT_GE(b.right - b.left, v.leastSide) << Text(boxes[i]);
+        EXPECT_GE(b.bottom - b.top, v.leastSide) << Text(boxes[i]);
+        constexpr double kRounding = 1e-6;
+        EXPECT_TRUE(b.left >= -kRounding && b.top >= -kRounding && b.right <= v.width + kRounding &&
+                    b.bottom <= v.height + kRounding)
+            << Text(boxes[i]) << " leaves the viewport";
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+          EXPECT_GE(Gap(b, boxes[j].box), kLeastGap) << Text(boxes[i]) << " and " << Text(boxes[j]);
+      }
+    }
+  }
+}
+
+TEST(ViewLayout, TheTableShowsEveryControlOnAPhoneAsOnTheDesktop) {
+  const std::vector<Tappable> desktop = BoxesOf(kScenes[1], {960, 640, 0});
+  for (const Viewport& v : kPhones) {
+    SCOPED_TRACE(std::to_string(v.width) + "x" + std::to_string(v.height));
+    std::vector<std::string> names, expected;
+    for (const Tappable& t : BoxesOf(kScenes[1], v)) names.push_back(t.name);
+    for (const Tappable& t : desktop) expected.push_back(t.name);
+    std::sort(names.begin(), names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+  }
+}
+
+TEST(ViewLayout, TheScreenFillsTheViewportAndKeepsItsShape) {
+  const struct {
+    double width, height;
+    double scale, left, top;
+  } kCases[] = {
+      {960, 640, 1, 0, 0},                                           // the screen's own shape
+      {844, 390, 390.0 / 640, 129.5, 0},                             // wide: strips at the sides
+      {1180, 820, 1180.0 / 960, 0, (820 - 640 * 1180.0 / 960) / 2},  // a little taller
+      {820, 1180, 820.0 / 960, 0, 0},  // upright: the screen on top, the room below
+      {0, 0, 1.0 / 960, 0, 1.0 / 6},   // nothing laid out yet: still a view
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const View v = FitView(c.width, c.height);
+    EXPECT_DOUBLE_EQ(v.scale, c.scale);
+    EXPECT_NEAR(v.left, c.left, 1e-9);
+    EXPECT_NEAR(v.top, c.top, 1e-9);
+    // The area is exactly the viewport: the game paints all of it, so nothing stays black.
+    const Box css = v.ToViewport(v.area);
+    EXPECT_NEAR(css.left, 0, 1e-9);
+    EXPECT_NEAR(css.top, 0, 1e-9);
+    EXPECT_NEAR(css.right, v.width, 1e-9);
+    EXPECT_NEAR(css.bottom, v.height, 1e-9);
+    // The whole screen stands inside it.
+    EXPECT_LE(v.area.left, 0);
+    EXPECT_LE(v.area.top, 0);
+    EXPECT_GE(v.area.right, kScreenWidth);
+    EXPECT_GE(v.area.bottom, kScreenHeight);
+    const Point back = v.ToScreen(v.ToViewport(123, 456).x, v.ToViewport(123, 456).y);
+    EXPECT_NEAR(back.x, 123, 1e-9);
+    EXPECT_NEAR(back.y, 456, 1e-9);
+  }
+}
+
+TEST(ViewLayout, FontsReadAtLeastElevenCssPixelsOnAPhoneHeldSideways) {
+  const DriveResult r = Drive("view 844 390\nfonts\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<std::string> lines = r.Lines();
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    std::istringstream words(line);
+    int font = -1;
+    double height = 0;
+    words >> font >> height;
+    EXPECT_GE(height, 11) << "font " << font;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
