@@ -9,6 +9,7 @@
 
 #include "platform/ad_service.h"
 #include "platform/painter.h"
+#include "platform/view.h"
 
 namespace velmora {
 
@@ -23,9 +24,17 @@ class HouseAdService : public AdService {
   bool IsInterstitialLoaded() override;
   void ShowInterstitial() override;
 
+  // The game whose record says which game type is being played: an advert never promotes
+  // the game the player is in. Without one, every advert takes its turn.
+  void Follow(const double* pokertype) { pokertype_ = pokertype; }
+  // The viewport the advert fills; its close button stands in the viewport's top-right corner.
+  void SetView(const View& view) { view_ = view; }
+
   // What the host asks each frame.
   bool Showing() const { return showing_; }
   void Draw(Painter& painter) const;
+  // The close button, in game-screen pixels: large enough for a finger on a phone.
+  Box CloseBox() const;
   // A tap while an advert shows belongs to the advert: true when it was taken (always, while
   // showing); the close button closes it.
   bool Tap(double x, double y);
@@ -35,8 +44,8 @@ class HouseAdService : public AdService {
   // How long a load takes to complete.
   static constexpr std::chrono::milliseconds kFetchTime{1500};
   static constexpr int kAdvertCount = 3;
-  // The close button's box, top-right of the screen.
-  static constexpr double kCloseX = 880, kCloseY = 20, kCloseSize = 60;
+  // The close button's size in CSS pixels, and its distance from the viewport's corner.
+  static constexpr double kCloseSize = 56, kCloseInset = 12;
 
  private:
   Clock clock_;
@@ -46,6 +55,8 @@ class HouseAdService : public AdService {
   bool showing_ = false;
   int next_ = 0;
   int shown_ = 0;
+  const double* pokertype_ = nullptr;
+  View view_;
 };
 
 }  // namespace velmora

@@ -123,10 +123,10 @@ constexpr Cell kBelow[] = {
 constexpr int kBelowColumns = 10;
 constexpr int kBelowRows = 2;
 
-// The finger-sized controls: a square button, and DEAL/DRAW twice as wide and taller. A gap
-// of 16 pixels stays 8 CSS pixels on the smallest phone that shows the strips.
+// The finger-sized controls: a square button, and DEAL/DRAW two columns wide and taller (its
+// picture's size). A gap of 16 pixels stays 8 CSS pixels on the smallest phone that shows
+// the strips.
 constexpr double kFinger = 80;
-constexpr double kDealWidth = 2 * kFinger + 16;
 constexpr double kDealHeight = 96;
 constexpr double kLeastGap = 16;
 constexpr double kRowHeight = 96;

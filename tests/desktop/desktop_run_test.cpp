@@ -278,15 +278,15 @@ std::uint32_t PixelAt(const fs::path& png, int x, int y, int& width, int& height
   return pixel;
 }
 
-TEST_F(DesktopRun, ResizedTheScreenStaysWholeBetweenBlackBarsAndTapsStillLand) {
+TEST_F(DesktopRun, ResizedTheGameFillsTheWindowAndTapsStillLand) {
   NeedDisplay();
   const struct {
     int w, h;
-    int barX, barY;        // a point on a bar
+    int barX, barY;        // a point of the room around the screen, painted by the game
     int screenX, screenY;  // a point on the game screen, just inside its edge
   } cases[] = {
-      {1000, 400, 100, 200, 220, 200},  // screen 600 x 400 at x 200: bars left and right
-      {500, 700, 250, 100, 250, 200},   // screen 500 x 333 at y 183: bars above and below
+      {1000, 400, 100, 200, 220, 200},  // screen 600 x 400 at x 200: strips left and right
+      {500, 700, 250, 600, 250, 200},   // screen 500 x 333 at the top: the room below
   };
   for (const auto& c : cases) {
     const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
@@ -301,7 +301,8 @@ TEST_F(DesktopRun, ResizedTheScreenStaysWholeBetweenBlackBarsAndTapsStillLand) {
     ASSERT_EQ(game->Wait(std::chrono::seconds(60)), 0)
         << size << ": " << ReadText(dir_ / (size + ".err"));
     int width = 0, height = 0;
-    EXPECT_EQ(PixelAt(shot, c.barX, c.barY, width, height), 0u) << size << ": the bar is not black";
+    EXPECT_NE(PixelAt(shot, c.barX, c.barY, width, height), 0u)
+        << size << ": the room around the screen is left black";
     EXPECT_EQ(width, c.w);
     EXPECT_EQ(height, c.h);
     EXPECT_NE(PixelAt(shot, c.screenX, c.screenY, width, height), 0u)

@@ -26,7 +26,7 @@ TEST(ScreenMap, FitsTheScreenCentredWithBarsAndMapsPointsBothWays) {
   const MapCase cases[] = {
       {"its own size", 960, 640, 960, 640, 1, 0, 0},
       {"wide window", 1200, 600, 1200, 600, 0.9375, 150, 0},
-      {"tall window", 960, 1000, 960, 1000, 1, 0, 180},
+      {"tall window: the screen on top, the room below", 960, 1000, 960, 1000, 1, 0, 0},
       {"small display", 480, 320, 480, 320, 0.5, 0, 0},
       {"high-density display", 960, 640, 1920, 1280, 2, 0, 0},
       {"high density, wide", 1200, 600, 2400, 1200, 1.875, 300, 0},
@@ -98,18 +98,20 @@ struct EventCase {
 };
 
 TEST(ReadInput, TurnsEventsIntoTapsBackPressesAndQuits) {
-  // A 1200 x 600 window: the screen at 0.9375, bars 150 wide left and right.
+  // A 1200 x 600 window: the screen at 0.9375, with strips 150 wide left and right that the
+  // game lays controls in: a press there is a tap at a point beside the screen.
   const ScreenMap map = FitScreen(1200, 600, 1200, 600);
   const EventCase cases[] = {
       {"left button at the centre", Mouse(600, 300), K::kTap, 480, 320},
       {"left button at the top-left corner", Mouse(150, 0), K::kTap, 0, 0},
-      {"on the left bar", Mouse(100, 300), K::kNone},
-      {"on the right bar", Mouse(1100, 300), K::kNone},
+      {"on the left strip", Mouse(0, 300), K::kTap, -160, 320},
+      {"on the right strip", Mouse(1125, 300), K::kTap, 1040, 320},
+      {"past the window's edge", Mouse(1200, 300), K::kNone},
       {"right button", Mouse(600, 300, SDL_BUTTON_RIGHT), K::kNone},
       {"the mouse press a finger makes up", Mouse(600, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
        K::kNone},
       {"finger at the centre", Finger(0.5f, 0.5f), K::kTap, 480, 320},
-      {"finger on a bar", Finger(0.05f, 0.5f), K::kNone},
+      {"finger on a strip", Finger(0.0625f, 0.5f), K::kTap, -80, 320},
       {"the finger a mouse makes up", Finger(0.5f, 0.5f, SDL_MOUSE_TOUCHID), K::kNone},
       {"Backspace", Key(SDLK_BACKSPACE), K::kBack},
       {"Backspace held down", Key(SDLK_BACKSPACE, 1), K::kNone},

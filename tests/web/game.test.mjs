@@ -102,9 +102,11 @@ async function tap(page, name) {
   await tapAt(page, (left + right) / 2, (top + bottom) / 2);
 }
 
+// A point of the game screen, placed in the viewport as the game's view places the screen.
 async function tapAt(page, x, y) {
+  const {view} = await inspect(page);
   const box = await page.locator('#screen').boundingBox();
-  const at = [box.x + (x * box.width) / 960, box.y + (y * box.height) / 640];
+  const at = [box.x + x * view.scale + view.left, box.y + y * view.scale + view.top];
   if (page.byMouse) await page.mouse.click(...at);
   else await page.touchscreen.tap(...at);
 }
@@ -156,15 +158,17 @@ describe('the game in a phone\'s browser', () => {
     await load(page);
     const state = await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2);
     assert.ok(state.objects.some((o) => o.name === 'PokerJOB'));
-    // Letterboxed to the viewport's height, at three device pixels to each CSS pixel.
+    // The whole viewport, at three device pixels to each CSS pixel; the screen at the
+    // viewport's height in the middle, the room at its sides the game's own.
     const size = await page.evaluate(() => {
       const c = document.getElementById('screen');
       const r = c.getBoundingClientRect();
       return {width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height, left: r.left};
     });
     assert.equal(size.height, 390 * 3);
-    assert.equal(size.width, 1755);
-    assert.ok(Math.abs(size.cssWidth - 585) < 1 && Math.abs(size.left - (844 - 585) / 2) < 1);
+    assert.equal(size.width, 844 * 3);
+    assert.ok(Math.abs(size.cssWidth - 844) < 1 && Math.abs(size.left) < 1);
+    assert.ok(Math.abs(state.view.scale * 960 - 585) < 1 && Math.abs(state.view.left - (844 - 585) / 2) < 1);
     assert.ok((await coloursShown(page)) > 40, 'the menu is drawn');
     assert.deepEqual(page.errors, []);
     await page.screenshot({path: join(OUT, 'menu.png')});

@@ -36,7 +36,7 @@ void Refit(LoopState& loop) {
   // scale would only be thrown away when it comes back.
   if (map.outputWidth < 8 || map.outputHeight < 8) return;
   loop.map = map;
-  loop.session.painter().SetView(map.scale, map.left, map.top);
+  loop.session.ShowIn(map);
   loop.repaint = true;
 }
 // While a house advert stands over the game, every tap, key and back press is the advert's:
@@ -143,7 +143,7 @@ void ShowFrame(DesktopWindow& window, DesktopSession& session) {
 int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* script,
                    DesktopTime& time) {
   LoopState loop{window, session, window.Map()};
-  session.painter().SetView(loop.map.scale, loop.map.left, loop.map.top);
+  session.ShowIn(loop.map);
   FrameClock clock(time.ticksPerSecond(), time.Now());
   long frame = 0;
   bool advertShown = false;

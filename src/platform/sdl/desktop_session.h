@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/sdl/desktop_time.h"
+#include "platform/sdl/screen_map.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_painter.h"
 #include "platform/simple_ini_store.h"
@@ -39,6 +40,9 @@ class DesktopSession : public Host {
   // The house advert service, which the host draws and hands input to; nullptr in a build
   // without adverts.
   HouseAdService* house() { return dynamic_cast<HouseAdService*>(ads_.get()); }
+
+  // Lays the game and its adverts out for the window and paints them at its scale.
+  void ShowIn(const ScreenMap& map);
 
  private:
   SdlPainter painter_;

@@ -12,10 +12,14 @@ ScreenMap FitScreen(int windowWidth, int windowHeight, int outputWidth, int outp
   map.windowHeight = std::max(1, windowHeight);
   map.outputWidth = std::max(1, outputWidth);
   map.outputHeight = std::max(1, outputHeight);
-  map.scale = std::min(map.outputWidth / kGameWidth, map.outputHeight / kGameHeight);
+  map.view = FitView(map.windowWidth, map.windowHeight);
+  // Output pixels per window unit: more than one on a high-density display.
+  const double density =
+      std::min(map.outputWidth / map.windowWidth, map.outputHeight / map.windowHeight);
+  map.scale = map.view.scale * density;
   // On whole pixels, so that the painter's copies land crisp.
-  map.left = std::round((map.outputWidth - kGameWidth * map.scale) / 2);
-  map.top = std::round((map.outputHeight - kGameHeight * map.scale) / 2);
+  map.left = std::round(map.view.left * density);
+  map.top = std::round(map.view.top * density);
   return map;
 }
 
@@ -31,8 +35,8 @@ Point ScreenMap::ToWindow(double gameX, double gameY) const {
   return {outX * windowWidth / outputWidth, outY * windowHeight / outputHeight};
 }
 
-bool OnGameScreen(Point p) {
-  return p.x >= 0 && p.x < kGameWidth && p.y >= 0 && p.y < kGameHeight;
+bool InView(const ScreenMap& map, Point p) {
+  return map.view.area.Contains(p.x, p.y);
 }
 
 }  // namespace velmora

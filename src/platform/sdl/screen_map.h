@@ -1,14 +1,16 @@
-// ScreenMap: where the 960 x 640 game screen stands in the window: as large as fits,
-// centred, with bars where the shapes differ. Window points (mouse, fingers) turn into
-// game-screen points with it, and the painter draws the screen at its scale.
+// ScreenMap: where the 960 x 640 game screen stands in the window, by the same rules as in a
+// browser's viewport: as large as fits, the room around it the game's own to paint and lay
+// controls in. Window points (mouse, fingers) turn into game-screen points with it, and the
+// painter draws the screen at its scale.
 #pragma once
 
 #include "platform/painter.h"
+#include "platform/view.h"
 
 namespace velmora {
 
-inline constexpr double kGameWidth = 960;
-inline constexpr double kGameHeight = 640;
+inline constexpr double kGameWidth = kScreenWidth;
+inline constexpr double kGameHeight = kScreenHeight;
 
 struct ScreenMap {
   // The window in window units (what mouse events use) and in output pixels (what the
@@ -21,6 +23,8 @@ struct ScreenMap {
   double scale = 1;
   double left = 0;
   double top = 0;
+  // The game's view of the window, in window units.
+  View view;
 
   Point ToGame(double windowX, double windowY) const;
   Point ToWindow(double gameX, double gameY) const;
@@ -28,6 +32,7 @@ struct ScreenMap {
 
 ScreenMap FitScreen(int windowWidth, int windowHeight, int outputWidth, int outputHeight);
 
-bool OnGameScreen(Point p);
+// Whether a game-screen point lies in the window, where the game has something to tap.
+bool InView(const ScreenMap& map, Point p);
 
 }  // namespace velmora

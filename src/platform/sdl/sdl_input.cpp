@@ -7,8 +7,8 @@ namespace velmora {
 
 namespace {
 
-InputAction TapAt(Point p) {
-  if (!OnGameScreen(p)) return {};
+InputAction TapAt(const ScreenMap& map, Point p) {
+  if (!InView(map, p)) return {};
   return {InputAction::Kind::kTap, p.x, p.y, {}};
 }
 
@@ -25,12 +25,12 @@ InputAction ReadInput(const SDL_Event& event, const ScreenMap& map) {
       // A finger also arrives as a made-up mouse press; the finger event alone counts.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
         return {};
-      return TapAt(map.ToGame(event.button.x, event.button.y));
+      return TapAt(map, map.ToGame(event.button.x, event.button.y));
     case SDL_FINGERDOWN:
       // And a mouse may arrive as a made-up finger.
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return {};
       return TapAt(
-          map.ToGame(event.tfinger.x * map.windowWidth, event.tfinger.y * map.windowHeight));
+          map, map.ToGame(event.tfinger.x * map.windowWidth, event.tfinger.y * map.windowHeight));
     case SDL_KEYDOWN:
       // Held keys repeat; each key counts once per press.
       if (event.key.repeat != 0) return {};

@@ -9,7 +9,7 @@ extern "C" {
 
 // Drawing on the canvas, or on the offscreen canvas of a picture being painted.
 void velmora_begin_frame();
-void velmora_set_view(double scale);
+void velmora_set_view(double scale, double left, double top);
 void velmora_set_font(int font, int pixels, int bold);
 void velmora_fill_round_rect(double x, double y, double w, double h, double radius,
                              std::uint32_t colour, double alpha);

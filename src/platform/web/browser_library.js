@@ -17,6 +17,8 @@ var VelmoraLibrary = {
       VM.screen = null;  // the canvas's 2D context
       VM.target = null;  // where drawing goes now: the screen or a picture being painted
       VM.scale = 1;
+      VM.left = 0;  // device pixels from the canvas's corner to the screen's
+      VM.top = 0;
       VM.fonts = [];
       VM.fontPixels = [];
       VM.colours = new Map();
@@ -50,7 +52,7 @@ var VelmoraLibrary = {
     ctx: function () {
       if (VM.target === null) {
         VM.target = VM.screenContext();
-        VM.target.setTransform(VM.scale, 0, 0, VM.scale, 0, 0);
+        VM.target.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
       }
       return VM.target;
     },
@@ -132,9 +134,11 @@ var VelmoraLibrary = {
   },
 
   velmora_set_view__deps: ['$VM'],
-  velmora_set_view: function (scale) {
+  velmora_set_view: function (scale, left, top) {
     if (scale !== VM.scale) VM.forget();
     VM.scale = scale;
+    VM.left = left;
+    VM.top = top;
     // A resized canvas has lost its context's settings too.
     VM.screen = null;
     VM.target = null;
@@ -151,7 +155,10 @@ var VelmoraLibrary = {
     var ctx = VM.ctx();
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, 960, 640);
+    // The whole canvas: the game paints the room around its screen as well.
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+    ctx.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
   },
 
   velmora_fill_round_rect__deps: ['$VM'],
@@ -241,8 +248,9 @@ var VelmoraLibrary = {
     // On whole device pixels, so that the copy is exact and sharp.
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.drawImage(kept.canvas, Math.round(x * VM.scale), Math.round(y * VM.scale));
-    ctx.setTransform(VM.scale, 0, 0, VM.scale, 0, 0);
+    ctx.drawImage(kept.canvas, Math.round(x * VM.scale + VM.left),
+                  Math.round(y * VM.scale + VM.top));
+    ctx.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
     return 1;
   },
 

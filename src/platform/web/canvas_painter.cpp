@@ -27,13 +27,13 @@ CanvasPainter::CanvasPainter() {
     const FontSpec& details = FontDetails(font);
     velmora_set_font(font, details.pixels, details.bold ? 1 : 0);
   }
-  velmora_set_view(scale_);
+  velmora_set_view(scale_, 0, 0);
 }
 
-void CanvasPainter::SetView(double scale) {
+void CanvasPainter::SetView(double scale, double left, double top) {
   if (!(scale > 0)) return;
   scale_ = scale;
-  velmora_set_view(scale);
+  velmora_set_view(scale, left, top);
 }
 
 void CanvasPainter::Paint(int picture, int frame) {

@@ -11,9 +11,10 @@ class CanvasPainter : public Painter {
  public:
   CanvasPainter();
 
-  // Device pixels per game pixel. A new scale paints every picture afresh when it is next
-  // shown, so that the pictures stay sharp at any size and pixel density.
-  void SetView(double scale);
+  // Device pixels per game pixel, and the device pixel where the screen's top-left corner
+  // stands (the view paints the room around it too). A new scale paints every picture afresh
+  // when it is next shown, so that the pictures stay sharp at any size and pixel density.
+  void SetView(double scale, double left, double top);
   double scale() const { return scale_; }
 
   // Paints and keeps a picture frame now, without drawing it, so that play never waits for

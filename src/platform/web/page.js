@@ -18,20 +18,27 @@
   // key's code and its row in the game's key table, negative for the back key.
   var keyTable = {};
 
+  // A phone held upright has no room for the table beside or under itself: it asks to be
+  // turned. A tablet held upright shows the game with its controls under the table.
+  var phoneWidth = 600;
   function upright() {
-    return window.innerHeight > window.innerWidth;
+    return window.innerHeight > window.innerWidth &&
+        Math.min(window.innerWidth, window.innerHeight) < phoneWidth;
   }
 
-  // Sizes the canvas to the largest 960 x 640 box the viewport holds, at the device's pixel
-  // density; the game's scale in device pixels per game pixel.
+  // The canvas covers the whole viewport at the device's pixel density; the game lays itself
+  // out for the viewport's shape and paints all of it.
+  function viewport() {
+    var dpr = window.devicePixelRatio || 1;
+    var width = Math.max(1, window.innerWidth), height = Math.max(1, window.innerHeight);
+    return {width: width, height: height, dpr: dpr};
+  }
+
   function fit() {
     root.classList.toggle('portrait', upright());
-    var dpr = window.devicePixelRatio || 1;
-    var across = Math.max(window.innerWidth, window.innerHeight);
-    var down = Math.min(window.innerWidth, window.innerHeight);
-    var s = Math.min(across / 960, down / 640);
-    var w = Math.max(1, Math.round(960 * s * dpr));
-    var h = Math.max(1, Math.round(640 * s * dpr));
+    var v = viewport();
+    var w = Math.max(1, Math.round(v.width * v.dpr));
+    var h = Math.max(1, Math.round(v.height * v.dpr));
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
@@ -39,17 +46,19 @@
       VM.screen = null;
       VM.target = null;
     }
-    canvas.style.width = w / dpr + 'px';
-    canvas.style.height = h / dpr + 'px';
-    return w / 960;
+    canvas.style.width = v.width + 'px';
+    canvas.style.height = v.height + 'px';
+    // The pixel ratio the canvas really has, which rounding may have moved a little.
+    v.dpr = w / v.width;
+    return v;
   }
 
   function refit() {
-    var scale = fit();
+    var v = fit();
     if (!started) return;
-    // Held upright the screen is hidden: nothing runs and the player's time does not pass.
+    // A phone held upright hides the game: nothing runs and the player's time does not pass.
     Module._velmora_pause(upright() ? 1 : 0);
-    Module._velmora_resize(scale);
+    Module._velmora_resize(v.width, v.height, v.dpr);
   }
 
   // The history entry that keeps the back gesture inside the game while the table is open.
@@ -74,9 +83,9 @@
     started = true;
     mark('velmora-start');
     root.classList.remove('elsewhere');
-    var scale = fit();
+    var v = fit();
     keyTable = JSON.parse(UTF8ToString(Module._velmora_key_table()));
-    Module._velmora_start(scale, upright() ? 1 : 0);
+    Module._velmora_start(v.width, v.height, v.dpr, upright() ? 1 : 0);
   }
 
   // A browser that cannot run the game (no WebAssembly, no memory to spare) says so rather
@@ -141,7 +150,8 @@
     e.preventDefault();
     var r = canvas.getBoundingClientRect();
     if (r.width <= 0 || r.height <= 0) return;
-    Module._velmora_tap((e.clientX - r.left) * 960 / r.width, (e.clientY - r.top) * 640 / r.height);
+    Module._velmora_tap((e.clientX - r.left) * canvas.clientWidth / r.width,
+                        (e.clientY - r.top) * canvas.clientHeight / r.height);
   }, {passive: false});
 
   // Touches count as the user's activation, which sound needs, only when they end.

@@ -21,25 +21,27 @@ EM_BOOL OnAnimationFrame(double time, void*) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void velmora_start(double scale, int paused) {
+EMSCRIPTEN_KEEPALIVE void velmora_start(double width, double height, double pixelRatio,
+                                        int paused) {
   if (session != nullptr) return;
   session = std::make_unique<velmora::WebSession>();
-  session->SetView(scale);
+  session->SetView(width, height, pixelRatio);
   session->SetPaused(paused != 0);
   session->Start();
   emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
 }
 
-EMSCRIPTEN_KEEPALIVE void velmora_resize(double scale) {
-  if (session != nullptr) session->SetView(scale);
+EMSCRIPTEN_KEEPALIVE void velmora_resize(double width, double height, double pixelRatio) {
+  if (session != nullptr) session->SetView(width, height, pixelRatio);
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_pause(int paused) {
   if (session != nullptr) session->SetPaused(paused != 0);
 }
 
+// A tap at a point of the viewport, in CSS pixels.
 EMSCRIPTEN_KEEPALIVE void velmora_tap(double x, double y) {
-  if (session != nullptr) session->Tap(x, y);
+  if (session != nullptr) session->TapAt(x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE int velmora_back() {

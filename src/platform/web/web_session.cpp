@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <memory>
 #include <span>
 
@@ -15,9 +16,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr double kScreenWidth = 960;
-constexpr double kScreenHeight = 640;
 
 // How much of an animation frame the game may spend getting pictures and sounds ready once
 // its own frames are done: well within one refresh.
@@ -43,7 +41,9 @@ void AppendQuoted(std::string& out, std::string_view text) {
 WebSession::WebSession()
     : ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
       platform_{painter_, audio_, random_, ini_, ads_, *this},
-      game_(platform_) {}
+      game_(platform_) {
+  ads_.Follow(&game_.state.pokertype);
+}
 
 bool WebSession::OnMainMenu() const {
   return game_.engine.screen() == &MainMenu();
@@ -109,20 +109,29 @@ void WebSession::SetPaused(bool paused) {
   paused_ = paused;
 }
 
-void WebSession::SetView(double scale) {
-  if (scale != painter_.scale()) {
-    painter_.SetView(scale);
-    // Every kept picture was let go; the ones worth it are got ready again as play goes on.
-    nextPicture_ = nextFrame_ = 0;
-  }
+void WebSession::SetView(double width, double height, double pixelRatio) {
+  if (!(pixelRatio > 0)) pixelRatio = 1;
+  view_ = FitView(width, height);
+  game_.engine.SetView(view_);
+  ads_.SetView(view_);
+  const double scale = view_.scale * pixelRatio;
+  if (scale != painter_.scale()) nextPicture_ = nextFrame_ = 0;
+  // Every kept picture is let go at a new scale; the ones worth it are got ready again as
+  // play goes on.
+  painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio));
   // A resized canvas is blank until it is drawn again.
   if (!drawn_) return;
   game_.engine.Redraw();
   DrawAdvert();
 }
 
+void WebSession::TapAt(double cssX, double cssY) {
+  const Point at = view_.ToScreen(cssX, cssY);
+  Tap(at.x, at.y);
+}
+
 void WebSession::Tap(double x, double y) {
-  if (!(x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight)) return;
+  if (!view_.area.Contains(x, y)) return;
   if (ads_.Showing()) {
     ads_.Tap(x, y);
     return;
@@ -163,6 +172,13 @@ std::string WebSession::Inspect() {
   out += ini_.Saving() ? "true" : "false";
   out += ",\"setAside\":";
   out += ini_.SetAsideAtStart() ? "true" : "false";
+  // Where the screen stands in the viewport: CSS pixels = screen pixels x scale + corner.
+  out += ",\"view\":{\"width\":" + ExactText(view_.width) +
+         ",\"height\":" + ExactText(view_.height) + ",\"scale\":" + ExactText(view_.scale) +
+         ",\"left\":" + ExactText(view_.left) + ",\"top\":" + ExactText(view_.top) + '}';
+  const Box close = ads_.CloseBox();
+  out += ",\"advertClose\":[" + ExactText(close.left) + ',' + ExactText(close.top) + ',' +
+         ExactText(close.right) + ',' + ExactText(close.bottom) + ']';
   out += ",\"fields\":{";
   GlobalState& state = game_.state;
   bool first = true;

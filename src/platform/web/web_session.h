@@ -34,10 +34,13 @@ class WebSession : public Host {
   bool AnimationFrame(double nowMs);
   // While paused (the device held upright), no frame runs and time does not count.
   void SetPaused(bool paused);
-  // A new canvas size: the screen is drawn again at once, without running a frame.
-  void SetView(double scale);
+  // A new viewport, in CSS pixels, shown at that many device pixels per CSS pixel: the game
+  // is laid out for its shape and drawn again at once, without running a frame.
+  void SetView(double width, double height, double pixelRatio);
 
-  // Input, in game-screen pixels. A shown advert takes every tap and the back key first.
+  // Input, in CSS pixels of the viewport or in game-screen pixels. A shown advert takes every
+  // tap and the back key first.
+  void TapAt(double cssX, double cssY);
   void Tap(double x, double y);
   // The back key; false when it means nothing to the game (on the main menu), so that the
   // page leaves as the browser would.
@@ -63,6 +66,7 @@ class WebSession : public Host {
   HouseAdService ads_;
   Platform platform_;
   Game game_;
+  View view_;
   FramePacer pacer_;
   bool paused_ = false;
   bool quit_ = false;
