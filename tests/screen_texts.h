@@ -54,12 +54,14 @@ inline bool Drawn(DriveSteps& s, const std::string& text) {
 // A generous box for a drawn text, for telling whether something covers it: the game's bold
 // face is narrower than 0.78 em a character for capitals and figures, and a line runs 1.17 em
 // from its top edge down.
+// The capitals of the text: lines of one font are set closer than the font's line box (the
+// next-hand marks stand 16 pixels apart), and what must stay clear is the lettering.
 inline Box TextBox(int font, double x, double y, std::string_view text) {
   double glyphs = 0;
   for (unsigned char ch : text) glyphs += (ch & 0xC0) != 0x80 ? 1 : 0;
   const double pixels = FontDetails(font).pixels;
   const double half = glyphs * 0.78 * pixels / 2;
-  return {x - half, y, x + half, y + 1.17 * pixels};
+  return {x - half, y + 0.2 * pixels, x + half, y + 0.93 * pixels};
 }
 
 inline GlobalState& State(DriveSteps& s) {

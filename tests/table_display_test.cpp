@@ -36,7 +36,7 @@ struct Readouts {
 };
 
 const std::vector<Shown> kHoldPrompt = {{480, 497, kFontPrompt, kWhite, "SELECT CARDS TO HOLD"},
-                                        {480, 515, kFontPrompt, kWhite, "THEN PRESS DRAW"}};
+                                        {480, 518, kFontPrompt, kWhite, "THEN PRESS DRAW"}};
 const Shown kGameOver{878, 554, kFontReadout, kWhite, "GAME OVER"};
 const Shown kWinner{80, 554, kFontReadout, kGreen, "WINNER!"};
 

@@ -118,7 +118,7 @@ void PaintMenuTrainer(Painter& p, int frame, double x, double y) {
   MenuRowButton(p, x, y, 150, 80, on ? Rgb(24, 150, 80) : Rgb(70, 96, 84), "TRAINER",
                 on ? "ON" : "OFF");
   // A lamp that is lit while the trainer watches the holds.
-  Bulb(p, x + 20, y + 26, 5, Rgb(120, 255, 140), on);
+  Bulb(p, x + 20, y + 38, 5, Rgb(120, 255, 140), on);
 }
 
 void PaintMenuRecord(Painter& p, int, double x, double y) {

@@ -3,6 +3,7 @@
 #include "ads/interlude.h"
 #include "play/table.h"
 #include "screens/controls.h"
+#include "screens/game_layout.h"
 #include "screens/kit.h"
 #include "screens/save_notice.h"
 #include "screens/table_display.h"
@@ -23,8 +24,8 @@ void GameController::OnTimer(Engine& e, int timer) {
 
 void GameController::OnDraw(Engine& e, Painter& painter) {
   DrawTableReadouts(e, painter);
-  // In the open felt between the bet read-out and the denomination read-out.
-  DrawSaveNotice(e, painter, 487, 522);
+  const Spot notice = SaveNoticeSpot(e.view());
+  DrawSaveNotice(e, painter, notice.x, notice.y);
 }
 
 }  // namespace velmora

@@ -199,6 +199,11 @@ Spot BadgeSpot(int line) {
   return kBadgeSpots[line];
 }
 
+Spot SaveNoticeSpot(const View& view) {
+  if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
+  return {480, 596};
+}
+
 double LineTop(int line) {
   return kLineTop[line];
 }

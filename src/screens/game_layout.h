@@ -53,6 +53,10 @@ struct Spot {
 };
 Spot BadgeSpot(int line);
 
+// Where the table says it cannot save: on the bottom deck when the controls have left it,
+// else under the hold prompt.
+Spot SaveNoticeSpot(const View& view);
+
 // The top edge of line 1..3's row of cards.
 double LineTop(int line);
 

@@ -30,8 +30,8 @@ void MainController::OnDraw(Engine& e, Painter& painter) {
   GlobalState& g = G(e);
   painter.Text(kFontTitle, g.colorchange == 1 ? kYellow : kAzure, 480, 310, "VELMORA VIDEO POKER");
   // Below the exit and sound buttons, where the menu has nothing else.
-  if (sayingSetAside_) DrawSetAsideNotice(painter, 480, 598);
-  DrawSaveNotice(e, painter, 480, 582);
+  if (sayingSetAside_) DrawSetAsideNotice(painter, 480, 607);
+  DrawSaveNotice(e, painter, 480, 584);
   UpdatePercentages(g);
   if (g.statsflashing == 0) return;
   const StatisticsText line = StatisticsLine(g, static_cast<int>(g.statsflashing));

@@ -70,11 +70,11 @@ void BuildMainMenu(Engine& e) {
   for (std::size_t i = 0; i < types.size() && i < std::size(kButtonPlaces); ++i)
     e.Create<GameButton>(kButtonPlaces[i].x, kButtonPlaces[i].y, types[i]);
   // The lower row: five buttons of the same size, a finger's width apart even on a phone.
-  e.Create<PageButton>(45, 516, "MenuRecord", sMenuRecord, RecordScreen());
-  e.Create<PageButton>(225, 516, "MenuHelp", sMenuHelp, HelpScreen());
-  e.Create<VelmoraExit>(405, 516);
-  CreateSoundSwitch(e, 585, 516, sMenuSound);
-  CreateTrainerSwitch(e, 765, 516);
+  e.Create<PageButton>(45, 500, "MenuRecord", sMenuRecord, RecordScreen());
+  e.Create<PageButton>(225, 500, "MenuHelp", sMenuHelp, HelpScreen());
+  e.Create<VelmoraExit>(405, 500);
+  CreateSoundSwitch(e, 585, 500, sMenuSound);
+  CreateTrainerSwitch(e, 765, 500);
 }
 
 void MainMenuBackdrop(Engine& e, Painter& painter) {

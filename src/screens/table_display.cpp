@@ -31,7 +31,7 @@ constexpr TextSpot kGameOverSpot{kFontReadout, kWhite, 878, 554};
 constexpr TextSpot kWinnerSpot{kFontReadout, kGreen, 80, 554};
 
 // The second line of a two-line text stands one prompt-font line lower.
-constexpr double kPromptLineStep = 18;
+constexpr double kPromptLineStep = 21;
 constexpr double kNextMarkLineStep = 16;
 
 // Each line's "NEXT" "HAND" mark, beside the place where its badge is created.
