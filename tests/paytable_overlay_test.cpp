@@ -317,7 +317,7 @@ TEST(PaytableOverlayTest, ShowsThePayTableOfTheGameType) {
 
     std::vector<std::string> pays;
     for (const Shown& t : texts) {
-      if (t.y != rowTop || t.x == kPaytableNameX) continue;
+      if (t.y != rowTop || t.x == kPaytableNameX || t.font != kFontReadout) continue;
       pays.push_back(t.text);
       EXPECT_EQ(t.colour, t.x == kPaytableColumns[1].payX ? kYellow : kWhite)
           << c.overlay << " " << t.text;
@@ -386,10 +386,10 @@ TEST(PaytableOverlayTest, ShowsTheMultiplierEachHandEarnsAndWhatTheMultipliersDo
     const double top = RowTop(texts, c.hand);
     const PaytableColumn& ten = kPaytableColumns[kBetTen];
     const PaytableColumn& five = kPaytableColumns[kBetFive];
-    // The tags stand a little off the pays' tops, since they are lettered smaller.
+    // The tags are lettered in the buttons' font, level with the pays.
     const auto tagAt = [&](double x) {
       for (const Shown& t : texts)
-        if (t.x == x && t.y != top && t.y > top - 5 && t.y < top + 5) return t.text;
+        if (t.x == x && t.font == kFontButton && t.y > top - 5 && t.y < top + 5) return t.text;
       return std::string();
     };
     EXPECT_EQ(TextAt(texts, ten.payX, top), c.pay);
