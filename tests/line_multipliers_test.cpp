@@ -2,10 +2,18 @@
 // the hand is over, so the player knows it before its badge has come to rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "art/fonts.h"
+#include "art/paint.h"
+#include "art/pictures.h"
 #include "platform/headless/headless.h"
+#include "screens/game_layout.h"
 #include "table_fixture.h"
 
 namespace velmora {
@@ -18,8 +26,12 @@ using testing_table::SetWith;
 using testing_table::Table;
 
 constexpr double kReadoutX = 95;
-// The text tops beside the tags of lines 1, 2 and 3.
-constexpr double kReadoutTop[4] = {0, 405, 240, 75};
+
+// The text top at which a read-out's capitals stand level with the middle of its line's tag,
+// 76 pixels below the top of the line's cards.
+double ReadoutTop(int line) {
+  return std::round(TextTopFor(kFontReadout, LineTop(line) + 76));
+}
 constexpr Colour kDimmed = 0xb8a088;
 
 // Three lines at 10: line 1 earns 4, line 2 earns 2, line 3 earns 12.
@@ -52,7 +64,7 @@ std::array<std::string, 4> Readouts(Table& t, Colour colour) {
   for (const DrawnText& text : t.devices().painter.texts) {
     if (text.x != kReadoutX) continue;
     for (int line = 1; line <= 3; ++line) {
-      if (text.y != kReadoutTop[line]) continue;
+      if (text.y != ReadoutTop(line)) continue;
       EXPECT_TRUE(out[line].empty()) << "two read-outs on line " << line;
       EXPECT_EQ(text.font, 2);
       EXPECT_EQ(text.colour, colour) << text.text;
@@ -91,6 +103,33 @@ TEST_P(LineMultiplierTest, StandsBesideEachPlayedLineFromTheDealUntilTheHandIsOv
   ASSERT_TRUE(drawn);
   EXPECT_EQ(t.g().gameover, 1);
   EXPECT_EQ(Readouts(t, c.colour), none) << "after the hand";
+}
+
+// The felt's tags of the lines: the middles of the discs their numbers stand in, by line.
+class TagFinder : public Painter {
+ public:
+  void FillRoundRect(double, double, double, double, double, Colour, double) override {}
+  void StrokeRoundRect(double, double, double, double, double, double, Colour, double) override {}
+  void FillCircle(double cx, double cy, double r, Colour, double) override {
+    if (cx == 50 && r > 12 && r < 20) middles.push_back(cy);
+  }
+  void FillPolygon(const Point*, int, Colour, double) override {}
+  void VerticalGradient(double, double, double, double, Colour, Colour) override {}
+  void Text(int, Colour, double, double, std::string_view) override {}
+  void Picture(int, int, double, double) override {}
+  std::vector<double> middles;
+};
+
+TEST(LineMultiplierPlaceTest, StandsLevelWithItsLinesNumber) {
+  TagFinder felt;
+  PaintPicture(felt, sTableFelt, 0, 0, 0);
+  ASSERT_FALSE(felt.middles.empty());
+  for (int line = 1; line <= 3; ++line) {
+    const double middle = ReadoutTop(line) + (0.93 - 0.73 / 2) * FontDetails(kFontReadout).pixels;
+    const bool level = std::any_of(felt.middles.begin(), felt.middles.end(),
+                                   [&](double cy) { return std::abs(cy - middle) <= 1; });
+    EXPECT_TRUE(level) << "line " << line << " at " << middle;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -45,7 +45,7 @@ constexpr double kBetPerLineWithMultipliers = 10;
 // Each line's multiplier in force stands beside its line's number on the felt (the tag at
 // x 50, 76 pixels below the top of the line's cards), left of the column the badges fall in.
 constexpr double kLineMultiplierX = 95;
-constexpr double kLineTagMiddle[4] = {0, 340 + 76, 175 + 76, 10 + 76};
+constexpr double kLineTagBelowLineTop = 76;
 // Below 10 a line a multiplier pays nothing but a royal flush at 5, so it is shown dimmed.
 constexpr Colour kIdleMultiplier = 0xb8a088;
 
@@ -126,7 +126,7 @@ void DrawLineMultipliers(const GlobalState& g, Painter& painter) {
     if (multi <= 1) continue;
     const Colour colour = g.bpl == kBetPerLineWithMultipliers ? kYellow : kIdleMultiplier;
     painter.Text(kFontReadout, colour, kLineMultiplierX,
-                 std::round(TextTopFor(kFontReadout, kLineTagMiddle[line])),
+                 std::round(TextTopFor(kFontReadout, LineTop(line) + kLineTagBelowLineTop)),
                  NumberText(multi) + "X");
   }
 }
