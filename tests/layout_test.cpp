@@ -26,22 +26,29 @@ std::string Text(const Box& b) {
   return ::testing::PrintToString(std::vector<double>{b.left, b.top, b.right, b.bottom});
 }
 
+// Every object of the table as a game opened after `before` (a view, say) builds it.
+std::vector<Placed> TableAfter(const std::string& before) {
+  std::vector<Placed> placed;
+  DriveSteps steps;
+  steps.Run(before + "start\ntap PokerJOB\nframes 2\n");
+  EXPECT_TRUE(steps.ok()) << steps.errors();
+  if (steps.session().game() == nullptr) return placed;
+  Engine& e = steps.session().game()->engine;
+  EXPECT_EQ(e.screen()->name, "GameRoom");
+  e.ForEach([&](const Object& o) {
+    placed.push_back({std::string(o.name), o.GetBox(), o.takesTaps});
+  });
+  return placed;
+}
+
 class LayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    steps_.Run("start\ntap PokerJOB\nframes 2\n");
-    ASSERT_TRUE(steps_.ok()) << steps_.errors();
-    Engine& e = steps_.session().game()->engine;
-    ASSERT_EQ(e.screen()->name, "GameRoom");
-    e.ForEach([&](const Object& o) {
-      placed_.push_back({std::string(o.name), o.GetBox(), o.takesTaps});
-    });
+    placed_ = TableAfter("");
+    ASSERT_FALSE(placed_.empty());
   }
 
   std::vector<Placed> placed_;
-
- private:
-  DriveSteps steps_;
 };
 
 bool Inside(const Box& b, const Box& outer) {
@@ -80,8 +87,9 @@ Box Moved(const Box& b, double down) {
 // Stopper before the frame the first card lands at the slowest speed (one frame, then half a
 // second), or the deal takes it away before the hand it announces has begun; then it rests
 // where it stood the frame before, and there it must cover nothing on the table: no card,
-// control, sign or panel, no Stopper, no line's badge place.
-TEST_F(LayoutTest, EachBadgeFallsOntoItsStopperAfterTheFirstCardAndRestsClearOfTheTable) {
+// control, sign or panel, no Stopper, no line's badge place. That holds at every shape of
+// view, wherever the controls go.
+TEST(LayoutBadges, EachBadgeFallsOntoItsStopperAfterTheFirstCardAndRestsClearOfTheTable) {
   constexpr int kFirstCardAtSlowest = 1 + 30;
   constexpr double kFallPerFrame = 4;
   const Box badgeAt0 = Object("Times2", &Pic(sTimes2)).GetBox();
@@ -94,27 +102,33 @@ TEST_F(LayoutTest, EachBadgeFallsOntoItsStopperAfterTheFirstCardAndRestsClearOfT
     placeBoxes.push_back({spot.x + badgeAt0.left, spot.y + badgeAt0.top, spot.x + badgeAt0.right,
                           spot.y + badgeAt0.bottom});
   }
-  for (int line = 1; line <= 3; ++line) {
-    SCOPED_TRACE(line);
-    const Box& place = placeBoxes[line - 1];
-    const auto touchesAStopper = [&](const Box& b) {
-      return std::any_of(placed_.begin(), placed_.end(),
-                         [&](const Placed& p) { return p.name == "Stopper" && b.Overlaps(p.box); });
-    };
-    ASSERT_FALSE(touchesAStopper(place)) << "a Stopper touches the badge's place";
-    int frame = 0;  // frames after the DEAL press
-    while (!touchesAStopper(Moved(place, kFallPerFrame * (frame + 1))) && frame < 200) ++frame;
-    ASSERT_LT(frame, 200) << "no Stopper below the badge's place";
-    EXPECT_GE(frame, kFirstCardAtSlowest);
-    const Box rest = Moved(place, kFallPerFrame * frame);
-    EXPECT_TRUE(Inside(rest, kScreen)) << Text(rest);
-    for (const Placed& p : placed_) {
-      if (p.name == "TableFelt" || p.box.Empty()) continue;
-      EXPECT_FALSE(rest.Overlaps(p.box))
-          << "at rest " << Text(rest) << " over " << p.name << " " << Text(p.box);
+  for (const char* view : {"", "view 844 390\n", "view 740 360\n", "view 820 1180\n",
+                           "view 1024 768\n", "view 1320 540\n"}) {
+    const std::vector<Placed> placed = TableAfter(view);
+    ASSERT_FALSE(placed.empty()) << view;
+    for (int line = 1; line <= 3; ++line) {
+      SCOPED_TRACE(std::string(view) + " line " + std::to_string(line));
+      const Box& place = placeBoxes[line - 1];
+      const auto touchesAStopper = [&](const Box& b) {
+        return std::any_of(placed.begin(), placed.end(), [&](const Placed& p) {
+          return p.name == "Stopper" && b.Overlaps(p.box);
+        });
+      };
+      ASSERT_FALSE(touchesAStopper(place)) << "a Stopper touches the badge's place";
+      int frame = 0;  // frames after the DEAL press
+      while (!touchesAStopper(Moved(place, kFallPerFrame * (frame + 1))) && frame < 200) ++frame;
+      ASSERT_LT(frame, 200) << "no Stopper below the badge's place";
+      EXPECT_GE(frame, kFirstCardAtSlowest);
+      const Box rest = Moved(place, kFallPerFrame * frame);
+      EXPECT_TRUE(Inside(rest, kScreen)) << Text(rest);
+      for (const Placed& p : placed) {
+        if (p.name == "TableFelt" || p.box.Empty()) continue;
+        EXPECT_FALSE(rest.Overlaps(p.box))
+            << "at rest " << Text(rest) << " over " << p.name << " " << Text(p.box);
+      }
+      for (const Box& other : placeBoxes)
+        EXPECT_FALSE(rest.Overlaps(other)) << "at rest " << Text(rest) << " over " << Text(other);
     }
-    for (const Box& other : placeBoxes)
-      EXPECT_FALSE(rest.Overlaps(other)) << "at rest " << Text(rest) << " over " << Text(other);
   }
 }
 
