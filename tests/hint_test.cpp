@@ -38,12 +38,12 @@ TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
   } cases[] = {
       // A dealt royal flush: hold all five, worth the royal's 250 at one credit.
       {"9 10 11 12 13", "", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "\"BEST HOLD MARKED: WORTH 250 CREDITS\""},
+       "\"BEST HOLD: WORTH 250 CREDITS\""},
       // Four to a royal beats the pair of jacks that comes with it: of the 47 cards one makes
       // the royal (250), one a straight flush (50), seven a flush, six a straight and eight
       // a high pair, 374 credits in all.
       {"9 10 11 12 23", "", "HintMark1 HintMark2 HintMark3 HintMark4 ",
-       "\"BEST HOLD MARKED: WORTH 7.96 CREDITS\""},
+       "\"BEST HOLD: WORTH 7.96 CREDITS\""},
       // Two, three, four, seven and a king: the lone king beats the broken straight draw.
       {"1 15 29 6 51", "", "HintMark5 ", "WORTH "},
       // Four sevens and a king: the king can change nothing, so it stays.
@@ -53,10 +53,10 @@ TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
       // ace to five straight draw earns sevenfold multipliers on the lines it fills: 6.06 now
       // and 8.54 later beat the ace's 7.10 and 7.11.
       {"42 13 28 48 43", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark5 ",
-       "\"BEST HOLD MARKED: 6.06 CREDITS NOW, ITS MULTIPLIERS ADD 8.54 CREDITS\""},
+       "\"BEST HOLD: 6.06 CREDITS NOW + 8.54 FROM MULTIPLIERS\""},
       // Dealt a royal flush at bet 10, each line pays 4000 and earns a double for the next hand.
       {"9 10 11 12 13", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "\"BEST HOLD MARKED: 12000 CREDITS NOW, ITS MULTIPLIERS ADD "},
+       "\"BEST HOLD: 12000 CREDITS NOW + "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cards);
@@ -81,7 +81,7 @@ TEST(Hint, AHoldTapOrTheDrawTakesTheMarksAway) {
     ASSERT_NE(Marks(steps), "");
     steps.Run(std::string(action) + "frames 1\n");
     EXPECT_EQ(Marks(steps), "") << action;
-    EXPECT_FALSE(Has(steps.Run("texts\n"), "BEST HOLD MARKED")) << action;
+    EXPECT_FALSE(Has(steps.Run("texts\n"), "BEST HOLD")) << action;
   }
 }
 

@@ -86,10 +86,9 @@ class HintButton : public Object {
   // Where multipliers count, what the hold pays on this hand and what the multipliers it may
   // earn add over the hands after, the two parts of the worth it was chosen by.
   std::string Advice() const {
-    const std::string what = best_ == 0 ? "BEST: DRAW FIVE, " : "BEST HOLD MARKED: ";
+    const std::string what = best_ == 0 ? "DRAW FIVE: " : "BEST HOLD: ";
     if (!counts_later_) return what + "WORTH " + NumberText(now_) + " CREDITS";
-    return what + NumberText(now_) + " CREDITS NOW, ITS MULTIPLIERS ADD " + NumberText(later_) +
-           " CREDITS";
+    return what + NumberText(now_) + " CREDITS NOW + " + NumberText(later_) + " FROM MULTIPLIERS";
   }
 
   // The hold marks of the five places: slots 6..10 hold a copy of each held card.
