@@ -255,9 +255,8 @@ TEST(RecordTest, TheChartsAreDrawnFromTheFigures) {
     EXPECT_EQ(row.share, replay.expected.games[1].finals[row.category] / lines) << row.name;
     EXPECT_EQ(row.perfect, PerfectPlayShare(1, 5, row.category)) << row.name;
   }
-  EXPECT_TRUE(Drawn(s, "YOUR " + NumberText(lines) +
-                           " LINES (GOLD) AGAINST PERFECT PLAY AT 10 A LINE (GREEN), YOUR MOST "
-                           "PLAYED BET"));
+  EXPECT_TRUE(Drawn(s, "GOLD: YOUR " + NumberText(lines) + " LINES"));
+  EXPECT_TRUE(Drawn(s, "GREEN: PERFECT PLAY AT 10 A LINE"));
   EXPECT_TRUE(Drawn(s, "54.54%")) << "perfect play's share of no win at 10 a line";
   s.Run("tap RecordGame\nframes 1\n");
   EXPECT_TRUE(Drawn(s, "HOW YOUR LINES ENDED: DOUBLE DOUBLE BONUS"));

@@ -98,13 +98,16 @@ TEST(TrainerTest, OnAWorseHoldHoldsTheFirstDrawBackAndTheSecondDraws) {
   DriveSteps s;
   s.Run(Opening(true) + kRoyal + "tap DealSpin\nuntil stopped = 6\nframes 3\nsounds\n");
   ASSERT_EQ(s.Field("trainer"), "1");
-  const std::string advice = "BEST HOLD IS WORTH " + NumberText(RoyalGivenUp()) +
-                             " CREDITS MORE \u2014 DRAW AGAIN TO KEEP YOURS";
+  // The one line of advice, in its two rows.
+  const std::string advice =
+      "BEST HOLD IS WORTH " + NumberText(RoyalGivenUp()) + " CREDITS MORE \u2014";
+  ASSERT_FALSE(Drawn(s, "DRAW AGAIN TO KEEP YOURS"));
 
   EXPECT_EQ(s.Run("tap DealSpin\nframes 1\nsounds\n"), "") << "held back in silence";
   EXPECT_EQ(s.Field("stopped"), "6");
   EXPECT_EQ(s.Field("z1"), "9") << "no card has gone";
   EXPECT_TRUE(Drawn(s, advice));
+  EXPECT_TRUE(Drawn(s, "DRAW AGAIN TO KEEP YOURS"));
   for (int k = 1; k <= 5; ++k)
     EXPECT_NE(TheEngine(s).Find("TrainerMark" + std::to_string(k)), nullptr) << k;
   s.Run("frames 30\n");

@@ -94,6 +94,10 @@ const Scene kScenes[] = {
     {"holding", "start\ntap PokerJOB\nframes 2\ntap DealSpin\nuntil stopped = 6\nframes 1\n"},
     {"pay table", "start\ntap PokerJOB\nframes 2\ntap Paytable\nframes 12\n"},
     {"interlude", kTenLosingHands, true},
+    {"record", "start\ntap MenuRecord\nframes 2\n"},
+    {"record's chart",
+     "start\ntap MenuRecord\nframes 2\ntap PageNext\nframes 1\ntap PageNext\nframes 2\n"},
+    {"how to play", "start\ntap MenuHelp\nframes 2\n"},
 };
 
 std::vector<Tappable> BoxesOf(const Scene& scene, const Viewport& v) {

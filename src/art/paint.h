@@ -13,5 +13,7 @@ void PaintPicture(Painter& painter, int picture, int frame, double x, double y);
 // and cabinet, or the menu's night sky, carried on past the screen's edges.
 void PaintTableSurround(Painter& painter, const Box& area);
 void PaintMenuSurround(Painter& painter, const Box& area);
+// The felt of the record and the rules, over the whole view.
+void PaintPageSurround(Painter& painter, const Box& area);
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/fonts.h"
+#include "art/paint.h"
 #include "art/paint_kit.h"
 #include "art/paint_parts.h"
 
@@ -73,14 +74,20 @@ void MenuRowButton(Painter& p, double x, double y, double w, double h, Colour fa
   }
 }
 
+// The record's and the rules' buttons, a finger's size on a phone held sideways.
 void PageButton(Painter& p, double x, double y, Colour face, bool lit, std::string_view word) {
-  constexpr double kW = 140, kH = 50;
+  constexpr double kW = 200, kH = 80;
   MachineButton(p, x, y, kW, kH, {face, Darker(face, 0.6), lit});
+  const double middle = y + (kH - 3) / 2;
   if (lit) {
-    Lettering(p, kFontButton, kWhite, x + kW / 2, y + 23.5, word, kInkShadow);
+    Lettering(p, kFontMenuButton, kWhite, x + kW / 2, middle, word, kInkShadow);
   } else {
-    CentredText(p, kFontButton, Rgb(150, 154, 166), x + kW / 2, y + 23.5, word);
+    CentredText(p, kFontMenuButton, Rgb(150, 154, 166), x + kW / 2, middle, word);
   }
+}
+
+void Felt(Painter& p, double x, double y, double w, double h) {
+  p.VerticalGradient(x, y, w, h, Rgb(10, 60, 44), Rgb(2, 22, 16));
 }
 
 }  // namespace
@@ -130,7 +137,7 @@ void PaintMenuHelp(Painter& p, int, double x, double y) {
 }
 
 void PaintPageBackground(Painter& p, int, double x, double y) {
-  p.VerticalGradient(x, y, 960, 640, Rgb(10, 60, 44), Rgb(2, 22, 16));
+  Felt(p, x, y, 960, 640);
   // The felt's weave: faint diagonal bands.
   for (int i = -16; i < 24; ++i) {
     const double x0 = x + i * 60;
@@ -152,6 +159,10 @@ void PaintPageNext(Painter& p, int frame, double x, double y) {
 
 void PaintPagePrevious(Painter& p, int frame, double x, double y) {
   PageButton(p, x, y, Rgb(30, 110, 200), frame == 0, "\u25c0 PREVIOUS");
+}
+
+void PaintPageSurround(Painter& p, const Box& area) {
+  Felt(p, area.left, area.top, area.right - area.left, area.bottom - area.top);
 }
 
 void PaintPageGame(Painter& p, int, double x, double y) {

@@ -65,10 +65,10 @@ namespace velmora {
   X(sMenuRecord, 150, 80, 0, 0, 1)                      \
   X(sMenuHelp, 150, 80, 0, 0, 1)                        \
   X(sPageBackground, 960, 640, 0, 0, 1)                 \
-  X(sPageBack, 140, 50, 0, 0, 1)                        \
-  X(sPageNext, 140, 50, 0, 0, 2)                        \
-  X(sPagePrevious, 140, 50, 0, 0, 2)                    \
-  X(sPageGame, 140, 50, 0, 0, 1)                        \
+  X(sPageBack, 200, 80, 0, 0, 1)                        \
+  X(sPageNext, 200, 80, 0, 0, 2)                        \
+  X(sPagePrevious, 200, 80, 0, 0, 2)                    \
+  X(sPageGame, 200, 80, 0, 0, 1)                        \
   /* the controls' finger-sized forms */                \
   X(sDealSpinLarge, 176, 96, 0, 0, 8)                   \
   X(sDrawSpinLarge, 176, 96, 0, 0, 2)                   \

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/fonts.h"
+#include "art/paint.h"
 #include "art/paint_kit.h"
 #include "screens/kit.h"
 #include "screens/screens.h"
@@ -13,7 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kControllerName = "PageController";
-constexpr double kButtonRow = 578;
 constexpr Colour kTitleGold = Rgb(255, 214, 80);
 
 class PageController : public Object {
@@ -31,7 +31,7 @@ class PageController : public Object {
   void OnDraw(Engine& e, Painter& p) override {
     Lettering(p, kFontTitle, kTitleGold, 480, 40, book_.title);
     if (pages() > 1)
-      CentredText(p, kFontButton, Rgb(190, 210, 200), 480, 612,
+      CentredText(p, kFontButton, Rgb(190, 210, 200), 860, 40,
                   "PAGE " + std::to_string(page_ + 1) + " OF " + std::to_string(pages()));
     book_.pages[page_](e, p);
   }
@@ -83,9 +83,13 @@ class PageBack : public Object {
 void BuildPageBook(Engine& e, const PageBook& book) {
   e.Create<PlainObject>(0, 0, "PageBackground", sPageBackground, 100);
   e.Create<PageController>(0, 0, book);
-  e.Create<PageTurn>(30, kButtonRow, "PagePrevious", sPagePrevious, -1);
-  e.Create<PageBack>(410, kButtonRow);
-  e.Create<PageTurn>(790, kButtonRow, "PageNext", sPageNext, 1);
+  e.Create<PageTurn>(kPageButtonPlaces[0], kPageButtonRow, "PagePrevious", sPagePrevious, -1);
+  e.Create<PageBack>(kPageButtonPlaces[1], kPageButtonRow);
+  e.Create<PageTurn>(kPageButtonPlaces[3], kPageButtonRow, "PageNext", sPageNext, 1);
+}
+
+void PageBookBackdrop(Engine& e, Painter& painter) {
+  if (e.view().Extended()) PaintPageSurround(painter, e.view().area);
 }
 
 int OpenPage(const Engine& e) {

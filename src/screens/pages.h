@@ -19,6 +19,14 @@ struct PageBook {
 // The book's objects: the board, its controller and the three buttons.
 void BuildPageBook(Engine& e, const PageBook& book);
 
+// What a view shows around the book's screen.
+void PageBookBackdrop(Engine& e, Painter& painter);
+
+// Where the book's buttons stand, left to right in one row under the page; the third place
+// is free for a button of the book's own.
+inline constexpr double kPageButtonRow = 552;
+inline constexpr double kPageButtonPlaces[] = {20, 260, 500, 740};
+
 // The page the book stands open at (0 ..), or -1 when no book is open.
 int OpenPage(const Engine& e);
 

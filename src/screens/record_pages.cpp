@@ -164,19 +164,21 @@ void EndingsPage(Engine& e, Painter& p) {
   const auto* chooser = static_cast<const RecordGame*>(e.Find("RecordGame"));
   const EndingsChart chart = MakeEndingsChart(g, chooser != nullptr ? chooser->pokertype : 1);
   Heading(p, 90, "HOW YOUR LINES ENDED: " + std::string(GameName(chart.pokertype)));
-  CentredText(p, kFontLabel, kCaption, 480, 114,
-              "YOUR " + NumberText(chart.lines) + " LINES (GOLD) AGAINST PERFECT PLAY AT " +
-                  NumberText(chart.bpl) + " A LINE (GREEN), YOUR MOST PLAYED BET");
+  // Perfect play at the bet the player has played most lines at.
+  CentredText(p, kFontLabel, kPlayerBar, 300, 120,
+              "GOLD: YOUR " + NumberText(chart.lines) + " LINES");
+  CentredText(p, kFontLabel, kPerfectBar, 660, 120,
+              "GREEN: PERFECT PLAY AT " + NumberText(chart.bpl) + " A LINE");
   constexpr double kNameX = 150, kBarLeft = 270, kBarWidth = 420, kYouX = 765, kPerfectX = 880;
-  CentredText(p, kFontLabel, kPlayerBar, kYouX, 138, "YOU");
-  CentredText(p, kFontLabel, kPerfectBar, kPerfectX, 138, "PERFECT");
+  CentredText(p, kFontLabel, kPlayerBar, kYouX, 150, "YOU");
+  CentredText(p, kFontLabel, kPerfectBar, kPerfectX, 150, "PERFECT");
   constexpr double kDecades = 5;  // the scale runs from 0.001% to 100%
   auto bar = [&](double share) {
     if (share <= 0) return 0.0;
     return std::clamp((std::log10(share) + kDecades) / kDecades, 0.02, 1.0) * kBarWidth;
   };
-  const double pitch = chart.rows.size() > 10 ? 29 : 38;
-  double y = 164;
+  const double pitch = chart.rows.size() > 10 ? 26.5 : 36;
+  double y = 180;
   for (const EndingRow& row : chart.rows) {
     CentredText(p, kFontButton, kWhite, kNameX, y, row.name);
     p.FillRoundRect(kBarLeft, y - 9, kBarWidth, 18, 3, kBlack, 0.3);
@@ -196,13 +198,13 @@ constexpr PageBook kRecordBook{"MY RECORD", kRecordPages};
 
 void BuildRecordScreen(Engine& e) {
   BuildPageBook(e, kRecordBook);
-  e.Create<RecordGame>(600, 578);
+  e.Create<RecordGame>(kPageButtonPlaces[2], kPageButtonRow);
 }
 
 }  // namespace
 
 const Screen& RecordScreen() {
-  static const Screen screen{"PlayerRecord", BuildRecordScreen};
+  static const Screen screen{"PlayerRecord", BuildRecordScreen, nullptr, PageBookBackdrop};
   return screen;
 }
 

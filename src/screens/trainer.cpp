@@ -68,14 +68,15 @@ class TrainerAdvice : public Object {
     }
   }
 
+  // The one line of advice, in two rows broken after its dash: at a size a phone can read
+  // it is wider than the cards.
   void OnDraw(Engine&, Painter& p) override {
-    constexpr double kTop = 226, kHeight = 48;
-    p.FillRoundRect(210, kTop, 658, kHeight, 10, Rgb(8, 12, 30), 0.88);
+    constexpr double kTop = 216, kHeight = 68;
+    p.FillRoundRect(210, kTop, 658, kHeight, 10, Rgb(8, 12, 30), 0.9);
     p.StrokeRoundRect(210.5, kTop + 0.5, 657, kHeight - 1, 10, 2, Rgb(60, 230, 110));
-    CentredText(
-        p, kFontLabel, Rgb(255, 226, 80), 540, kTop + 16,
-        "BEST HOLD IS WORTH " + CreditsText(more_) + " MORE \u2014 DRAW AGAIN TO KEEP YOURS");
-    CentredText(p, kFontTiny, kWhite, 540, kTop + 34, "THE BEST HOLD IS MARKED ON LINE 1");
+    CentredText(p, kFontLabel, Rgb(255, 226, 80), 539, kTop + 21,
+                "BEST HOLD IS WORTH " + CreditsText(more_) + " MORE \u2014");
+    CentredText(p, kFontLabel, kWhite, 539, kTop + 47, "DRAW AGAIN TO KEEP YOURS");
   }
 
  private:
