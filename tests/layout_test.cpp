@@ -9,6 +9,7 @@
 #include "art/pictures.h"
 #include "drive_fixture.h"
 #include "game.h"
+#include "screen_texts.h"
 #include "screens/game_layout.h"
 
 namespace velmora {
@@ -128,6 +129,33 @@ TEST(LayoutBadges, EachBadgeFallsOntoItsStopperAfterTheFirstCardAndRestsClearOfT
       }
       for (const Box& other : placeBoxes)
         EXPECT_FALSE(rest.Overlaps(other)) << "at rest " << Text(rest) << " over " << Text(other);
+    }
+  }
+}
+
+// The texts the table writes stand clear of every control, at the end of a hand that shows
+// them all: three lines paid at 10 a line, each with its "NEXT" "HAND" mark. By design the
+// win labels lie over the cards, and the balance and "GAME OVER" on the credit panel, the
+// control that toggles the balance.
+TEST(LayoutTexts, NoControlCoversATextOfTheTable) {
+  for (const char* view : {"", "view 844 390\n", "view 820 1180\n", "view 1320 540\n"}) {
+    SCOPED_TRACE(view);
+    DriveSteps steps;
+    steps.Run(std::string(view) +
+              "start\ntap PokerJOB\nframes 2\ntap BetMax\nframes 2\ncards 13 26 39 12 25\n"
+              "tap DealSpin\nuntil stopped = 6\ntap AllCards6\ntap AllCards7\ntap AllCards8\n"
+              "tap AllCards9\ntap AllCards10\nframes 1\ntap DealSpin\nuntil gameover = 1\n"
+              "frames 2\n");
+    ASSERT_TRUE(steps.ok()) << steps.errors();
+    ASSERT_TRUE(testing_screens::Drawn(steps, "NEXT"));
+    const Engine& e = steps.session().game()->engine;
+    for (const testing_screens::Shown& t : testing_screens::Texts(steps)) {
+      if (t.text == "GAME OVER" || t.y == 516) continue;  // on the credit panel
+      const Box text = testing_screens::TextBox(t.font, t.x, t.y, t.text);
+      e.ForEach([&](const Object& o) {
+        if (!o.takesTaps || o.name == "BlankCredit" || o.name.starts_with("AllCards")) return;
+        EXPECT_FALSE(o.GetBox().Overlaps(text)) << o.name << " covers " << t;
+      });
     }
   }
 }

@@ -90,8 +90,9 @@ constexpr Cell kInside[] = {
     {Kind::Denomination, 4, 886, 282},
     {Kind::Denomination, 5, 886, 350},
     {Kind::Denomination, 6, 886, 418},
-    // The sound switch in the corner above the line marks, clear of the cards and the badges.
-    {Kind::SoundSwitch, 0, 14, 4},
+    // The sound switch between the tags of lines 3 and 2, clear of the cards, of the badges'
+    // column and of line 3's "NEXT" "HAND" mark in the corner.
+    {Kind::SoundSwitch, 0, 14, 112},
 };
 
 // Beside the screen: columns 0 and 1 are the left strip (outer, inner), 2 and 3 the right
