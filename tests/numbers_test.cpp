@@ -11,9 +11,21 @@ TEST(NumberText, ShowsWholeValuesBareAndOthersWithTwoDecimals) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{500, "500"},      {-12, "-12"},  {12.5, "12.50"},    {0.67, "0.67"},
-               {-0.01, "-0.01"},  {-0.001, "0"}, {0.666666, "0.67"}, {-0.0, "0"},
-               {49.999999, "50"}, {2.5, "2.50"}};
+  } cases[] = {{500, "500"},
+               {-12, "-12"},
+               {12.5, "12.50"},
+               {0.67, "0.67"},
+               {-0.01, "-0.01"},
+               {-0.001, "0"},
+               {0.666666, "0.67"},
+               {-0.0, "0"},
+               {49.999999, "50"},
+               {2.5, "2.50"},
+               // The largest figures a save file can give the game still read exactly.
+               {9999999999.99, "9999999999.99"},
+               {-9999999999.99, "-9999999999.99"},
+               {9999999999, "9999999999"},
+               {1234567890.05, "1234567890.05"}};
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
