@@ -1,5 +1,7 @@
 #include "rules/perfect_endings.h"
 
+#include "play/game_type_count.h"
+
 namespace velmora {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // By game type 1..3 and bet slot (bet per line 1, 2, 3, 4, 5, 10): the share of deals whose
 // best hold ends in each category 0..14, as velmora-analyze --csv works them out over every
 // deal. The rules' tests work them out afresh and compare.
-constexpr double kShares[4][6][kHandCategories] = {
+constexpr double kShares[kGameTypeCount + 1][6][kHandCategories] = {
     {},
     {
         {0.545742205508, 0.000019424604, 0.000105910022, 0.002363246638, 0.011502654781,
@@ -74,7 +76,7 @@ constexpr double kShares[4][6][kHandCategories] = {
 }  // namespace
 
 double PerfectPlayShare(int pokertype, int betSlot, int category) {
-  if (pokertype < 1 || pokertype > 3 || betSlot < 0 || betSlot >= 6 || category < 0 ||
+  if (pokertype < 1 || pokertype > kGameTypeCount || betSlot < 0 || betSlot >= 6 || category < 0 ||
       category >= kHandCategories)
     return 0;
   return kShares[pokertype][betSlot][category];

@@ -152,7 +152,7 @@ class RecordGame : public Object {
   void OnTap(Engine& e) override {
     if (OpenPage(e) != 2) return;
     PlaySound(e, MenuSelect);
-    pokertype = pokertype % 3 + 1;
+    pokertype = pokertype % kGameTypeCount + 1;
   }
   int pokertype = 1;
 };

@@ -419,7 +419,7 @@ int RunWriteTable(const Options& options) {
       "namespace {\n\n"
       "// clang-format off\n"
       "constexpr StoredChain kChains[] = {\n");
-  for (int pokertype = 1; pokertype <= 3; ++pokertype) {
+  for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
     PrepareTables(tables, pokertype, progress);
     for (int bpl : {5, 10})
       for (int lines = 1; lines <= 3; ++lines) {
