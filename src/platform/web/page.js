@@ -74,6 +74,11 @@
     else history.back();
   }
 
+  // The loading picture's bar (index.html), when the page has one.
+  function progress(fraction, text) {
+    if (Module.velmoraProgress) Module.velmoraProgress(fraction, text);
+  }
+
   function mark(name) {
     if (performance.mark) performance.mark(name);
   }
@@ -102,6 +107,9 @@
   Module.velmoraFirstFrame = function () {
     firstFrameMs = performance.now();
     mark('velmora-first-frame');
+    // The loading picture gives way to the game's own first frame.
+    progress(1);
+    root.classList.add('running');
   };
 
   Module.velmoraScreenChanged = function (onMainMenu) {
@@ -207,6 +215,7 @@
   var ready = function () {
     runtimeReady = true;
     mark('velmora-ready');
+    progress(0.95);
     begin();
   };
   if (runtimeInitialized) ready();
