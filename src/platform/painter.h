@@ -27,6 +27,8 @@ class Painter {
   virtual ~Painter() = default;
 
   virtual void BeginFrame() {}
+  // Drawing over the frame already painted (an advert above the game), until EndFrame.
+  virtual void BeginOverlay() {}
   virtual void EndFrame() {}
 
   // Shapes. `alpha` is opacity 0..1.

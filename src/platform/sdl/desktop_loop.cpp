@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/kit/advert_router.h"
 #include "platform/kit/frame_clock.h"
 #include "platform/sdl/desktop_session.h"
 #include "platform/sdl/desktop_time.h"
@@ -24,10 +25,9 @@ struct LoopState {
   DesktopSession& session;
   ScreenMap map;
   bool quit = false;
+  AdvertRouter router{session.house()};
   // The window's picture is stale (a new size, uncovered) and must be painted again.
   bool repaint = false;
-  // An advert stood over the last frame painted: the frame after it paints the game whole.
-  bool advertOver = false;
 };
 
 void Refit(LoopState& loop) {
@@ -39,18 +39,16 @@ void Refit(LoopState& loop) {
   loop.session.ShowIn(map);
   loop.repaint = true;
 }
+
 // While a house advert stands over the game, every tap, key and back press is the advert's:
 // none of them may reach the game underneath.
-bool GivenToAdvert(const InputAction& action, DesktopSession& session) {
-  HouseAdService* house = session.house();
-  if (house == nullptr || !house->Showing()) return false;
+bool GivenToAdvert(const InputAction& action, AdvertRouter& router) {
+  if (!router.Showing()) return false;
   switch (action.kind) {
     case InputAction::Kind::kTap:
-      house->Tap(action.x, action.y);
-      return true;
+      return router.Tap(action.x, action.y);
     case InputAction::Kind::kBack:
-      house->Back();
-      return true;
+      return router.Back();
     case InputAction::Kind::kTapObject:
       return true;
     default:
@@ -69,43 +67,20 @@ void Pump(LoopState& loop) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
       loop.repaint = true;
     const InputAction action = ReadInput(event, loop.map);
-    if (GivenToAdvert(action, loop.session)) continue;
+    if (GivenToAdvert(action, loop.router)) continue;
     if (ApplyInput(action, loop.session.game().engine)) loop.quit = true;
   }
 }
 
-void DrawAdvert(DesktopSession& session) {
-  session.painter().BeginOverlay();
-  session.house()->Draw(session.painter());
-  session.painter().EndFrame();
-}
-
-bool AdvertShowing(DesktopSession& session) {
-  const HouseAdService* house = session.house();
-  return house != nullptr && house->Showing();
-}
-
-// Runs one game frame; true when the renderer now holds a new picture to show. The game
-// paints only a frame that differs from the last one painted; a shown advert stands over
-// it, and the game's frames go on under the advert.
+// Runs one game frame; true when the renderer now holds a new picture to show.
 bool StepFrame(LoopState& loop) {
-  Engine& engine = loop.session.game().engine;
-  engine.Frame();
-  const bool advert = AdvertShowing(loop.session);
-  bool painted = engine.FrameChanged();
-  if (advert || loop.advertOver) {
-    if (!painted) engine.Redraw();
-    if (advert) DrawAdvert(loop.session);
-    painted = true;
-  }
-  loop.advertOver = advert;
-  return painted;
+  loop.session.game().Frame();
+  return loop.router.AfterFrame(loop.session.game().engine, loop.session.painter());
 }
 
 // The last frame painted once more, with the advert over it if one shows.
 void Repaint(LoopState& loop) {
-  loop.session.game().engine.Redraw();
-  if (AdvertShowing(loop.session)) DrawAdvert(loop.session);
+  loop.router.Repaint(loop.session.game().engine, loop.session.painter());
   loop.repaint = false;
 }
 

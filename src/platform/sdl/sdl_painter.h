@@ -45,8 +45,7 @@ class SdlPainter : public Painter {
 
   // A frame starts on a black output, the bars beside the game screen included.
   void BeginFrame() override;
-  // Drawing over the frame already painted (an advert above the game), until EndFrame.
-  void BeginOverlay();
+  void BeginOverlay() override;
   void EndFrame() override;
   void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
                      double alpha = 1) override;

@@ -49,21 +49,9 @@ bool WebSession::OnMainMenu() const {
   return game_.engine.screen() == &MainMenu();
 }
 
-void WebSession::DrawAdvert() {
-  // The advert stands above the game, which goes on underneath.
-  if (ads_.Showing()) ads_.Draw(painter_);
-}
-
 void WebSession::StepFrame() {
   game_.Frame();
-  // An unchanged frame does no canvas work at all, unless an advert stands over it or has
-  // just gone from over it.
-  const bool advert = ads_.Showing();
-  if (advert || advertOver_) {
-    if (!game_.engine.FrameChanged()) game_.engine.Redraw();
-    DrawAdvert();
-  }
-  advertOver_ = advert;
+  router_.AfterFrame(game_.engine, painter_);
 }
 
 bool WebSession::AnimationFrame(double nowMs) {
@@ -121,8 +109,7 @@ void WebSession::SetView(double width, double height, double pixelRatio) {
   painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio));
   // A resized canvas is blank until it is drawn again.
   if (!drawn_) return;
-  game_.engine.Redraw();
-  DrawAdvert();
+  router_.Repaint(game_.engine, painter_);
 }
 
 void WebSession::TapAt(double cssX, double cssY) {
@@ -132,15 +119,12 @@ void WebSession::TapAt(double cssX, double cssY) {
 
 void WebSession::Tap(double x, double y) {
   if (!view_.area.Contains(x, y)) return;
-  if (ads_.Showing()) {
-    ads_.Tap(x, y);
-    return;
-  }
+  if (router_.Tap(x, y)) return;
   game_.engine.QueueTap(x, y);
 }
 
 bool WebSession::Back() {
-  if (ads_.Back()) return true;
+  if (router_.Back()) return true;
   if (OnMainMenu()) return false;
   game_.engine.QueueBack();
   return true;

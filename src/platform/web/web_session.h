@@ -9,6 +9,7 @@
 #include "ads/house_ads.h"
 #include "game.h"
 #include "platform/host.h"
+#include "platform/kit/advert_router.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/simple_ini_store.h"
@@ -55,7 +56,6 @@ class WebSession : public Host {
   void Quit() override { quit_ = true; }
 
  private:
-  void DrawAdvert();
   void StepFrame();
   void GetReady(double deadlineMs);
 
@@ -64,6 +64,7 @@ class WebSession : public Host {
   SystemRandom random_;
   SimpleIniStore ini_;
   HouseAdService ads_;
+  AdvertRouter router_{&ads_};
   Platform platform_;
   Game game_;
   View view_;
@@ -71,8 +72,6 @@ class WebSession : public Host {
   bool paused_ = false;
   bool quit_ = false;
   bool drawn_ = false;
-  // An advert stood over the last frame painted.
-  bool advertOver_ = false;
   long frames_ = 0;
   const Screen* lastScreen_ = nullptr;
   int nextPicture_ = 0;

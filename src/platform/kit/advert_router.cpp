@@ -1,0 +1,39 @@
+#include "platform/kit/advert_router.h"
+
+namespace velmora {
+
+bool AdvertRouter::Tap(double x, double y) {
+  if (!Showing()) return false;
+  house_->Tap(x, y);
+  return true;
+}
+
+bool AdvertRouter::Back() {
+  return house_ != nullptr && house_->Back();
+}
+
+bool AdvertRouter::AfterFrame(Engine& engine, Painter& painter) {
+  const bool advert = Showing();
+  bool painted = engine.FrameChanged();
+  if (advert || over_) {
+    // An unchanged game frame was not painted, and the advert's old picture is over it.
+    if (!painted) engine.Redraw();
+    if (advert) Draw(painter);
+    painted = true;
+  }
+  over_ = advert;
+  return painted;
+}
+
+void AdvertRouter::Repaint(Engine& engine, Painter& painter) {
+  engine.Redraw();
+  if (Showing()) Draw(painter);
+}
+
+void AdvertRouter::Draw(Painter& painter) const {
+  painter.BeginOverlay();
+  house_->Draw(painter);
+  painter.EndFrame();
+}
+
+}  // namespace velmora
