@@ -43,9 +43,10 @@ async function until(page, test) {
 async function tap(page, name) {
   const state = await inspect(page);
   const [left, top, right, bottom] = state.objects.find((o) => o.name === name).box;
+  // Placed in the viewport as the game's view places the screen.
   const box = await page.locator('#screen').boundingBox();
-  await page.touchscreen.tap(box.x + ((left + right) / 2) * box.width / 960,
-                             box.y + ((top + bottom) / 2) * box.height / 640);
+  await page.touchscreen.tap(box.x + ((left + right) / 2) * state.view.scale + state.view.left,
+                             box.y + ((top + bottom) / 2) * state.view.scale + state.view.top);
 }
 
 async function open(browser) {

@@ -67,9 +67,10 @@ async function tap(page, name) {
   const object = state.objects.find((o) => o.name === name);
   assert.ok(object, `no ${name} on the ${state.screen} screen`);
   const [left, top, right, bottom] = object.box;
+  // Placed in the viewport as the game's view places the screen.
   const box = await page.locator('#screen').boundingBox();
-  await page.touchscreen.tap(box.x + (((left + right) / 2) * box.width) / 960,
-                             box.y + (((top + bottom) / 2) * box.height) / 640);
+  await page.touchscreen.tap(box.x + ((left + right) / 2) * state.view.scale + state.view.left,
+                             box.y + ((top + bottom) / 2) * state.view.scale + state.view.top);
 }
 
 const soundsStarted = (page) => page.evaluate(() => window.soundsStarted);
