@@ -119,11 +119,18 @@ class LongRun {
     return Agree();
   }
 
+  // The balance in whole credits, from the books' cents: halves away from zero.
+  static double CreditsOf(std::int64_t cents, double denom2) {
+    const std::int64_t perCredit = std::llround(denom2 * 100);
+    const std::int64_t magnitude = (2 * (cents < 0 ? -cents : cents) + perCredit) / (2 * perCredit);
+    return static_cast<double>(cents < 0 ? -magnitude : magnitude);
+  }
+
   // Every figure in memory against the books.
   bool Agree() {
     GlobalState& g = t_.g();
     return Same("credit", g.credit, Dollars(books_.balance)) &&
-           Same("credits", g.credits, std::round(g.credit / g.denom2)) &&
+           Same("credits", g.credits, CreditsOf(books_.balance, g.denom2)) &&
            Same("overall", g.overall, Dollars(books_.overall)) &&
            Same("jacksorbetter", g.jacksorbetter, Dollars(books_.perGame[1])) &&
            Same("doubledoublebonus", g.doubledoublebonus, Dollars(books_.perGame[2])) &&

@@ -129,9 +129,10 @@ void DealSpin::OnTimer(Engine& e, int timer) {
       if (g.drawwin1 != 0) {
         PlaySound(e, InitialDrawWin);
         InitialWinCalcs(g);
-        // Announced only while the player can still hold: a DRAW in the frame before the
-        // preview has already thrown the dealt hand away.
-        if (g.stopped == stopped::kHolding) ShowDealtWinner(e);
+        // Announced only while the player can still hold and has held nothing yet: a DRAW in
+        // the frame before the preview has already thrown the dealt hand away, and a hold
+        // tapped in the first frame of holding has already taken the announcement down.
+        if (g.stopped == stopped::kHolding && HeldCount(g) == 0) ShowDealtWinner(e);
       }
       break;
     case kAdvertPacing:

@@ -16,7 +16,20 @@ double RoundCents(double dollars) {
 }
 
 void UpdateCredits(GlobalState& g) {
-  g.credits = std::round(g.credit / g.denom2);
+  // In whole cents, so that a balance an exact half credit over a whole one always rounds
+  // up: in doubles $500.15 / 0.1 falls just short of 5001.5 while $500.25 / 0.1 is 5002.5.
+  if (!(std::fabs(g.credit) < 1e15) || !(g.denom2 > 0)) {
+    g.credits = std::round(g.credit / g.denom2);
+    return;
+  }
+  const long long cents = std::llround(g.credit * 100);
+  const long long perCredit = std::llround(g.denom2 * 100);
+  if (perCredit <= 0) {
+    g.credits = std::round(g.credit / g.denom2);
+    return;
+  }
+  const long long magnitude = (2 * std::llabs(cents) + perCredit) / (2 * perCredit);
+  g.credits = static_cast<double>(cents < 0 ? -magnitude : magnitude);
 }
 
 std::string NumberText(double value) {

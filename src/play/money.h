@@ -17,7 +17,8 @@ inline void AddMoney(double& field, double dollars) {
 }
 
 // The balance in whole credits at the table's dollar value, kept in `credits` for the
-// read-out: `credit` / `denom2` to the nearest whole number.
+// read-out: `credit` / `denom2` to the nearest whole number, halves away from zero, worked
+// out in whole cents.
 void UpdateCredits(GlobalState& g);
 
 // A number as the screen shows it: rounded to two decimals; a whole value without decimals
