@@ -65,6 +65,20 @@ void PaintTableFelt(Painter& p, int, double x, double y) {
   p.VerticalGradient(x, y + 580, 960, 60, Rgb(16, 18, 30), Rgb(4, 4, 10));
   p.VerticalGradient(x, y + 579, 960, 1.5, Rgb(200, 160, 60), Rgb(150, 110, 30));
   for (const Window& w : kWindows) Recess(p, x + w.cx - w.w / 2, y + w.top, w.w, w.h, 6);
+  // Each caption ends just left of its window: "LINES" level with the figure, "BET" over
+  // "LINE" for the bet per line, in the room between the two windows.
+  const Colour caption = Rgb(170, 196, 240);
+  const Window& lines = kWindows[1];
+  const Window& perLine = kWindows[2];
+  const auto endingAt = [](double right, std::string_view text) {
+    return right - EstimatedWidth(kFontTiny, text) / 2;
+  };
+  const double linesLeft = lines.cx - lines.w / 2 - 4;
+  const double perLineLeft = perLine.cx - perLine.w / 2 - 4;
+  CentredText(p, kFontTiny, caption, x + endingAt(linesLeft, "LINES"), y + lines.top + lines.h / 2,
+              "LINES");
+  CentredText(p, kFontTiny, caption, x + endingAt(perLineLeft, "LINE"), y + lines.top + 1, "BET");
+  CentredText(p, kFontTiny, caption, x + endingAt(perLineLeft, "LINE"), y + lines.top + 20, "LINE");
 }
 
 void PaintTableSurround(Painter& p, const Box& area) {

@@ -43,6 +43,18 @@ void DrawList::Text(int font, Colour c, double x, double y, std::string_view tex
       {Kind::kText, at, static_cast<int>(text.size()), c, static_cast<Colour>(font), {x, y}});
 }
 
+void DrawList::FittedText(int font, Colour c, double x, double y, std::string_view text,
+                          double width) {
+  const int at = static_cast<int>(chars_.size());
+  chars_.append(text);
+  ops_.push_back({Kind::kFittedText,
+                  at,
+                  static_cast<int>(text.size()),
+                  c,
+                  static_cast<Colour>(font),
+                  {x, y, width}});
+}
+
 void DrawList::Picture(int picture, int frame, double x, double y) {
   ops_.push_back({Kind::kPicture, picture, frame, 0, 0, {x, y}});
 }
@@ -74,6 +86,10 @@ void DrawList::ReplayInto(Painter& painter) const {
       case Kind::kText:
         painter.Text(static_cast<int>(op.c2), op.c1, v[0], v[1],
                      std::string_view(chars_).substr(op.a, op.b));
+        break;
+      case Kind::kFittedText:
+        painter.FittedText(static_cast<int>(op.c2), op.c1, v[0], v[1],
+                           std::string_view(chars_).substr(op.a, op.b), v[2]);
         break;
       case Kind::kPicture:
         painter.Picture(op.a, op.b, v[0], v[1]);

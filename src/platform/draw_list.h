@@ -23,6 +23,8 @@ class DrawList : public Painter {
   void FillPolygon(const Point* points, int count, Colour c, double alpha = 1) override;
   void VerticalGradient(double x, double y, double w, double h, Colour top, Colour bottom) override;
   void Text(int font, Colour c, double x, double y, std::string_view text) override;
+  void FittedText(int font, Colour c, double x, double y, std::string_view text,
+                  double width) override;
   void Picture(int picture, int frame, double x, double y) override;
 
   void Clear();
@@ -44,6 +46,7 @@ class DrawList : public Painter {
     kFillPolygon,
     kGradient,
     kText,
+    kFittedText,
     kPicture,
   };
   // Every primitive in one shape: its numbers, and for texts and polygons where their

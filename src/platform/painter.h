@@ -43,6 +43,14 @@ class Painter {
 
   // Text in one of four numbered fonts, centred on x with its top edge at y.
   virtual void Text(int font, Colour c, double x, double y, std::string_view text) = 0;
+  // The same text, shrunk as a whole about the middle of its capitals if it would run wider
+  // than `width`: a read-out that must stay inside its panel whatever figure it shows. A
+  // painter that cannot measure text draws it as it is.
+  virtual void FittedText(int font, Colour c, double x, double y, std::string_view text,
+                          double width) {
+    (void)width;
+    Text(font, c, x, y, text);
+  }
 
   // One frame of a game picture with its top-left corner at (x, y). Hosts that can cache
   // pictures do; the others paint it from primitives every time.

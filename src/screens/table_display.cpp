@@ -17,12 +17,17 @@ struct TextSpot {
   Colour colour;
   double x;
   double y;
+  // The width of the panel or window the text stands in: every figure the game can hold is
+  // shrunk to fit inside it, never cut. 0 for texts that always fit.
+  double fit = 0;
 };
 
-constexpr TextSpot kDenominationSpot{kFontReadout, kGreen, 760, 519};
-constexpr TextSpot kBalanceSpot{kFontBalance, kYellow, 878, 516};
-constexpr TextSpot kBetSpot{kFontReadout, kYellow, 199, 519};
-constexpr TextSpot kWinSpot{kFontReadout, kYellow, 79, 519};
+// The panels' insides: the balance panel is 156 wide, the win and bet panels 110, the
+// denomination window 76, the lines and bet-per-line windows 60, less a rim each side.
+constexpr TextSpot kDenominationSpot{kFontReadout, kGreen, 760, 519, 70};
+constexpr TextSpot kBalanceSpot{kFontBalance, kYellow, 878, 516, 144};
+constexpr TextSpot kBetSpot{kFontReadout, kYellow, 199, 519, 98};
+constexpr TextSpot kWinSpot{kFontReadout, kYellow, 79, 519, 98};
 constexpr TextSpot kLinesSpot{kFontReadout, kYellow, 634, 556};
 constexpr TextSpot kBplSpot{kFontReadout, kYellow, 764, 556};
 constexpr TextSpot kGameNameSpot{kFontGameName, kWhite, 360, 560};
@@ -50,7 +55,11 @@ constexpr double kLineTagBelowLineTop = 76;
 constexpr Colour kIdleMultiplier = 0xb8a088;
 
 void Put(Painter& painter, const TextSpot& at, const std::string& text, double below = 0) {
-  painter.Text(at.font, at.colour, at.x, at.y + below, text);
+  if (at.fit > 0) {
+    painter.FittedText(at.font, at.colour, at.x, at.y + below, text, at.fit);
+  } else {
+    painter.Text(at.font, at.colour, at.x, at.y + below, text);
+  }
 }
 
 std::string DenominationText(double denom) {

@@ -11,6 +11,9 @@ namespace velmora {
 
 namespace {
 
+// The window of the label picture the pay is written in.
+constexpr double kPayWindowWidth = 236 - 22;
+
 struct LabelKind {
   std::string_view name;
   PictureId picture;
@@ -38,7 +41,8 @@ class WinLabel : public Object {
     const double pay = (line_ == 1 && g.stopped == stopped::kHolding) ? g.tempwin : g.*f.amount;
     const std::string text =
         NumberText(g.*f.multi) + " x " + NumberText(g.*f.payout) + " = " + NumberText(pay);
-    painter.Text(2, kYellow, x, y - 6, text);
+    // Inside the label's window, whatever the pay: 12 x 4000 = 48000 is shrunk to fit.
+    painter.FittedText(2, kYellow, x, y - 6, text, kPayWindowWidth);
   }
 
  private:

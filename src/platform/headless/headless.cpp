@@ -62,6 +62,12 @@ void HeadlessPainter::Text(int font, Colour c, double x, double y, std::string_v
   if (log != nullptr) current_.append(text).append("\n");
 }
 
+void HeadlessPainter::FittedText(int font, Colour c, double x, double y, std::string_view text,
+                                 double width) {
+  Text(font, c, x, y, text);
+  texts.back().fit = width;
+}
+
 void HeadlessPainter::Picture(int picture, int frame, double x, double y) {
   ++pictures;
   Note("picture", {static_cast<double>(picture), static_cast<double>(frame), x, y});

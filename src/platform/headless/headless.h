@@ -26,6 +26,7 @@ struct DrawnText {
   int font;
   Colour colour;
   std::string text;
+  double fit = 0;  // the width a fitted read-out is shrunk into; 0 for any other text
 };
 
 // One frame as painted, every primitive with all its numbers, for tests that compare frames.
@@ -48,6 +49,8 @@ class HeadlessPainter : public Painter {
   void FillPolygon(const Point* points, int count, Colour c, double alpha) override;
   void VerticalGradient(double x, double y, double w, double h, Colour top, Colour bottom) override;
   void Text(int font, Colour c, double x, double y, std::string_view text) override;
+  void FittedText(int font, Colour c, double x, double y, std::string_view text,
+                  double width) override;
   void Picture(int picture, int frame, double x, double y) override;
 
   std::vector<DrawnText> texts;

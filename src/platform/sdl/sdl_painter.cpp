@@ -4,12 +4,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "art/fonts.h"
 #include "art/paint.h"
 #include "art/pictures.h"
 
 namespace velmora {
 
 namespace {
+
+// Where the capitals of the game's face sit below a text's top, in em (as in the fonts' own
+// placement of text).
+constexpr double kCapsMiddleBelowTop = 0.93 - 0.73 / 2;
 
 // Texts and loose shapes not drawn for this many frames may go once there are many of them:
 // a counting read-out makes a new text every frame.
@@ -417,6 +422,10 @@ void SdlPainter::Text(int font, Colour c, double x, double y, std::string_view t
     if (outside > 0) NoteClipped();
     return;
   }
+  Copy(KeptText(font, c, text), left_ + x * scale_, top_ + y * scale_);
+}
+
+SdlPainter::Kept& SdlPainter::KeptText(int font, Colour c, std::string_view text) {
   std::string key = KeyOf('t', font, c);
   key.append(text);
   auto found = texts_.find(key);
@@ -433,7 +442,27 @@ void SdlPainter::Text(int font, Colour c, double x, double y, std::string_view t
     found = texts_.emplace(std::move(key), kept).first;
   }
   found->second.used = frame_;
-  Copy(found->second, left_ + x * scale_, top_ + y * scale_);
+  return found->second;
+}
+
+void SdlPainter::FittedText(int font, Colour c, double x, double y, std::string_view text,
+                            double width) {
+  if (text.empty()) return;
+  const Kept* kept = canvas_ == nullptr ? &KeptText(font, c, text) : nullptr;
+  const double room = width * scale_;
+  if (kept == nullptr || kept->texture == nullptr || !(room > 0) || kept->width <= room) {
+    Text(font, c, x, y, text);
+    return;
+  }
+  // Shrunk as a whole about the middle of its capitals, which stays where it would stand.
+  const double shrink = room / kept->width;
+  const double middle = top_ + (y + kCapsMiddleBelowTop * FontDetails(font).pixels) * scale_;
+  const double top = top_ + y * scale_;
+  const SDL_FRect to{static_cast<float>(left_ + x * scale_ - kept->width * shrink / 2),
+                     static_cast<float>(middle - (middle - top) * shrink),
+                     static_cast<float>(kept->width * shrink),
+                     static_cast<float>(kept->height * shrink)};
+  SDL_RenderCopyF(renderer_, kept->texture, nullptr, &to);
 }
 
 }  // namespace velmora

@@ -55,6 +55,8 @@ class SdlPainter : public Painter {
   void FillPolygon(const Point* points, int count, Colour c, double alpha = 1) override;
   void VerticalGradient(double x, double y, double w, double h, Colour top, Colour bottom) override;
   void Text(int font, Colour c, double x, double y, std::string_view text) override;
+  void FittedText(int font, Colour c, double x, double y, std::string_view text,
+                  double width) override;
   void Picture(int picture, int frame, double x, double y) override;
 
  private:
@@ -95,6 +97,8 @@ class SdlPainter : public Painter {
   std::vector<Piece> Pieces(const std::vector<std::uint32_t>& argb, int width, int height);
   static void Free(Kept& kept);
   void Copy(const Kept& kept, double x, double y);
+  // The kept texture of a text run, made when first asked for.
+  Kept& KeptText(int font, Colour c, std::string_view text);
   void Forget();
   void NoteClipped();
 

@@ -8,6 +8,10 @@ var VelmoraLibrary = {
     // The baseline of a text sits this far below its top, in em: the game places text by the
     // top of the line box of its sans-serif face, whose ascent is 0.93 em.
     ascent: 0.93,
+    // The middle of the capitals below the top, in em: a shrunk read-out keeps it in place.
+    capsMiddle: 0.93 - 0.73 / 2,
+    // The texts drawn, with how much each fitted one was shrunk, while a test asks for them.
+    recording: null,
     // Kept picture frames may hold this many device pixels in all before the least recently
     // drawn ones are let go: a phone has room for only so many screens' worth.
     pixelBudget: 20e6,
@@ -110,6 +114,37 @@ var VelmoraLibrary = {
         }
       }
       if (VM.audio.state === 'suspended' && !document.hidden) VM.audio.resume().catch(function () {});
+    },
+
+    // A text centred on x with its top at y; with a width, shrunk about the middle of its
+    // capitals when it would run wider.
+    text: function (font, c, x, y, s, width) {
+      var ctx = VM.ctx();
+      // The suits are the font's own glyphs in the text's colour, never a picture-font emoji.
+      if (/[\u2660-\u2667]/.test(s)) s = s.replace(/[\u2660-\u2667]/g, '$&\ufe0e');
+      if (ctx.velmoraFont !== font) {
+        ctx.font = VM.fonts[font];
+        ctx.velmoraFont = font;
+      }
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = VM.colour(c);
+      var pixels = VM.fontPixels[font];
+      var shrink = 1;
+      if (width > 0) {
+        var wide = ctx.measureText(s).width;
+        if (wide > width) shrink = width / wide;
+      }
+      if (VM.recording !== null) VM.recording.push({font: font, text: s, x: x, y: y, shrink: shrink, width: width});
+      if (shrink === 1) {
+        ctx.fillText(s, x, y + VM.ascent * pixels);
+        return;
+      }
+      var middle = y + VM.capsMiddle * pixels;
+      ctx.save();
+      ctx.translate(x, middle);
+      ctx.scale(shrink, shrink);
+      ctx.fillText(s, 0, (y + VM.ascent * pixels) - middle);
+      ctx.restore();
     },
 
     buffer: function (sound) {
@@ -221,17 +256,12 @@ var VelmoraLibrary = {
 
   velmora_text__deps: ['$VM'],
   velmora_text: function (font, c, x, y, text, length) {
-    var ctx = VM.ctx();
-    var s = UTF8ToString(text, length);
-    // The suits are the font's own glyphs in the text's colour, never a picture-font emoji.
-    if (/[\u2660-\u2667]/.test(s)) s = s.replace(/[\u2660-\u2667]/g, '$&\ufe0e');
-    if (ctx.velmoraFont !== font) {
-      ctx.font = VM.fonts[font];
-      ctx.velmoraFont = font;
-    }
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = VM.colour(c);
-    ctx.fillText(s, x, y + VM.ascent * VM.fontPixels[font]);
+    VM.text(font, c, x, y, UTF8ToString(text, length), 0);
+  },
+
+  velmora_fitted_text__deps: ['$VM'],
+  velmora_fitted_text: function (font, c, x, y, text, length, width) {
+    VM.text(font, c, x, y, UTF8ToString(text, length), width);
   },
 
   velmora_has_picture__deps: ['$VM'],

@@ -91,6 +91,12 @@ void CanvasPainter::Text(int font, Colour c, double x, double y, std::string_vie
   velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()));
 }
 
+void CanvasPainter::FittedText(int font, Colour c, double x, double y, std::string_view text,
+                               double width) {
+  if (text.empty() || font < 0 || font >= kFontCount) return;
+  velmora_fitted_text(font, c, x, y, text.data(), static_cast<int>(text.size()), width);
+}
+
 void CanvasPainter::Picture(int picture, int frame, double x, double y) {
   if (!IsFrame(picture, frame)) return;
   if (painting_) {

@@ -30,6 +30,8 @@ class CanvasPainter : public Painter {
   void FillPolygon(const Point* points, int count, Colour c, double alpha = 1) override;
   void VerticalGradient(double x, double y, double w, double h, Colour top, Colour bottom) override;
   void Text(int font, Colour c, double x, double y, std::string_view text) override;
+  void FittedText(int font, Colour c, double x, double y, std::string_view text,
+                  double width) override;
   void Picture(int picture, int frame, double x, double y) override;
 
  private:
