@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The game in the browser: installs what is missing (Emscripten, CMake, Node.js), builds the
 # web version into build/web and serves it on http://127.0.0.1:8000 (VELMORA_WEB_PORT
-# changes the port). With --build-only it stops after the build.
+# changes the port). With --lan it serves on the local network too and says which address
+# a phone or tablet opens; with --build-only it stops after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_only=0
+lan=()
 for arg in "$@"; do
   case "$arg" in
     --build-only) build_only=1 ;;
-    *) echo "usage: scripts/web.sh [--build-only]" >&2; exit 2 ;;
+    --lan) lan=(--lan) ;;
+    *) echo "usage: scripts/web.sh [--build-only] [--lan]" >&2; exit 2 ;;
   esac
 done
 
@@ -33,4 +36,4 @@ cmake --build build/web-obj -j "$(nproc)"
 echo "The web version is in build/web"
 
 if ((build_only)); then exit 0; fi
-exec node web/serve.mjs build/web "${VELMORA_WEB_PORT:-8000}"
+exec node web/serve.mjs build/web "${VELMORA_WEB_PORT:-8000}" "${lan[@]}"

@@ -1,11 +1,13 @@
-// A small static server for the built page, on this machine only (127.0.0.1): the types the
+// A small static server for the built page, on this machine only (127.0.0.1), or with --lan
+// on every address of it so that a phone on the same network can play: the types the
 // browser insists on (WebAssembly must come as application/wasm to compile while it
 // downloads), compression as a real host would give (brotli or gzip), and revalidation so
 // that a reload after a rebuild gets the new files.
-// Usage: node serve.mjs DIR [PORT]; tests import serve() and stop it themselves.
+// Usage: node serve.mjs DIR [PORT] [--lan]; tests import serve() and stop it themselves.
 import {createHash} from 'node:crypto';
 import {readdir, readFile, stat} from 'node:fs/promises';
 import {createServer} from 'node:http';
+import {networkInterfaces} from 'node:os';
 import {extname, join, resolve, sep} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
@@ -49,7 +51,8 @@ async function load(path) {
 
 // Starts serving `root`; resolves with the server once it listens (port 0 picks a free one).
 // The files there are compressed first, so that no request waits for it.
-export async function serve(root, port = 8000) {
+// `host` is the address to listen on: this machine only unless asked for the local network.
+export async function serve(root, port = 8000, host = '127.0.0.1') {
   const base = resolve(root);
   for (const f of await readdir(base, {withFileTypes: true}))
     if (f.isFile()) await load(join(base, f.name));
@@ -99,17 +102,36 @@ export async function serve(root, port = 8000) {
   });
   return new Promise((ready, fail) => {
     server.once('error', fail);
-    server.listen(port, '127.0.0.1', () => ready(server));
+    server.listen(port, host, () => ready(server));
   });
 }
 
+// This machine's addresses on its local networks, for a phone or tablet to open.
+function networkAddresses() {
+  const out = [];
+  for (const entries of Object.values(networkInterfaces()))
+    for (const e of entries || [])
+      if (e.family === 'IPv4' && !e.internal) out.push(e.address);
+  return out;
+}
+
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [dir, port = '8000'] = process.argv.slice(2);
+  const args = process.argv.slice(2);
+  const lan = args.includes('--lan');
+  const [dir, port = '8000'] = args.filter((a) => a !== '--lan');
   if (!dir) {
-    console.error('usage: node serve.mjs DIR [PORT]');
+    console.error('usage: node serve.mjs DIR [PORT] [--lan]');
     process.exit(2);
   }
-  const server = await serve(dir, Number(port));
-  console.log(`Velmora Video Poker is being served on http://127.0.0.1:${server.address().port}/` +
-              ' (Ctrl-C stops it)');
+  const server = await serve(dir, Number(port), lan ? '0.0.0.0' : '127.0.0.1');
+  const at = server.address().port;
+  console.log(`Velmora Video Poker is being served on http://127.0.0.1:${at}/ (Ctrl-C stops it)`);
+  if (lan) {
+    const addresses = networkAddresses();
+    if (addresses.length === 0) console.log('This machine has no address on a local network.');
+    for (const a of addresses)
+      console.log(`On a phone or tablet on the same network, open http://${a}:${at}/`);
+    console.log('It plays there as it is; adding it to the home screen and playing offline need ' +
+                'https or localhost (see the README).');
+  }
 }

@@ -83,7 +83,8 @@ void PaintTableFelt(Painter& p, int, double x, double y) {
 
 void PaintTableSurround(Painter& p, const Box& area) {
   const double w = area.right - area.left, h = area.bottom - area.top;
-  p.VerticalGradient(area.left, area.top, w, h, Rgb(18, 54, 132), Rgb(6, 22, 70));
+  // The cloth carries on above the screen in the colour of its top edge, so no seam shows.
+  if (area.top < 0) p.FillRoundRect(area.left, area.top, w, -area.top, 0, Rgb(18, 54, 132));
   const Colour cabinet = Rgb(8, 14, 40), rim = Rgb(200, 160, 60);
   // The strips beside the screen are the machine's side panels, where the controls stand.
   if (area.left < 0) {

@@ -13,10 +13,12 @@ View FitView(double width, double height) {
   const double across = v.width / v.scale, down = v.height / v.scale;
   // The side that sets the scale fits exactly: no rounding leaves the screen a hair too big.
   const double sides = std::max(0.0, (across - kScreenWidth) / 2);
-  // Upright, the room goes below the screen, where a thumb reaches the controls; a little
-  // extra height on a landscape screen is shared above and below.
+  // Upright, most of the room goes below the screen, where a thumb reaches the controls, and
+  // a quarter above it, so that the table does not hang from the top edge; a little extra
+  // height on a landscape screen is shared above and below.
   const bool upright = down > across;
-  const double above = upright ? 0 : std::max(0.0, (down - kScreenHeight) / 2);
+  const double spare = std::max(0.0, down - kScreenHeight);
+  const double above = upright ? spare / 4 : spare / 2;
   v.area = {-sides, -above, kScreenWidth + sides, down - above};
   v.left = sides * v.scale;
   v.top = above * v.scale;

@@ -46,8 +46,8 @@ struct View {
 };
 
 // The screen as large as the viewport holds it. A viewport wider than the screen's shape
-// centres it between two side strips; one taller than it (a tablet held upright) puts it at
-// the top, with the room for the controls below it.
+// centres it between two side strips; one taller than it (a tablet held upright) puts it
+// near the top, with most of the room, for the controls, below it.
 View FitView(double width, double height);
 
 }  // namespace velmora

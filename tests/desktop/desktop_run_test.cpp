@@ -286,7 +286,7 @@ TEST_F(DesktopRun, ResizedTheGameFillsTheWindowAndTapsStillLand) {
     int screenX, screenY;  // a point on the game screen, just inside its edge
   } cases[] = {
       {1000, 400, 100, 200, 220, 200},  // screen 600 x 400 at x 200: strips left and right
-      {500, 700, 250, 600, 250, 200},   // screen 500 x 333 at the top: the room below
+      {500, 700, 250, 650, 250, 200},   // screen 500 x 333 at y 92: most room below
   };
   for (const auto& c : cases) {
     const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);

@@ -26,7 +26,7 @@ TEST(ScreenMap, FitsTheScreenCentredWithBarsAndMapsPointsBothWays) {
   const MapCase cases[] = {
       {"its own size", 960, 640, 960, 640, 1, 0, 0},
       {"wide window", 1200, 600, 1200, 600, 0.9375, 150, 0},
-      {"tall window: the screen on top, the room below", 960, 1000, 960, 1000, 1, 0, 0},
+      {"tall window: most of the room below the screen", 960, 1000, 960, 1000, 1, 0, 90},
       {"small display", 480, 320, 480, 320, 0.5, 0, 0},
       {"high-density display", 960, 640, 1920, 1280, 2, 0, 0},
       {"high density, wide", 1200, 600, 2400, 1200, 1.875, 300, 0},
