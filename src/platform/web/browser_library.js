@@ -134,7 +134,10 @@ var VelmoraLibrary = {
         var wide = ctx.measureText(s).width;
         if (wide > width) shrink = width / wide;
       }
-      if (VM.recording !== null) VM.recording.push({font: font, text: s, x: x, y: y, shrink: shrink, width: width});
+      if (VM.recording !== null) {
+        VM.recording.push({font: font, text: s, x: x, y: y, shrink: shrink, width: width,
+                           drawn: ctx.measureText(s).width * shrink, onScreen: VM.painting === null});
+      }
       if (shrink === 1) {
         ctx.fillText(s, x, y + VM.ascent * pixels);
         return;

@@ -200,6 +200,11 @@
     started: function () { return started; },
     firstFrameMs: function () { return firstFrameMs; },
     audioState: function () { return VM.audio === null ? 'none' : VM.audio.state; },
+    // Every text drawn from now on, with its font's size and how much a fitted read-out was
+    // shrunk, until asked to stop: the tests measure the lettering with it.
+    recordTexts: function (on) { VM.recording = on ? [] : null; },
+    textsRecorded: function () { return VM.recording || []; },
+    fontPixels: function () { return VM.fontPixels.slice(); },
   };
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -188,7 +188,8 @@ std::string WebSession::Inspect() {
     out += ",\"box\":[" + ExactText(box.left) + ',' + ExactText(box.top) + ',' +
            ExactText(box.right) + ',' + ExactText(box.bottom) +
            "],\"frame\":" + std::to_string(o.ShownFrame()) +
-           ",\"suspended\":" + (o.suspended() ? "true" : "false") + '}';
+           ",\"suspended\":" + (o.suspended() ? "true" : "false") +
+           ",\"taps\":" + (o.takesTaps ? "true" : "false") + '}';
   });
   out += "]}";
   return out;

@@ -1,0 +1,245 @@
+// The game at the shapes of real phones and tablets, in headless Chromium with touch: every
+// control a finger can hit and clear of its neighbour, every text large enough to read on a
+// phone, the balance inside its panel at any figure, and the whole viewport the game's. Run
+// by scripts/web-test.sh; a screenshot of each shape is left in build/web-test/.
+import assert from 'node:assert/strict';
+import {accessSync, constants, mkdirSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {delimiter, dirname, join, resolve} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const PAGE = join(ROOT, 'build/web');
+const OUT = join(ROOT, 'build/web-test');
+const require = createRequire(join(OUT, 'npm/package.json'));
+const {chromium} = require('playwright-core');
+const {serve} = await import(join(ROOT, 'web/serve.mjs'));
+
+// The shapes, each with the least size a control may have there: phones held sideways (one
+// with the browser's bars showing, 844 x 340), and a tablet either way up.
+const SHAPES = [
+  {width: 844, height: 390, dpr: 3, least: 44, phone: true},
+  {width: 740, height: 360, dpr: 3, least: 44, phone: true},
+  {width: 844, height: 340, dpr: 3, least: 40, phone: true},
+  {width: 1180, height: 820, dpr: 2, least: 44},
+  {width: 820, height: 1180, dpr: 2, least: 44},
+];
+const LEAST_GAP = 8;
+const LEAST_TEXT = 11;
+const SAVE_KEY = 'savedata.ini';
+// A balance of more than a million dollars, at the fastest dealing.
+const RICH_SAVE = '[prefs]\nspeedpick = 4\nfirstlaunch = 1\n[fakemoney]\ncredit = 1234567.89\n';
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(delimiter))
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(dir, name), constants.X_OK);
+        return join(dir, name);
+      } catch {}
+    }
+  throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
+}
+
+let server;
+let browser;
+let url;
+const measured = {};
+
+before(async () => {
+  mkdirSync(OUT, {recursive: true});
+  server = await serve(PAGE, 0);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    chromiumSandbox: process.getuid?.() !== 0,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  writeFileSync(join(OUT, 'viewports.json'), JSON.stringify(measured, null, 2) + '\n');
+});
+
+const inspect = (page) => page.evaluate(() => window.velmora.inspect());
+
+async function until(page, what, check, timeout = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const state = await inspect(page);
+    if (state && check(state)) return state;
+    if (Date.now() - start > timeout) assert.fail(`timed out waiting for ${what}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// A box of the game screen in the viewport's CSS pixels, as the game's view places it.
+function cssBox(view, [left, top, right, bottom]) {
+  return {left: left * view.scale + view.left, top: top * view.scale + view.top,
+          right: right * view.scale + view.left, bottom: bottom * view.scale + view.top};
+}
+
+async function tap(page, name) {
+  const state = await inspect(page);
+  const object = state.objects.find((o) => o.name === name);
+  assert.ok(object, `no ${name} on the ${state.screen} screen`);
+  const b = cssBox(state.view, object.box);
+  await page.touchscreen.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+}
+
+// The tap-taking objects on show, in CSS pixels.
+function controls(state) {
+  return state.objects.filter((o) => o.taps && !o.suspended)
+      .map((o) => ({name: o.name, ...cssBox(state.view, o.box)}));
+}
+
+function gap(a, b) {
+  return Math.max(a.left - b.right, b.left - a.right, a.top - b.bottom, b.top - a.bottom, 0);
+}
+
+// Every control at least `least` both ways, inside the viewport, and `LEAST_GAP` from the next.
+function checkControls(shape, boxes, scene) {
+  const sizes = [];
+  for (let i = 0; i < boxes.length; ++i) {
+    const a = boxes[i];
+    const w = a.right - a.left, h = a.bottom - a.top;
+    sizes.push({name: a.name, width: +w.toFixed(1), height: +h.toFixed(1)});
+    assert.ok(w >= shape.least && h >= shape.least, `${scene}: ${a.name} is ${w.toFixed(1)} x ${h.toFixed(1)}`);
+    assert.ok(a.left >= -1e-6 && a.top >= -1e-6 && a.right <= shape.width + 1e-6 && a.bottom <= shape.height + 1e-6,
+              `${scene}: ${a.name} leaves the viewport`);
+    for (let j = i + 1; j < boxes.length; ++j)
+      assert.ok(gap(a, boxes[j]) >= LEAST_GAP, `${scene}: ${a.name} and ${boxes[j].name} are ${gap(a, boxes[j]).toFixed(1)} apart`);
+  }
+  return sizes;
+}
+
+// The share of the canvas left black: sampled on a grid over the whole viewport.
+function blackShare(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let black = 0, all = 0;
+    for (let y = 0; y < 80; ++y)
+      for (let x = 0; x < 120; ++x) {
+        const at = (Math.floor(((y + 0.5) * c.height) / 80) * c.width + Math.floor(((x + 0.5) * c.width) / 120)) * 4;
+        ++all;
+        if (data[at] < 4 && data[at + 1] < 4 && data[at + 2] < 4) ++black;
+      }
+    return black / all;
+  });
+}
+
+// The texts drawn when the whole picture is painted again, as a new view would.
+async function textsDrawn(page) {
+  await page.evaluate(() => {
+    window.velmora.recordTexts(true);
+    window.dispatchEvent(new Event('resize'));
+  });
+  await page.waitForTimeout(100);
+  const texts = await page.evaluate(() => window.velmora.textsRecorded());
+  await page.evaluate(() => window.velmora.recordTexts(false));
+  return texts;
+}
+
+describe('the game at every shape of phone and tablet', () => {
+  for (const shape of SHAPES) {
+    const name = `${shape.width}x${shape.height}`;
+    test(`${name}: fills the viewport, with finger-sized controls and legible text`, async () => {
+      const context = await browser.newContext({viewport: {width: shape.width, height: shape.height},
+                                                deviceScaleFactor: shape.dpr, isMobile: true, hasTouch: true});
+      await context.addInitScript(([key, text]) => {
+        if (localStorage.getItem(key) === null) localStorage.setItem(key, text);
+      }, [SAVE_KEY, RICH_SAVE]);
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      await page.goto(url);
+      await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
+      let state = await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2);
+      const record = {view: state.view};
+
+      // The canvas is the whole viewport, and the game paints all of it.
+      const canvas = await page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return {width: r.width, height: r.height};
+      });
+      assert.equal(canvas.width, shape.width);
+      assert.equal(canvas.height, shape.height);
+      record.menu = checkControls(shape, controls(state), 'menu');
+      record.blackOnMenu = await blackShare(page);
+      assert.ok(record.blackOnMenu < 0.02, `${(100 * record.blackOnMenu).toFixed(1)}% of the menu is black`);
+      await page.screenshot({path: join(OUT, `view-${name}-menu.png`)});
+
+      // Every font reads at least 11 CSS pixels on a phone held sideways.
+      const fonts = await page.evaluate(() => window.velmora.fontPixels());
+      record.fonts = fonts.map((pixels) => +(pixels * state.view.scale).toFixed(2));
+      if (shape.width === 844 && shape.height === 390)
+        for (const [font, height] of record.fonts.entries())
+          assert.ok(height >= LEAST_TEXT, `font ${font} is ${height} CSS pixels high`);
+
+      await tap(page, 'PokerJOB');
+      state = await until(page, 'the table', (s) => s.screen === 'GameRoom' && s.frames > 2);
+      record.table = checkControls(shape, controls(state), 'table');
+      record.blackOnTable = await blackShare(page);
+      assert.ok(record.blackOnTable < 0.02, `${(100 * record.blackOnTable).toFixed(1)}% of the table is black`);
+
+      // The balance in dollars, over a million: shrunk inside its panel, never cut.
+      await tap(page, 'BlankCredit');
+      await until(page, 'the balance in dollars', (s) => s.fields.showcredits === 0);
+      const texts = await textsDrawn(page);
+      const balance = texts.find((t) => t.text === '$1234567.89');
+      assert.ok(balance, 'the balance is drawn in dollars');
+      const panel = state.objects.find((o) => o.name === 'BlankCredit').box;
+      assert.ok(balance.x - balance.drawn / 2 >= panel[0] && balance.x + balance.drawn / 2 <= panel[2],
+                `the balance runs ${balance.drawn.toFixed(1)} wide over a panel ${panel[2] - panel[0]} wide`);
+      record.balance = {drawn: +balance.drawn.toFixed(1), shrink: +balance.shrink.toFixed(3)};
+      if (shape.phone && shape.height >= 390)
+        for (const t of texts.filter((t) => t.onScreen)) {
+          const height = fonts[t.font] * t.shrink * state.view.scale;
+          assert.ok(height >= LEAST_TEXT, `"${t.text}" is ${height.toFixed(1)} CSS pixels high`);
+        }
+
+      // Holding: the cards are controls too.
+      await tap(page, 'DealSpin');
+      state = await until(page, 'the cards wait for holds', (s) => s.fields.stopped === 6);
+      await tap(page, 'AllCards7');
+      state = await until(page, 'a card held', (s) => s.objects.some((o) => o.name === 'HeldButton2'));
+      record.holding = checkControls(shape, controls(state), 'holding');
+      await page.screenshot({path: join(OUT, `view-${name}.png`)});
+      await tap(page, 'DealSpin');
+      await until(page, 'the hand ends', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0);
+
+      // The pay table, risen to the top: it takes every tap.
+      await tap(page, 'Paytable');
+      state = await until(page, 'the pay table shown', (s) => s.objects.some((o) => o.name === 'JOBPayouts' && o.box[1] === 0));
+      record.payTable = checkControls(shape, controls(state), 'pay table');
+      await page.screenshot({path: join(OUT, `view-${name}-paytable.png`)});
+
+      // The house advert's close button, in its corner of the viewport.
+      const close = cssBox(state.view, state.advertClose);
+      record.advertClose = {width: +(close.right - close.left).toFixed(1), height: +(close.bottom - close.top).toFixed(1)};
+      checkControls(shape, [{name: 'advert close', ...close}], 'house advert');
+
+      assert.deepEqual(errors, []);
+      measured[name] = record;
+      await context.close();
+    });
+  }
+
+  test('a phone held upright asks to be turned, a tablet held upright plays', async () => {
+    for (const [width, height, turns] of [[390, 844, true], [820, 1180, false]]) {
+      const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+      const page = await context.newPage();
+      await page.goto(url);
+      await page.waitForFunction(() => window.velmora && window.velmora.started());
+      const notice = await page.locator('#turn').isVisible();
+      assert.equal(notice, turns, `${width}x${height}`);
+      await context.close();
+    }
+  });
+});
