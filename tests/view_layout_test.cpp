@@ -159,8 +159,8 @@ TEST(ViewLayout, TheScreenFillsTheViewportAndKeepsItsShape) {
       {960, 640, 1, 0, 0},                                           // the screen's own shape
       {844, 390, 390.0 / 640, 129.5, 0},                             // wide: strips at the sides
       {1180, 820, 1180.0 / 960, 0, (820 - 640 * 1180.0 / 960) / 2},  // a little taller
-      {820, 1180, 820.0 / 960, 0, (1180 - 640 * 820.0 / 960) / 4},  // upright: room below
-      {0, 0, 1.0 / 960, 0, 1.0 / 6},   // nothing laid out yet: still a view
+      {820, 1180, 820.0 / 960, 0, (1180 - 640 * 820.0 / 960) / 4},   // upright: room below
+      {0, 0, 1.0 / 960, 0, 1.0 / 6},  // nothing laid out yet: still a view
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
