@@ -1,6 +1,36 @@
 #include "platform/kit/advert_router.h"
 
+#include "ads/house_ads.h"
+
 namespace velmora {
+
+AdvertRouter::AdvertRouter(bool house, Clock clock) {
+  if (house) {
+    auto adverts = std::make_unique<HouseAdService>(std::move(clock));
+    house_ = adverts.get();
+    service_ = std::move(adverts);
+  } else {
+    service_ = std::make_unique<NoAdService>();
+  }
+}
+
+AdvertRouter::~AdvertRouter() = default;
+
+void AdvertRouter::Follow(const double* pokertype) {
+  if (house_ != nullptr) house_->Follow(pokertype);
+}
+
+void AdvertRouter::SetView(const View& view) {
+  if (house_ != nullptr) house_->SetView(view);
+}
+
+bool AdvertRouter::Showing() const {
+  return house_ != nullptr && house_->Showing();
+}
+
+Box AdvertRouter::CloseBox() const {
+  return house_ != nullptr ? house_->CloseBox() : Box{};
+}
 
 bool AdvertRouter::Tap(double x, double y) {
   if (!Showing()) return false;

@@ -1,22 +1,45 @@
-// AdvertRouter: how every host puts the game's house adverts in front of the player. A shown
-// advert stands above the game, whose frames go on underneath; while it shows, every tap and
-// the back key are the advert's and none reaches the game; and the host's picture is the
-// game's last frame with the advert painted over it, painted afresh on each frame it shows
-// and once more on the frame it goes.
+// AdvertRouter: the advert service a host lends the game, and how every host puts the house
+// adverts in front of the player. A shown advert stands above the game, whose frames go on
+// underneath; while it shows, every tap and the back key are the advert's and none reaches
+// the game; and the host's picture is the game's last frame with the advert painted over it,
+// painted afresh on each frame it shows and once more on the frame it goes.
 #pragma once
 
-#include "ads/house_ads.h"
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "platform/ad_service.h"
 #include "platform/engine.h"
 #include "platform/painter.h"
+#include "platform/view.h"
 
 namespace velmora {
 
+class HouseAdService;
+
 class AdvertRouter {
  public:
-  // `house` may be null: a build without adverts routes nothing.
-  explicit AdvertRouter(HouseAdService* house) : house_(house) {}
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  bool Showing() const { return house_ != nullptr && house_->Showing(); }
+  // The game's own house adverts, their loading timed by `clock`; or, with `house` false, no
+  // adverts at all (the service never has one loaded).
+  explicit AdvertRouter(bool house, Clock clock = std::chrono::steady_clock::now);
+  ~AdvertRouter();
+  AdvertRouter(const AdvertRouter&) = delete;
+  AdvertRouter& operator=(const AdvertRouter&) = delete;
+
+  // What the game is handed as its advert service.
+  AdService& service() { return *service_; }
+
+  // The game type whose adverts are shown, read when one is shown.
+  void Follow(const double* pokertype);
+  // Lays the adverts out for the host's view of the screen.
+  void SetView(const View& view);
+
+  bool Showing() const;
+  // Where a shown advert's close button stands, in game-screen pixels; empty without adverts.
+  Box CloseBox() const;
 
   // A tap at a game-screen point; true when the advert took it (always, while it shows).
   bool Tap(double x, double y);
@@ -33,7 +56,8 @@ class AdvertRouter {
  private:
   void Draw(Painter& painter) const;
 
-  HouseAdService* house_;
+  std::unique_ptr<AdService> service_;
+  HouseAdService* house_ = nullptr;
   // An advert stood over the last picture painted.
   bool over_ = false;
 };

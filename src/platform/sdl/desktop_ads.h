@@ -1,15 +1,8 @@
-// The advert service the desktop game runs with: the one place that chooses it.
+// Whether the desktop game shows the house adverts: the one place that chooses.
 #pragma once
-
-#include <memory>
-
-#include "platform/ad_service.h"
 
 namespace velmora {
 
-class DesktopTime;
-
-// Its adverts count time out of `time`, which must outlive the service.
-std::unique_ptr<AdService> MakeDesktopAdService(const DesktopTime& time);
+bool DesktopShowsAdverts();
 
 }  // namespace velmora

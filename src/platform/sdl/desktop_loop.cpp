@@ -25,7 +25,7 @@ struct LoopState {
   DesktopSession& session;
   ScreenMap map;
   bool quit = false;
-  AdvertRouter router{session.house()};
+  AdvertRouter& router{session.adverts()};
   // The window's picture is stale (a new size, uncovered) and must be painted again.
   bool repaint = false;
 };
@@ -86,8 +86,7 @@ void Repaint(LoopState& loop) {
 
 // Scripted runs say when a house advert comes and goes, so that tests can follow it.
 void ReportAdvert(DesktopSession& session, bool& wasShowing) {
-  const HouseAdService* house = session.house();
-  const bool showing = house != nullptr && house->Showing();
+  const bool showing = session.adverts().Showing();
   if (showing != wasShowing)
     std::fprintf(stderr, "velmora: house advert %s\n", showing ? "shown" : "closed");
   wasShowing = showing;

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "ads/house_ads.h"
 #include "game.h"
 #include "platform/ad_service.h"
 #include "platform/files/text_file.h"
 #include "platform/host.h"
+#include "platform/kit/advert_router.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/sdl/desktop_time.h"
@@ -37,9 +37,8 @@ class DesktopSession : public Host {
   Game& game() { return game_; }
   SdlPainter& painter() { return painter_; }
   SdlAudio& audio() { return audio_; }
-  // The house advert service, which the host draws and hands input to; nullptr in a build
-  // without adverts.
-  HouseAdService* house() { return dynamic_cast<HouseAdService*>(ads_.get()); }
+  // The adverts, which the host draws and hands input to.
+  AdvertRouter& adverts() { return adverts_; }
 
   // Lays the game and its adverts out for the window and paints them at its scale.
   void ShowIn(const ScreenMap& map);
@@ -49,7 +48,7 @@ class DesktopSession : public Host {
   SdlAudio audio_;
   SystemRandom random_;
   SimpleIniStore ini_;
-  std::unique_ptr<AdService> ads_;
+  AdvertRouter adverts_;
   Platform platform_;
   Game game_;
   bool quitAsked_ = false;

@@ -40,9 +40,9 @@ void AppendQuoted(std::string& out, std::string_view text) {
 
 WebSession::WebSession()
     : ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
-      platform_{painter_, audio_, random_, ini_, ads_, *this},
+      platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
       game_(platform_) {
-  ads_.Follow(&game_.state.pokertype);
+  adverts_.Follow(&game_.state.pokertype);
 }
 
 bool WebSession::OnMainMenu() const {
@@ -51,7 +51,7 @@ bool WebSession::OnMainMenu() const {
 
 void WebSession::StepFrame() {
   game_.Frame();
-  router_.AfterFrame(game_.engine, painter_);
+  adverts_.AfterFrame(game_.engine, painter_);
 }
 
 bool WebSession::AnimationFrame(double nowMs) {
@@ -101,7 +101,7 @@ void WebSession::SetView(double width, double height, double pixelRatio) {
   if (!(pixelRatio > 0)) pixelRatio = 1;
   view_ = FitView(width, height);
   game_.engine.SetView(view_);
-  ads_.SetView(view_);
+  adverts_.SetView(view_);
   const double scale = view_.scale * pixelRatio;
   if (scale != painter_.scale()) nextPicture_ = nextFrame_ = 0;
   // Every kept picture is let go at a new scale; the ones worth it are got ready again as
@@ -109,7 +109,7 @@ void WebSession::SetView(double width, double height, double pixelRatio) {
   painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio));
   // A resized canvas is blank until it is drawn again.
   if (!drawn_) return;
-  router_.Repaint(game_.engine, painter_);
+  adverts_.Repaint(game_.engine, painter_);
 }
 
 void WebSession::TapAt(double cssX, double cssY) {
@@ -119,12 +119,12 @@ void WebSession::TapAt(double cssX, double cssY) {
 
 void WebSession::Tap(double x, double y) {
   if (!view_.area.Contains(x, y)) return;
-  if (router_.Tap(x, y)) return;
+  if (adverts_.Tap(x, y)) return;
   game_.engine.QueueTap(x, y);
 }
 
 bool WebSession::Back() {
-  if (router_.Back()) return true;
+  if (adverts_.Back()) return true;
   if (OnMainMenu()) return false;
   game_.engine.QueueBack();
   return true;
@@ -151,7 +151,7 @@ std::string WebSession::Inspect() {
   AppendQuoted(out, screen != nullptr ? screen->name : "");
   out += ",\"frames\":" + std::to_string(frames_);
   out += ",\"advert\":";
-  out += ads_.Showing() ? "true" : "false";
+  out += adverts_.Showing() ? "true" : "false";
   out += ",\"saving\":";
   out += ini_.Saving() ? "true" : "false";
   out += ",\"setAside\":";
@@ -160,7 +160,7 @@ std::string WebSession::Inspect() {
   out += ",\"view\":{\"width\":" + ExactText(view_.width) +
          ",\"height\":" + ExactText(view_.height) + ",\"scale\":" + ExactText(view_.scale) +
          ",\"left\":" + ExactText(view_.left) + ",\"top\":" + ExactText(view_.top) + '}';
-  const Box close = ads_.CloseBox();
+  const Box close = adverts_.CloseBox();
   out += ",\"advertClose\":[" + ExactText(close.left) + ',' + ExactText(close.top) + ',' +
          ExactText(close.right) + ',' + ExactText(close.bottom) + ']';
   out += ",\"fields\":{";

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "ads/house_ads.h"
 #include "game.h"
 #include "platform/host.h"
 #include "platform/kit/advert_router.h"
@@ -63,8 +62,7 @@ class WebSession : public Host {
   WebAudio audio_;
   SystemRandom random_;
   SimpleIniStore ini_;
-  HouseAdService ads_;
-  AdvertRouter router_{&ads_};
+  AdvertRouter adverts_{true};
   Platform platform_;
   Game game_;
   View view_;
