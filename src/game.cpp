@@ -10,4 +10,8 @@ void Game::Start() {
   engine.Start(MainMenu());
 }
 
+bool Game::OnMainMenu() const {
+  return engine.screen() == &MainMenu();
+}
+
 }  // namespace velmora

@@ -18,6 +18,8 @@ class Game {
   // Game start: the save file is read and the main menu starts; no frame runs.
   void Start();
   void Frame() { engine.Frame(); }
+  // The main menu, where the back key means leaving the game.
+  bool OnMainMenu() const;
 
   GlobalState state;
   SwitchedAudio audio;

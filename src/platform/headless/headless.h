@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "art/sounds.h"
 #include "platform/ad_service.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/game_art.h"
 #include "platform/host.h"
 #include "platform/painter.h"
 #include "platform/platform.h"
@@ -78,7 +78,7 @@ class HeadlessAudio : public Audio {
 
  private:
   std::int64_t Now() const { return clock == nullptr ? 0 : clock->now(); }
-  std::array<std::int64_t, kSoundCount> until_{};
+  std::vector<std::int64_t> until_ = std::vector<std::int64_t>(TheGameArt().soundCount, 0);
 };
 
 // A fixed seed stands in for the run-to-run source, so runs repeat; queued cards come first.

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "art/synth.h"
-
 namespace velmora {
 
 namespace {
@@ -49,26 +47,28 @@ std::vector<std::uint8_t> AsWav(const std::vector<std::int16_t>& pcm, int rate) 
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(const GameArt& art)
+    : art_(art), chunks_(art.soundCount, nullptr), silentUntil_(art.soundCount, 0) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", SDL_GetError());
     return;
   }
   subsystem_ = true;
   // A short buffer keeps the clicks on the taps that cause them.
-  if (Mix_OpenAudio(kSynthRate, AUDIO_S16SYS, 2, 512) != 0) {
+  if (Mix_OpenAudio(art.sampleRate, AUDIO_S16SYS, 2, 512) != 0) {
     std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", Mix_GetError());
     return;
   }
   open_ = true;
-  Mix_AllocateChannels(kSoundCount);
-  for (int sound = 0; sound < kSoundCount; ++sound) {
-    const std::vector<std::uint8_t> wav = AsWav(SynthesiseSound(sound), kSynthRate);
+  Mix_AllocateChannels(art.soundCount);
+  for (int sound = 0; sound < art.soundCount; ++sound) {
+    const std::vector<std::uint8_t> wav =
+        AsWav(art.synthesise(sound, art.sampleRate), art.sampleRate);
     chunks_[sound] =
         Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (chunks_[sound] == nullptr)
       std::fprintf(stderr, "velmora: sound %s not loaded (%s)\n",
-                   std::string(SoundDetails(sound).name).c_str(), Mix_GetError());
+                   std::string(art.sound(sound).name).c_str(), Mix_GetError());
   }
 }
 
@@ -89,8 +89,8 @@ void SdlAudio::Play(int sound) {
     Mix_PlayChannel(sound, chunks_[sound], 0);
     return;
   }
-  silentUntil_[sound] = SDL_GetTicks64() +
-                        static_cast<std::uint64_t>(std::lround(SoundDetails(sound).seconds * 1000));
+  silentUntil_[sound] =
+      SDL_GetTicks64() + static_cast<std::uint64_t>(std::lround(art_.sound(sound).seconds * 1000));
 }
 
 void SdlAudio::Stop(int sound) {

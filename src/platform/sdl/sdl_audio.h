@@ -3,11 +3,11 @@
 // length, so the game hears the same answers either way.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
-#include "art/sounds.h"
 #include "platform/audio.h"
+#include "platform/game_art.h"
 
 struct Mix_Chunk;
 
@@ -15,8 +15,8 @@ namespace velmora {
 
 class SdlAudio : public Audio {
  public:
-  // Opens the default sound device and loads every sound into it; never fails.
-  SdlAudio();
+  // Opens the default sound device and loads every sound of `art` into it; never fails.
+  explicit SdlAudio(const GameArt& art = TheGameArt());
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -33,8 +33,9 @@ class SdlAudio : public Audio {
   bool subsystem_ = false;
   // Each sound has a mixer channel of its own, so starting it again restarts it instead of
   // piling a second copy on top.
-  std::array<Mix_Chunk*, kSoundCount> chunks_{};
-  std::array<std::uint64_t, kSoundCount> silentUntil_{};  // SDL ticks, milliseconds
+  const GameArt& art_;
+  std::vector<Mix_Chunk*> chunks_;
+  std::vector<std::uint64_t> silentUntil_;  // SDL ticks, milliseconds
 };
 
 }  // namespace velmora

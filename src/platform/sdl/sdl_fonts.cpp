@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/fonts.h"
+#include "platform/game_art.h"
 
 namespace velmora {
 
@@ -58,9 +58,10 @@ void SdlFonts::Close() {
 void SdlFonts::SetScale(double scale) {
   Close();
   if (regularFile_.empty() || boldFile_.empty()) return;
-  fonts_.assign(kFontCount, nullptr);
-  for (int font = 0; font < kFontCount; ++font) {
-    const FontSpec& details = FontDetails(font);
+  const GameArt& art = TheGameArt();
+  fonts_.assign(art.fontCount, nullptr);
+  for (int font = 0; font < art.fontCount; ++font) {
+    const FontData details = art.font(font);
     const int pixels = std::max(1, static_cast<int>(std::lround(details.pixels * scale)));
     const std::string& file = details.bold ? boldFile_ : regularFile_;
     fonts_[font] = TTF_OpenFont(file.c_str(), pixels);

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "art/fonts.h"
-#include "art/paint.h"
-#include "art/pictures.h"
+#include "platform/game_art.h"
 
 namespace velmora {
 
@@ -48,9 +46,9 @@ SDL_Surface* RenderText(TTF_Font* font, Colour c, std::string_view text) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-  pictures_.resize(kPictureCount);
-  for (int id = 0; id < kPictureCount; ++id)
-    pictures_[id].resize(Pic(static_cast<PictureId>(id)).frames);
+  const GameArt& art = TheGameArt();
+  pictures_.resize(art.pictureCount);
+  for (int id = 0; id < art.pictureCount; ++id) pictures_[id].resize(art.picture(id).frames);
 }
 
 SdlPainter::~SdlPainter() {
@@ -241,7 +239,7 @@ void SdlPainter::Copy(const Kept& kept, double x, double y) {
 }
 
 void SdlPainter::PaintOffscreen(int picture, int frame, Canvas& canvas) {
-  const PictureInfo& info = Pic(static_cast<PictureId>(picture));
+  const PictureInfo& info = TheGameArt().picture(picture);
   canvas.Reset(static_cast<int>(std::ceil(info.width * scale_ - 1e-6)),
                static_cast<int>(std::ceil(info.height * scale_ - 1e-6)));
   Canvas* outer = canvas_;
@@ -249,12 +247,12 @@ void SdlPainter::PaintOffscreen(int picture, int frame, Canvas& canvas) {
   paintingPicture_ = picture;
   paintingFrame_ = frame;
   paintingClipped_ = false;
-  PaintPicture(*this, picture, frame, 0, 0);
+  TheGameArt().paint(*this, picture, frame, 0, 0);
   canvas_ = outer;
 }
 
 void SdlPainter::Prepare(int picture, int frame) {
-  if (picture < 0 || picture >= kPictureCount) return;
+  if (!TheGameArt().IsPicture(picture)) return;
   if (frame < 0 || frame >= static_cast<int>(pictures_[picture].size())) return;
   Kept& kept = pictures_[picture][frame];
   if (kept.texture != nullptr) return;
@@ -267,10 +265,10 @@ void SdlPainter::Prepare(int picture, int frame) {
 }
 
 void SdlPainter::Picture(int picture, int frame, double x, double y) {
-  if (picture < 0 || picture >= kPictureCount) return;
+  if (!TheGameArt().IsPicture(picture)) return;
   if (frame < 0 || frame >= static_cast<int>(pictures_[picture].size())) return;
   if (canvas_ != nullptr) {
-    PaintPicture(*this, picture, frame, x, y);
+    TheGameArt().paint(*this, picture, frame, x, y);
     return;
   }
   Prepare(picture, frame);
@@ -456,7 +454,7 @@ void SdlPainter::FittedText(int font, Colour c, double x, double y, std::string_
   }
   // Shrunk as a whole about the middle of its capitals, which stays where it would stand.
   const double shrink = room / kept->width;
-  const double middle = top_ + (y + kCapsMiddleBelowTop * FontDetails(font).pixels) * scale_;
+  const double middle = top_ + (y + kCapsMiddleBelowTop * TheGameArt().font(font).pixels) * scale_;
   const double top = top_ + y * scale_;
   const SDL_FRect to{static_cast<float>(left_ + x * scale_ - kept->width * shrink / 2),
                      static_cast<float>(middle - (middle - top) * shrink),

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "art/fonts.h"
-#include "art/paint.h"
-#include "art/pictures.h"
+#include "platform/game_art.h"
 #include "platform/web/browser.h"
 
 namespace velmora {
@@ -16,15 +14,17 @@ constexpr int kFrameSlots = 64;
 static_assert(sizeof(Point) == 2 * sizeof(double), "points are handed over as x, y pairs");
 
 bool IsFrame(int picture, int frame) {
-  return picture >= 0 && picture < kPictureCount && frame >= 0 &&
-         frame < Pic(static_cast<PictureId>(picture)).frames && frame < kFrameSlots;
+  const GameArt& art = TheGameArt();
+  return art.IsPicture(picture) && frame >= 0 && frame < art.picture(picture).frames &&
+         frame < kFrameSlots;
 }
 
 }  // namespace
 
 CanvasPainter::CanvasPainter() {
-  for (int font = 0; font < kFontCount; ++font) {
-    const FontSpec& details = FontDetails(font);
+  const GameArt& art = TheGameArt();
+  for (int font = 0; font < art.fontCount; ++font) {
+    const FontData details = art.font(font);
     velmora_set_font(font, details.pixels, details.bold ? 1 : 0);
   }
   velmora_set_view(scale_, 0, 0);
@@ -37,12 +37,12 @@ void CanvasPainter::SetView(double scale, double left, double top) {
 }
 
 void CanvasPainter::Paint(int picture, int frame) {
-  const PictureInfo& info = Pic(static_cast<PictureId>(picture));
+  const PictureInfo& info = TheGameArt().picture(picture);
   velmora_begin_picture(picture * kFrameSlots + frame,
                         static_cast<int>(std::ceil(info.width * scale_ - 1e-6)),
                         static_cast<int>(std::ceil(info.height * scale_ - 1e-6)));
   painting_ = true;
-  PaintPicture(*this, picture, frame, 0, 0);
+  TheGameArt().paint(*this, picture, frame, 0, 0);
   painting_ = false;
   velmora_end_picture();
 }
@@ -87,20 +87,20 @@ void CanvasPainter::VerticalGradient(double x, double y, double w, double h, Col
 }
 
 void CanvasPainter::Text(int font, Colour c, double x, double y, std::string_view text) {
-  if (text.empty() || font < 0 || font >= kFontCount) return;
+  if (text.empty() || !TheGameArt().IsFont(font)) return;
   velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()));
 }
 
 void CanvasPainter::FittedText(int font, Colour c, double x, double y, std::string_view text,
                                double width) {
-  if (text.empty() || font < 0 || font >= kFontCount) return;
+  if (text.empty() || !TheGameArt().IsFont(font)) return;
   velmora_fitted_text(font, c, x, y, text.data(), static_cast<int>(text.size()), width);
 }
 
 void CanvasPainter::Picture(int picture, int frame, double x, double y) {
   if (!IsFrame(picture, frame)) return;
   if (painting_) {
-    PaintPicture(*this, picture, frame, x, y);
+    TheGameArt().paint(*this, picture, frame, x, y);
     return;
   }
   const int key = picture * kFrameSlots + frame;

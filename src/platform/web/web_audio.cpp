@@ -4,28 +4,19 @@
 
 #include <vector>
 
-#include "art/synth.h"
 #include "platform/web/browser.h"
 
 namespace velmora {
 
-namespace {
-
-bool IsSound(int sound) {
-  return sound >= 0 && sound < kSoundCount;
-}
-
-}  // namespace
-
 void WebAudio::Prepare(int sound) {
   if (prepared_[sound]) return;
   prepared_[sound] = true;
-  const std::vector<std::int16_t> samples = SynthesiseSound(sound, kSynthRate);
-  velmora_audio_load(sound, samples.data(), static_cast<int>(samples.size()), kSynthRate);
+  const std::vector<std::int16_t> samples = art_.synthesise(sound, art_.sampleRate);
+  velmora_audio_load(sound, samples.data(), static_cast<int>(samples.size()), art_.sampleRate);
 }
 
 bool WebAudio::PrepareNext() {
-  for (int sound = 0; sound < kSoundCount; ++sound)
+  for (int sound = 0; sound < art_.soundCount; ++sound)
     if (!prepared_[sound]) {
       Prepare(sound);
       return true;
@@ -34,20 +25,20 @@ bool WebAudio::PrepareNext() {
 }
 
 void WebAudio::Play(int sound) {
-  if (!IsSound(sound)) return;
+  if (!art_.IsSound(sound)) return;
   Prepare(sound);
   velmora_audio_play(sound);
-  playingUntil_[sound] = emscripten_get_now() + SoundDetails(sound).seconds * 1000;
+  playingUntil_[sound] = emscripten_get_now() + art_.sound(sound).seconds * 1000;
 }
 
 void WebAudio::Stop(int sound) {
-  if (!IsSound(sound)) return;
+  if (!art_.IsSound(sound)) return;
   velmora_audio_stop(sound);
   playingUntil_[sound] = 0;
 }
 
 bool WebAudio::IsPlaying(int sound) const {
-  return IsSound(sound) && emscripten_get_now() < playingUntil_[sound];
+  return art_.IsSound(sound) && emscripten_get_now() < playingUntil_[sound];
 }
 
 }  // namespace velmora

@@ -4,15 +4,18 @@
 // same answers either way.
 #pragma once
 
-#include <array>
+#include <vector>
 
-#include "art/sounds.h"
 #include "platform/audio.h"
+#include "platform/game_art.h"
 
 namespace velmora {
 
 class WebAudio : public Audio {
  public:
+  explicit WebAudio(const GameArt& art = TheGameArt())
+      : art_(art), prepared_(art.soundCount, false), playingUntil_(art.soundCount, 0) {}
+
   void Play(int sound) override;
   void Stop(int sound) override;
   bool IsPlaying(int sound) const override;
@@ -24,8 +27,9 @@ class WebAudio : public Audio {
  private:
   void Prepare(int sound);
 
-  std::array<bool, kSoundCount> prepared_{};
-  std::array<double, kSoundCount> playingUntil_{};  // milliseconds of the page's clock
+  const GameArt& art_;
+  std::vector<bool> prepared_;
+  std::vector<double> playingUntil_;  // milliseconds of the page's clock
 };
 
 }  // namespace velmora

@@ -6,12 +6,11 @@
 #include <memory>
 #include <span>
 
-#include "art/pictures.h"
+#include "platform/game_art.h"
 #include "platform/kit/key_table.h"
 #include "platform/numbers.h"
 #include "platform/web/browser.h"
 #include "platform/web/local_storage.h"
-#include "screens/screens.h"
 
 namespace velmora {
 
@@ -46,7 +45,7 @@ WebSession::WebSession()
 }
 
 bool WebSession::OnMainMenu() const {
-  return game_.engine.screen() == &MainMenu();
+  return game_.OnMainMenu();
 }
 
 void WebSession::StepFrame() {
@@ -82,8 +81,9 @@ bool WebSession::AnimationFrame(double nowMs) {
 void WebSession::GetReady(double deadlineMs) {
   while (emscripten_get_now() < deadlineMs) {
     if (audio_.PrepareNext()) continue;
-    if (nextPicture_ >= kPictureCount) return;
-    const PictureInfo& info = Pic(static_cast<PictureId>(nextPicture_));
+    const GameArt& art = TheGameArt();
+    if (nextPicture_ >= art.pictureCount) return;
+    const PictureInfo& info = art.picture(nextPicture_);
     if (WorthReadying(info)) painter_.Prepare(nextPicture_, nextFrame_);
     if (++nextFrame_ >= info.frames || !WorthReadying(info)) {
       ++nextPicture_;

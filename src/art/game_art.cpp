@@ -1,0 +1,41 @@
+// The game's art handed to the hosts as data.
+#include "platform/game_art.h"
+
+#include "art/fonts.h"
+#include "art/paint.h"
+#include "art/pictures.h"
+#include "art/sounds.h"
+#include "art/synth.h"
+
+namespace velmora {
+
+namespace {
+
+const PictureInfo& PictureOf(int id) {
+  return Pic(static_cast<PictureId>(id));
+}
+
+FontData FontOf(int font) {
+  const FontSpec& spec = FontDetails(font);
+  return {spec.pixels, spec.bold};
+}
+
+SoundData SoundOf(int sound) {
+  const SoundInfo& info = SoundDetails(sound);
+  return {info.name, info.seconds};
+}
+
+std::vector<std::int16_t> Synthesise(int sound, int rate) {
+  return SynthesiseSound(sound, rate);
+}
+
+constexpr GameArt kGameArt{kPictureCount, PictureOf, PaintPicture, kFontCount, FontOf,
+                           kSoundCount,   SoundOf,   Synthesise,   kSynthRate};
+
+}  // namespace
+
+const GameArt& TheGameArt() {
+  return kGameArt;
+}
+
+}  // namespace velmora

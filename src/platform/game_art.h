@@ -1,0 +1,49 @@
+// GameArt: the game's pictures, fonts and sounds as a host receives them: plain data (each
+// picture's size and frames, each font's height, each sound's name and length) and the two
+// routines that make them (paint a picture frame with the painter's primitives, synthesise a
+// sound's samples). The game lends it, so that a host needs the platform layer alone.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/painter.h"
+
+namespace velmora {
+
+struct FontData {
+  int pixels;  // the height the host loads the font at
+  bool bold;
+};
+
+struct SoundData {
+  std::string_view name;
+  double seconds;
+};
+
+struct GameArt {
+  int pictureCount;
+  const PictureInfo& (*picture)(int id);
+  // One frame of a picture with its top-left corner at (x, y).
+  void (*paint)(Painter& painter, int picture, int frame, double x, double y);
+
+  int fontCount;
+  FontData (*font)(int font);
+
+  int soundCount;
+  SoundData (*sound)(int sound);
+  // A sound's 16-bit mono samples at `rate` per second, exactly its length long.
+  std::vector<std::int16_t> (*synthesise)(int sound, int rate);
+  int sampleRate;  // the rate the game's sounds are made for
+
+  bool IsPicture(int id) const { return id >= 0 && id < pictureCount; }
+  bool IsFont(int id) const { return id >= 0 && id < fontCount; }
+  bool IsSound(int id) const { return id >= 0 && id < soundCount; }
+};
+
+// The game's own, made by its art.
+const GameArt& TheGameArt();
+
+}  // namespace velmora
