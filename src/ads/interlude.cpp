@@ -16,11 +16,28 @@ constexpr int kOverlayDepth = -20;
 
 constexpr std::string_view kAdSpinnerName = "AdSpinner";
 
+// The veil's own picture covers the screen; on a view wider or taller than the screen the
+// room around it, with the controls standing there, is veiled alike.
+void VeilTheRoomAround(Engine& e, Painter& painter) {
+  const Box& a = e.view().area;
+  constexpr Colour kVeil = 0x080000;  // blue-green-red: the veil's near-black blue
+  constexpr double kOpacity = 0.72;
+  const double h = a.bottom - a.top;
+  if (a.left < 0) painter.FillRoundRect(a.left, a.top, -a.left, h, 0, kVeil, kOpacity);
+  if (a.right > kScreenWidth)
+    painter.FillRoundRect(kScreenWidth, a.top, a.right - kScreenWidth, h, 0, kVeil, kOpacity);
+  if (a.top < 0) painter.FillRoundRect(0, a.top, kScreenWidth, -a.top, 0, kVeil, kOpacity);
+  if (a.bottom > kScreenHeight)
+    painter.FillRoundRect(0, kScreenHeight, kScreenWidth, a.bottom - kScreenHeight, 0, kVeil,
+                          kOpacity);
+}
+
 class AdTransparent : public Object {
  public:
   AdTransparent() : Object(kAdTransparentName, &Pic(sAdTransparent)) { depth = kOverlayDepth; }
 
   void OnDraw(Engine& e, Painter& painter) override {
+    VeilTheRoomAround(e, painter);
     Object::OnDraw(e, painter);
     // Once the player has gone on, only the veil and the waiting picture remain.
     if (e.Find(kAdSpinnerName) != nullptr) return;

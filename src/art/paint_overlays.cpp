@@ -84,8 +84,8 @@ void PaintAdVeil(Painter& p, int, double x, double y) {
 }
 
 void PaintAdContinue(Painter& p, int, double x, double y) {
-  MachineButton(p, x, y, 160, 60, {Rgb(30, 170, 70), Rgb(0, 60, 20), true});
-  Lettering(p, kFontButton, kWhite, x + 80, y + 28, "CONTINUE", Rgb(0, 50, 10));
+  MachineButton(p, x, y, 200, 84, {Rgb(30, 170, 70), Rgb(0, 60, 20), true});
+  Lettering(p, kFontMenuButton, kWhite, x + 100, y + 40, "CONTINUE", Rgb(0, 50, 10));
 }
 
 void PaintAdSpinner(Painter& p, int frame, double x, double y) {
