@@ -58,7 +58,8 @@ std::string Text(const Tappable& t) {
 }
 
 // Every scene with tap-taking objects of its own: the menu, the table between hands and while
-// the cards wait for holds, the pay-table overlay and the advert interlude.
+// the cards wait for holds, the pay-table overlay, the advert interlude and the player's own
+// pages.
 struct Scene {
   const char* name;
   const char* script;
@@ -94,6 +95,8 @@ const Scene kScenes[] = {
     {"holding", "start\ntap PokerJOB\nframes 2\ntap DealSpin\nuntil stopped = 6\nframes 1\n"},
     {"pay table", "start\ntap PokerJOB\nframes 2\ntap Paytable\nframes 12\n"},
     {"interlude", kTenLosingHands, true},
+    {"how to play", "start\ntap MenuHelp\nframes 2\n"},
+    {"the player's record", "start\ntap MenuRecord\nframes 2\n"},
     {"record", "start\ntap MenuRecord\nframes 2\n"},
     {"record's chart",
      "start\ntap MenuRecord\nframes 2\ntap PageNext\nframes 1\ntap PageNext\nframes 2\n"},
