@@ -26,6 +26,7 @@ Box Caps(const DrawnText& t) {
 struct Scene {
   const char* what;
   const char* script;
+  const char* shows = "";  // the start of a text the scene must show
 };
 
 // Three lines at 10 a line: a full house dealt, three cards held (the markers of cards 2 to 4
@@ -36,6 +37,8 @@ constexpr const char* kDealFullHouse =
     "tap DealSpin\nuntil stopped = 6 within 2000\n";
 const Scene kScenes[] = {
     {"holding three", "tap AllCards7\ntap AllCards8\ntap AllCards9\nframes 1\n"},
+    {"holding three with the hint's advice",
+     "tap AllCards7\ntap AllCards8\ntap AllCards9\nframes 200\ntap Hint\nframes 2\n", "BEST"},
     {"a win on three lines",
      "tap AllCards6\ntap AllCards7\ntap AllCards8\ntap AllCards9\ntap AllCards10\nframes 1\n"
      "tap DealSpin\nuntil gameover = 1 within 3000\nframes 5\n"},
@@ -56,6 +59,10 @@ TEST(TableLettering, NoTextMeetsAnotherOrAHoldMarker) {
       s.Run(kDealFullHouse);
       const std::vector<DrawnText> texts = TextsAfter(s, scene.script);
       ASSERT_GT(texts.size(), 8u);
+      EXPECT_TRUE(
+          std::any_of(texts.begin(), texts.end(),
+                      [&](const DrawnText& t) { return t.text.rfind(scene.shows, 0) == 0; }))
+          << "no text starting " << scene.shows;
       for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
           EXPECT_FALSE(Caps(texts[i]).Overlaps(Caps(texts[j])))

@@ -202,7 +202,12 @@ Spot BadgeSpot(int line) {
 
 Spot SaveNoticeSpot(const View& view) {
   if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
-  return {480, 596};
+  return {480, 615};
+}
+
+Spot HintTextSpot(const View& view) {
+  if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
+  return {480, 592};
 }
 
 double LineTop(int line) {

@@ -53,9 +53,10 @@ struct Spot {
 };
 Spot BadgeSpot(int line);
 
-// Where the table says it cannot save: on the bottom deck when the controls have left it,
-// else under the hold prompt.
+// Where the table says it cannot save, and where the hint says what the best hold is worth:
+// both on the bottom deck when the controls have left it, else under the hold prompt.
 Spot SaveNoticeSpot(const View& view);
+Spot HintTextSpot(const View& view);
 
 // The top edge of line 1..3's row of cards.
 double LineTop(int line);

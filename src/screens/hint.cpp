@@ -11,6 +11,7 @@
 #include "play/money.h"
 #include "rules/completion_tables.h"
 #include "rules/long_run_holds.h"
+#include "screens/game_layout.h"
 #include "screens/kit.h"
 
 namespace velmora {
@@ -74,7 +75,8 @@ class HintButton : public Object {
   void OnDraw(Engine& e, Painter& painter) override {
     Object::OnDraw(e, painter);
     if (!showing_) return;
-    painter.Text(kFontTiny, kHintColour, 480, 541, Advice());
+    const Spot at = HintTextSpot(e.view());
+    painter.Text(kFontTiny, kHintColour, at.x, at.y, Advice());
   }
 
  private:
