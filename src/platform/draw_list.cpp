@@ -1,5 +1,11 @@
 #include "platform/draw_list.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/engine.h"
+#include "platform/game_art.h"
+
 namespace velmora {
 
 void DrawList::Clear() {
@@ -61,46 +67,165 @@ void DrawList::Picture(int picture, int frame, double x, double y) {
 
 void DrawList::ReplayInto(Painter& painter) const {
   painter.BeginFrame();
-  std::vector<Point> polygon;
-  for (const Op& op : ops_) {
-    const double* v = op.v;
-    switch (op.kind) {
-      case Kind::kFillRoundRect:
-        painter.FillRoundRect(v[0], v[1], v[2], v[3], v[4], op.c1, v[5]);
-        break;
-      case Kind::kStrokeRoundRect:
-        painter.StrokeRoundRect(v[0], v[1], v[2], v[3], v[4], v[5], op.c1, v[6]);
-        break;
-      case Kind::kFillCircle:
-        painter.FillCircle(v[0], v[1], v[2], op.c1, v[3]);
-        break;
-      case Kind::kFillPolygon:
-        polygon.clear();
-        for (int i = 0; i < op.b; ++i)
-          polygon.push_back({points_[2 * (op.a + i)], points_[2 * (op.a + i) + 1]});
-        painter.FillPolygon(polygon.data(), op.b, op.c1, v[0]);
-        break;
-      case Kind::kGradient:
-        painter.VerticalGradient(v[0], v[1], v[2], v[3], op.c1, op.c2);
-        break;
-      case Kind::kText:
-        painter.Text(static_cast<int>(op.c2), op.c1, v[0], v[1],
-                     std::string_view(chars_).substr(op.a, op.b));
-        break;
-      case Kind::kFittedText:
-        painter.FittedText(static_cast<int>(op.c2), op.c1, v[0], v[1],
-                           std::string_view(chars_).substr(op.a, op.b), v[2]);
-        break;
-      case Kind::kPicture:
-        painter.Picture(op.a, op.b, v[0], v[1]);
-        break;
-    }
-  }
+  for (const Op& op : ops_) Replay(painter, op);
   painter.EndFrame();
+}
+
+void DrawList::Replay(Painter& painter, const Op& op) const {
+  const double* v = op.v;
+  switch (op.kind) {
+    case Kind::kFillRoundRect:
+      painter.FillRoundRect(v[0], v[1], v[2], v[3], v[4], op.c1, v[5]);
+      break;
+    case Kind::kStrokeRoundRect:
+      painter.StrokeRoundRect(v[0], v[1], v[2], v[3], v[4], v[5], op.c1, v[6]);
+      break;
+    case Kind::kFillCircle:
+      painter.FillCircle(v[0], v[1], v[2], op.c1, v[3]);
+      break;
+    case Kind::kFillPolygon:
+      polygon_.clear();
+      for (int i = 0; i < op.b; ++i)
+        polygon_.push_back({points_[2 * (op.a + i)], points_[2 * (op.a + i) + 1]});
+      painter.FillPolygon(polygon_.data(), op.b, op.c1, v[0]);
+      break;
+    case Kind::kGradient:
+      painter.VerticalGradient(v[0], v[1], v[2], v[3], op.c1, op.c2);
+      break;
+    case Kind::kText:
+      painter.Text(static_cast<int>(op.c2), op.c1, v[0], v[1],
+                   std::string_view(chars_).substr(op.a, op.b));
+      break;
+    case Kind::kFittedText:
+      painter.FittedText(static_cast<int>(op.c2), op.c1, v[0], v[1],
+                         std::string_view(chars_).substr(op.a, op.b), v[2]);
+      break;
+    case Kind::kPicture:
+      painter.Picture(op.a, op.b, v[0], v[1]);
+      break;
+  }
 }
 
 bool DrawList::operator==(const DrawList& other) const {
   return ops_ == other.ops_ && chars_ == other.chars_ && points_ == other.points_;
+}
+
+namespace {
+
+// Boxes that touch become one, so that a few boxes cover what changed.
+void Merge(std::vector<Box>& areas) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < areas.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+        const Box& a = areas[i];
+        const Box& b = areas[j];
+        if (a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom) {
+          areas[i] = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                      std::max(a.bottom, b.bottom)};
+          areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+  }
+}
+
+}  // namespace
+
+bool DrawList::SameAs(const DrawList& other, std::size_t i) const {
+  const Op& a = ops_[i];
+  const Op& b = other.ops_[i];
+  if (a.kind != b.kind || a.b != b.b || a.c1 != b.c1 || a.c2 != b.c2 ||
+      !std::equal(a.v, a.v + 7, b.v))
+    return false;
+  // Texts and polygons by what they hold, wherever the stores keep it.
+  switch (a.kind) {
+    case Kind::kText:
+    case Kind::kFittedText:
+      return std::string_view(chars_).substr(a.a, a.b) ==
+             std::string_view(other.chars_).substr(b.a, b.b);
+    case Kind::kFillPolygon:
+      return std::equal(points_.begin() + 2 * a.a, points_.begin() + 2 * (a.a + a.b),
+                        other.points_.begin() + 2 * b.a);
+    default:
+      return a.a == b.a;
+  }
+}
+
+Box DrawList::Extent(const Op& op, const GameArt& art) const {
+  constexpr double kSpare = 1;
+  constexpr double kFar = std::numeric_limits<double>::max() / 4;
+  const double* v = op.v;
+  Box box;
+  switch (op.kind) {
+    case Kind::kFillRoundRect:
+    case Kind::kGradient:
+      box = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
+      break;
+    case Kind::kStrokeRoundRect:
+      box = {v[0] - v[5] / 2, v[1] - v[5] / 2, v[0] + v[2] + v[5] / 2, v[1] + v[3] + v[5] / 2};
+      break;
+    case Kind::kFillCircle:
+      box = {v[0] - v[2], v[1] - v[2], v[0] + v[2], v[1] + v[2]};
+      break;
+    case Kind::kFillPolygon: {
+      box = {kFar, kFar, -kFar, -kFar};
+      for (int i = 0; i < op.b; ++i) {
+        const double x = points_[2 * (op.a + i)], y = points_[2 * (op.a + i) + 1];
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+      }
+      break;
+    }
+    case Kind::kText:
+    case Kind::kFittedText: {
+      // The width of a text is the host's to measure: the whole row, unless it is fitted to
+      // a width. Marks above the capitals and tails below the line stay within the band.
+      const double pixels =
+          art.IsFont(static_cast<int>(op.c2)) ? art.font(static_cast<int>(op.c2)).pixels : kFar / 4;
+      const bool fitted = op.kind == Kind::kFittedText && v[2] > 0;
+      box = {fitted ? v[0] - v[2] / 2 : -kFar, v[1] - pixels / 2, fitted ? v[0] + v[2] / 2 : kFar,
+             v[1] + pixels * 1.5};
+      break;
+    }
+    case Kind::kPicture: {
+      if (!art.IsPicture(op.a)) return {-kFar, -kFar, kFar, kFar};
+      const PictureInfo& info = art.picture(op.a);
+      box = {v[0], v[1], v[0] + info.width, v[1] + info.height};
+      break;
+    }
+  }
+  return {box.left - kSpare, box.top - kSpare, box.right + kSpare, box.bottom + kSpare};
+}
+
+bool DrawList::ChangedAreas(const DrawList& before, const GameArt& art,
+                            std::vector<Box>& areas) const {
+  areas.clear();
+  if (ops_.size() != before.ops_.size()) return false;
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    if (SameAs(before, i)) continue;
+    areas.push_back(Extent(ops_[i], art));
+    areas.push_back(before.Extent(before.ops_[i], art));
+  }
+  Merge(areas);
+  return true;
+}
+
+void DrawList::ReplayOver(Painter& painter, const std::vector<Box>& areas,
+                          const GameArt& art) const {
+  for (const Op& op : ops_) {
+    const Box extent = Extent(op, art);
+    for (const Box& area : areas)
+      if (extent.Overlaps(area)) {
+        Replay(painter, op);
+        break;
+      }
+  }
+}
+
+void Painter::PaintChange(const DrawList* before, const DrawList& after) {
+  (void)before;
+  after.ReplayInto(*this);
 }
 
 }  // namespace velmora

@@ -12,6 +12,9 @@
 
 namespace velmora {
 
+struct Box;
+struct GameArt;
+
 class DrawList : public Painter {
  public:
   void BeginFrame() override { Clear(); }
@@ -38,6 +41,15 @@ class DrawList : public Painter {
   void ReplayInto(Painter& painter) const;
   bool operator==(const DrawList& other) const;
 
+  // For a painter that repaints only what changed: the places where this frame's primitives
+  // that differ from `before`'s, and the ones of `before` they replace, may paint, merged
+  // into a few boxes in game-screen pixels. False when the two frames differ in their number
+  // of primitives: then the whole frame is new.
+  bool ChangedAreas(const DrawList& before, const GameArt& art, std::vector<Box>& areas) const;
+  // Paints the primitives that may paint inside any of `areas`, in order, with no
+  // BeginFrame or EndFrame: the painter clips to the areas around it.
+  void ReplayOver(Painter& painter, const std::vector<Box>& areas, const GameArt& art) const;
+
  private:
   enum class Kind : std::uint8_t {
     kFillRoundRect,
@@ -61,9 +73,15 @@ class DrawList : public Painter {
     bool operator==(const Op&) const = default;
   };
 
+  void Replay(Painter& painter, const Op& op) const;
+  bool SameAs(const DrawList& other, std::size_t i) const;
+  // Everywhere the primitive may put paint, a pixel to spare.
+  Box Extent(const Op& op, const GameArt& art) const;
+
   std::vector<Op> ops_;
   std::string chars_;
-  std::vector<double> points_;  // x, y pairs
+  std::vector<double> points_;          // x, y pairs
+  mutable std::vector<Point> polygon_;  // a polygon's points while it is replayed
 };
 
 }  // namespace velmora

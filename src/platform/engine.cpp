@@ -185,11 +185,12 @@ void Engine::Draw() {
   }
   // The handlers draw every frame, whatever becomes of it: only the painting is saved.
   DrawWith(drawing_);
-  changed_ = forceRedraw_ || !(drawing_ == shown_);
+  const bool whole = forceRedraw_;
+  changed_ = whole || !(drawing_ == shown_);
   forceRedraw_ = false;
   if (!changed_) return;
   drawing_.Swap(shown_);
-  shown_.ReplayInto(platform_.painter);
+  platform_.painter.PaintChange(whole ? nullptr : &drawing_, shown_);
 }
 
 void Engine::Redraw() {

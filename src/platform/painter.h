@@ -9,6 +9,8 @@ namespace velmora {
 
 using Colour = std::uint32_t;
 
+class DrawList;
+
 inline constexpr Colour kGreen = 65280;
 inline constexpr Colour kRed = 255;
 inline constexpr Colour kYellow = 65535;
@@ -25,6 +27,11 @@ struct Point {
 class Painter {
  public:
   virtual ~Painter() = default;
+
+  // Paints a whole frame, drawn as `after`, over a screen that shows the frame drawn as
+  // `before` (null when it shows anything else). A painter that can repaint only what
+  // changed does; the others paint the whole of `after`.
+  virtual void PaintChange(const DrawList* before, const DrawList& after);
 
   virtual void BeginFrame() {}
   // Drawing over the frame already painted (an advert above the game), until EndFrame.

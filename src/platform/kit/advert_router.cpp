@@ -46,8 +46,9 @@ bool AdvertRouter::AfterFrame(Engine& engine, Painter& painter) {
   const bool advert = Showing();
   bool painted = engine.FrameChanged();
   if (advert || over_) {
-    // An unchanged game frame was not painted, and the advert's old picture is over it.
-    if (!painted) engine.Redraw();
+    // The advert's old picture lies over the game's frame, which may have been painted only
+    // where it changed: the frame is painted whole under the advert.
+    engine.Redraw();
     if (advert) Draw(painter);
     painted = true;
   }

@@ -199,6 +199,32 @@ var VelmoraLibrary = {
     ctx.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
   },
 
+  velmora_clip_begin__deps: ['$VM'],
+  velmora_clip_begin: function (ltrb, count) {
+    var ctx = VM.ctx();
+    var at = ltrb >> 3;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    for (var i = 0; i < count; ++i) {
+      var left = Math.floor(VM.left + HEAPF64[at + 4 * i] * VM.scale);
+      var top = Math.floor(VM.top + HEAPF64[at + 4 * i + 1] * VM.scale);
+      var right = Math.ceil(VM.left + HEAPF64[at + 4 * i + 2] * VM.scale);
+      var bottom = Math.ceil(VM.top + HEAPF64[at + 4 * i + 3] * VM.scale);
+      ctx.rect(left, top, right - left, bottom - top);
+    }
+    ctx.clip();
+    ctx.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
+  },
+
+  velmora_clip_end__deps: ['$VM'],
+  velmora_clip_end: function () {
+    var ctx = VM.ctx();
+    ctx.restore();
+    // The font set inside went with the rest of the state.
+    ctx.velmoraFont = -1;
+  },
+
   velmora_fill_round_rect__deps: ['$VM'],
   velmora_fill_round_rect: function (x, y, w, h, r, c, alpha) {
     var ctx = VM.ctx();

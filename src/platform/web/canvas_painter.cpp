@@ -54,6 +54,33 @@ bool CanvasPainter::Prepare(int picture, int frame) {
   return true;
 }
 
+void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
+  // Past this many places, or this share of the screen, one whole painting costs less.
+  constexpr std::size_t kMostAreas = 6;
+  constexpr double kMostShare = 0.4;
+  const GameArt& art = TheGameArt();
+  if (before == nullptr || painting_ || !after.ChangedAreas(*before, art, areas_) ||
+      areas_.size() > kMostAreas) {
+    after.ReplayInto(*this);
+    return;
+  }
+  double covered = 0;
+  clip_.clear();
+  for (const Box& area : areas_) {
+    covered += (area.right - area.left) * (area.bottom - area.top);
+    clip_.insert(clip_.end(), {area.left, area.top, area.right, area.bottom});
+  }
+  if (covered > kMostShare * 960 * 640) {
+    after.ReplayInto(*this);
+    return;
+  }
+  if (areas_.empty()) return;
+  velmora_clip_begin(clip_.data(), static_cast<int>(areas_.size()));
+  BeginFrame();
+  after.ReplayOver(*this, areas_, art);
+  velmora_clip_end();
+}
+
 void CanvasPainter::BeginFrame() {
   velmora_begin_frame();
 }

@@ -3,6 +3,9 @@
 // from then on; shapes and texts drawn loose go straight onto the canvas.
 #pragma once
 
+#include <vector>
+
+#include "platform/draw_list.h"
 #include "platform/painter.h"
 
 namespace velmora {
@@ -21,6 +24,8 @@ class CanvasPainter : public Painter {
   // it; false when it was kept already.
   bool Prepare(int picture, int frame);
 
+  // Only the places that changed are painted again, clipped, when they are few and small.
+  void PaintChange(const DrawList* before, const DrawList& after) override;
   void BeginFrame() override;
   void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
                      double alpha = 1) override;
@@ -38,6 +43,8 @@ class CanvasPainter : public Painter {
   void Paint(int picture, int frame);
 
   double scale_ = 1;
+  std::vector<Box> areas_;
+  std::vector<double> clip_;
   // While a picture is being painted offscreen, the pictures it is made of are painted into
   // it too, not kept on their own.
   bool painting_ = false;
