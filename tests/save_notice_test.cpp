@@ -79,6 +79,26 @@ TEST(SaveNotice, NotSavingIsSaidOnTheMenuAndTheTableUntilAWriteSucceedsAndStopsN
   EXPECT_NE(file.find("spins = 1"), std::string::npos) << file;  // carried from the failed deal
 }
 
+// Under the hold prompt the notice and the hint's advice share one line: the advice the
+// player asked for stands alone there until the draw, and the notice comes back after it.
+TEST(SaveNotice, GivesItsLineToTheHintWhileTheAdviceStands) {
+  TempFolder folder;
+  WriteFile(folder / "saves", "not a folder");
+  DriveSteps s;
+  ::testing::internal::CaptureStderr();
+  s.Run("save " + (folder / "saves" / "savedata.ini").string() +
+        "\nstart\ntap PokerJOB\nframes 200\ncards 9 10 11 12 23\ntap DealSpin\n"
+        "until stopped = 6\nframes 1\n");
+  EXPECT_TRUE(Drawn(s, kNotSavingText));
+  s.Run("tap Hint\nframes 1\n");
+  EXPECT_TRUE(Drawn(s, "BEST HOLD: WORTH 7.96 CREDITS"));
+  EXPECT_FALSE(Drawn(s, kNotSavingText));
+  s.Run("tap DealSpin\nframes 1\n");
+  EXPECT_TRUE(Drawn(s, kNotSavingText));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(s.ok()) << s.errors();
+}
+
 TEST(SaveNotice, ASaveSetAsideAtStartIsSaidOnceOnTheFirstMenu) {
   TempFolder folder;
   WriteFile(folder / "savedata.ini", "\x01\x02\x03 nothing of the game's\n");

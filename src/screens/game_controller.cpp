@@ -4,6 +4,7 @@
 #include "play/table.h"
 #include "screens/controls.h"
 #include "screens/game_layout.h"
+#include "screens/hint.h"
 #include "screens/kit.h"
 #include "screens/save_notice.h"
 #include "screens/table_display.h"
@@ -24,6 +25,9 @@ void GameController::OnTimer(Engine& e, int timer) {
 
 void GameController::OnDraw(Engine& e, Painter& painter) {
   DrawTableReadouts(e, painter);
+  // Where the two share a line, the advice the player has just asked for stands there until
+  // the draw; the notice comes back with the next frame after it.
+  if (NoticeSharesHintLine(e.view()) && HintAdviceShown(e)) return;
   const Spot notice = SaveNoticeSpot(e.view());
   DrawSaveNotice(e, painter, notice.x, notice.y);
 }

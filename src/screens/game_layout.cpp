@@ -210,6 +210,15 @@ Spot HintTextSpot(const View& view) {
   return {480, 592};
 }
 
+bool NoticeSharesHintLine(const View& view) {
+  const Spot notice = SaveNoticeSpot(view), hint = HintTextSpot(view);
+  return notice.x == hint.x && notice.y == hint.y;
+}
+
+double HintTextWidth(const View& view) {
+  return ArrangementFor(view) == Arrangement::Inside ? 400 : 900;
+}
+
 double LineTop(int line) {
   return kLineTop[line];
 }

@@ -54,9 +54,14 @@ struct Spot {
 Spot BadgeSpot(int line);
 
 // Where the table says it cannot save, and where the hint says what the best hold is worth:
-// both on the bottom deck when the controls have left it, else under the hold prompt.
+// both on the bottom deck when the controls have left it, else under the hold prompt, where
+// the two share one line.
 Spot SaveNoticeSpot(const View& view);
 Spot HintTextSpot(const View& view);
+bool NoticeSharesHintLine(const View& view);
+// The widest the hint's advice may run: under the hold prompt it stays between the BET and
+// denomination read-outs.
+double HintTextWidth(const View& view);
 
 // The top edge of line 1..3's row of cards.
 double LineTop(int line);

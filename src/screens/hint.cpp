@@ -22,6 +22,8 @@ namespace {
 // about two seconds after the table is first shown.
 constexpr std::int64_t kPrepareBudget = 24000;
 
+constexpr std::string_view kHintName = "Hint";
+
 constexpr std::string_view kMarkNames[] = {"",          "HintMark1", "HintMark2",
                                            "HintMark3", "HintMark4", "HintMark5"};
 
@@ -33,7 +35,7 @@ constexpr Colour kHintColour = 0x6ee63c;  // blue-green-red: a bright green
 
 class HintButton : public Object {
  public:
-  HintButton() : Object("Hint", &Pic(sHint)) { takesTaps = true; }
+  HintButton() : Object(kHintName, &Pic(sHint)) { takesTaps = true; }
 
   void OnCreate(Engine& e) override {
     GlobalState& g = G(e);
@@ -76,8 +78,10 @@ class HintButton : public Object {
     Object::OnDraw(e, painter);
     if (!showing_) return;
     const Spot at = HintTextSpot(e.view());
-    painter.Text(kFontTiny, kHintColour, at.x, at.y, Advice());
+    painter.FittedText(kFontTiny, kHintColour, at.x, at.y, Advice(), HintTextWidth(e.view()));
   }
+
+  bool showing() const { return showing_; }
 
  private:
   bool Accepts(const GlobalState& g) const {
@@ -116,6 +120,11 @@ class HintButton : public Object {
 
 void CreateHintButton(Engine& e, double x, double y) {
   e.Create<HintButton>(x, y);
+}
+
+bool HintAdviceShown(const Engine& e) {
+  const auto* hint = dynamic_cast<const HintButton*>(e.Find(kHintName));
+  return hint != nullptr && hint->showing();
 }
 
 }  // namespace velmora

@@ -8,4 +8,7 @@ class Engine;
 
 void CreateHintButton(Engine& e, double x, double y);
 
+// Whether the advice stands on the table now.
+bool HintAdviceShown(const Engine& e);
+
 }  // namespace velmora
