@@ -3,51 +3,10 @@
 // while the table waits for DEAL, and, with the CPU slowed six times, the longest gap between
 // animation frames in the first four seconds on a table with a deal running. Figures only:
 // nothing here passes or fails. Run by scripts/bench.sh, which builds the page first.
-import {accessSync, constants} from 'node:fs';
-import {createRequire} from 'node:module';
-import {delimiter, dirname, join, resolve} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {PHONE, startBrowser, tap, until} from '../../tests/web/harness.mjs';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const PAGE = join(ROOT, 'build/web');
-const require = createRequire(join(ROOT, 'build/web-test/npm/package.json'));
-const {chromium} = require('playwright-core');
-const {serve} = await import(join(ROOT, 'web/serve.mjs'));
-
-const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const SETTLE_MS = 1500;
 const BUSY_MS = 10000;
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
-}
-
-const inspect = (page) => page.evaluate(() => window.velmora.inspect());
-
-async function until(page, test) {
-  for (;;) {
-    const state = await inspect(page);
-    if (state && test(state)) return state;
-    await page.waitForTimeout(20);
-  }
-}
-
-async function tap(page, name) {
-  const state = await inspect(page);
-  const [left, top, right, bottom] = state.objects.find((o) => o.name === name).box;
-  // Placed in the viewport as the game's view places the screen.
-  const box = await page.locator('#screen').boundingBox();
-  await page.touchscreen.tap(box.x + ((left + right) / 2) * state.view.scale + state.view.left,
-                             box.y + ((top + bottom) / 2) * state.view.scale + state.view.top);
-}
 
 async function open(browser) {
   const context = await browser.newContext(PHONE);
@@ -81,24 +40,17 @@ function frameGaps(page, ms) {
   }), ms);
 }
 
-const server = await serve(PAGE, 0);
-const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({
-  executablePath: findChromium(),
-  chromiumSandbox: process.getuid?.() !== 0,
-  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync'],
-});
+const {browser, url, stop} = await startBrowser();
 try {
   {
     const {context, page, cdp} = await open(browser);
     await page.goto(url);
-    await until(page, (s) => s.screen === 'MainMenu' && s.frames > 2);
+    await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2, 60000);
     await page.waitForTimeout(SETTLE_MS);
     const menu = await busy(page, cdp, BUSY_MS);
     await tap(page, 'PokerJOB');
     // The hint's tables are ready two seconds after the table opens; then it waits for DEAL.
-    await until(page, (s) => s.screen !== 'MainMenu');
+    await until(page, 'the table', (s) => s.screen !== 'MainMenu', 60000);
     await page.waitForTimeout(3000);
     const table = await busy(page, cdp, BUSY_MS);
     await context.close();
@@ -116,11 +68,11 @@ try {
   {
     const {context, page, cdp} = await open(browser);
     await page.goto(url);
-    await until(page, (s) => s.screen === 'MainMenu' && s.frames > 2);
+    await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2, 60000);
     await page.waitForTimeout(SETTLE_MS);
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 6});
     await tap(page, 'PokerJOB');
-    await until(page, (s) => s.screen !== 'MainMenu');
+    await until(page, 'the table', (s) => s.screen !== 'MainMenu', 60000);
     const gaps = frameGaps(page, 4000);
     await tap(page, 'DealSpin');
     const all = await gaps;
@@ -133,6 +85,5 @@ try {
     await context.close();
   }
 } finally {
-  await browser.close();
-  server.close();
+  await stop();
 }

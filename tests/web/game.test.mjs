@@ -3,65 +3,25 @@
 // installs what the tests need; screenshots and figures are left in build/web-test/.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {accessSync, constants, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
-import {createRequire} from 'node:module';
-import {delimiter, dirname, join, resolve} from 'node:path';
+import {writeFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const PAGE = join(ROOT, 'build/web');
-const OUT = join(ROOT, 'build/web-test');
-// The npm packages are installed under build/, out of the source tree.
-const require = createRequire(join(OUT, 'npm/package.json'));
-const {chromium} = require('playwright-core');
-const {serve} = await import(join(ROOT, 'web/serve.mjs'));
+import {OUT, PHONE, SAVE_KEY, inspect, tap, until, useBrowser} from './harness.mjs';
 
-// A phone held sideways; and the same phone upright.
-const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+// The phone held upright.
 const UPRIGHT = {...PHONE, viewport: {width: 390, height: 844}};
-const SAVE_KEY = 'savedata.ini';
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
-}
-
-let server;
-let browser;
-let url;
+const shared = useBrowser();
 const figures = {};
 
-before(async () => {
-  mkdirSync(OUT, {recursive: true});
-  server = await serve(PAGE, 0);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    // Chromium's sandbox cannot run as root; everyone else keeps it.
-    chromiumSandbox: process.getuid?.() !== 0,
-    // This machine reaches no network: the browser's own background traffic stays off.
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
+after(() => {
   writeFileSync(join(OUT, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
 });
 
 // A page of a new context (its own storage), with the page's errors collected.
 async function open(options = PHONE) {
-  const context = await browser.newContext(options);
+  const context = await shared.browser.newContext(options);
   const page = await context.newPage();
   page.byMouse = !options.hasTouch;
   page.errors = [];
@@ -70,45 +30,13 @@ async function open(options = PHONE) {
   return {context, page};
 }
 
-async function load(page, address = url) {
+async function load(page, address = shared.url) {
   await page.goto(address);
   await waitForFirstFrame(page);
 }
 
 async function waitForFirstFrame(page) {
   await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
-}
-
-const inspect = (page) => page.evaluate(() => window.velmora.inspect());
-
-// Waits until the game's state passes `test` (given what inspect() returns).
-async function until(page, what, test, timeout = 20000) {
-  const start = Date.now();
-  for (;;) {
-    const state = await inspect(page);
-    if (state && test(state)) return state;
-    if (Date.now() - start > timeout) assert.fail(`timed out waiting for ${what}: ${JSON.stringify(state?.fields)}`);
-    await page.waitForTimeout(50);
-  }
-}
-
-// Taps the middle of the first object of that name with a finger (a mouse, on a page with no
-// touch screen), through the page.
-async function tap(page, name) {
-  const state = await inspect(page);
-  const object = state.objects.find((o) => o.name === name);
-  assert.ok(object, `no ${name} on the ${state.screen} screen`);
-  const [left, top, right, bottom] = object.box;
-  await tapAt(page, (left + right) / 2, (top + bottom) / 2);
-}
-
-// A point of the game screen, placed in the viewport as the game's view places the screen.
-async function tapAt(page, x, y) {
-  const {view} = await inspect(page);
-  const box = await page.locator('#screen').boundingBox();
-  const at = [box.x + x * view.scale + view.left, box.y + y * view.scale + view.top];
-  if (page.byMouse) await page.mouse.click(...at);
-  else await page.touchscreen.tap(...at);
 }
 
 const savedText = (page) => page.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
@@ -257,7 +185,7 @@ describe('the game in a phone\'s browser', () => {
     assert.ok(saved);
 
     const second = await context.newPage();
-    await second.goto(url);
+    await second.goto(shared.url);
     await second.locator('#elsewhere').waitFor({state: 'visible'});
     await second.waitForTimeout(1000);
     assert.equal(await second.evaluate(() => window.velmora.started()), false);
@@ -273,7 +201,7 @@ describe('the game in a phone\'s browser', () => {
 
   test('held upright the page asks to turn the device, and the game waits', async () => {
     const {context, page} = await open(UPRIGHT);
-    await page.goto(url);
+    await page.goto(shared.url);
     await page.locator('#turn').waitFor({state: 'visible'});
     await page.waitForFunction(() => window.velmora && window.velmora.started());
     await page.waitForTimeout(500);
@@ -291,13 +219,13 @@ describe('the game in a phone\'s browser', () => {
 
   test('the back gesture and Backspace leave the table, and on the menu leave the page', async () => {
     const {context, page} = await open();
-    await page.goto(url + 'thanks.html');
+    await page.goto(shared.url + 'thanks.html');
     await load(page);
     await tap(page, 'PokerTDBP');
     await until(page, 'the table', (s) => s.screen === 'GameRoom');
     await page.goBack();
     await until(page, 'the menu after the back gesture', (s) => s.screen === 'MainMenu');
-    assert.equal(page.url(), url);
+    assert.equal(page.url(), shared.url);
 
     await tap(page, 'PokerJOB');
     await until(page, 'the table', (s) => s.screen === 'GameRoom');
@@ -330,7 +258,7 @@ describe('the game in a phone\'s browser', () => {
   test('a game that cannot load says so instead of showing a black page', async () => {
     const {context, page} = await open();
     await page.route('**/velmora.wasm', (route) => route.abort());
-    await page.goto(url);
+    await page.goto(shared.url);
     await page.locator('#failed').waitFor({state: 'visible'});
     assert.equal(await page.locator('#screen').isVisible(), false);
     await context.close();

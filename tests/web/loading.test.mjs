@@ -2,50 +2,11 @@
 // WebAssembly arrives, and gone once the game has drawn its first frame. Run by
 // scripts/web-test.sh beside game.test.mjs.
 import assert from 'node:assert/strict';
-import {accessSync, constants} from 'node:fs';
-import {createRequire} from 'node:module';
-import {delimiter, dirname, join, resolve} from 'node:path';
-import {after, before, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
+import {test} from 'node:test';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const require = createRequire(join(ROOT, 'build/web-test/npm/package.json'));
-const {chromium} = require('playwright-core');
-const {serve} = await import(join(ROOT, 'web/serve.mjs'));
+import {PHONE, useBrowser} from './harness.mjs';
 
-const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
-}
-
-let server;
-let browser;
-let url;
-
-before(async () => {
-  server = await serve(join(ROOT, 'build/web'), 0);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = useBrowser();
 
 // What the page shows: whether the loading picture stands, how far its bar is (0..100), and
 // the colour at the middle of the page.
@@ -59,7 +20,7 @@ const loading = (page) => page.evaluate(() => {
 });
 
 test('the loading picture stands from the first paint, with progress, until the first frame', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await shared.browser.newContext(PHONE);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -70,7 +31,7 @@ test('the loading picture stands from the first paint, with progress, until the 
     await held;
     await route.continue();
   });
-  await page.goto(url, {waitUntil: 'domcontentloaded'});
+  await page.goto(shared.url, {waitUntil: 'domcontentloaded'});
 
   const waiting = await loading(page);
   assert.equal(waiting.shown, true, 'the loading picture is up before the game can run');

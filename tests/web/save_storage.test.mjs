@@ -3,56 +3,16 @@
 // text is never written over with less than it held, and after a good write it holds the
 // figures the game holds. Run by scripts/web-test.sh with the other browser tests.
 import assert from 'node:assert/strict';
-import {accessSync, constants} from 'node:fs';
-import {createRequire} from 'node:module';
-import {delimiter, dirname, join, resolve} from 'node:path';
-import {after, before, describe, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
+import {describe, test} from 'node:test';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const OUT = join(ROOT, 'build/web-test');
-const require = createRequire(join(OUT, 'npm/package.json'));
-const {chromium} = require('playwright-core');
-const {serve} = await import(join(ROOT, 'web/serve.mjs'));
+import {PHONE, SAVE_KEY, inspect, tap, until, useBrowser} from './harness.mjs';
 
-const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
-const SAVE_KEY = 'savedata.ini';
 const PLAYED =
     '[prefs]\ndenom = 1\nmusic = 1\ntheme = 1\nspeedpick = 4\npokertype = 1\nfirstlaunch = 5\n\n\n' +
     '[fakemoney]\ncredit = 1234.56\noverall = -265.44\nspins = 300\ngooseeggs = 230\n\n\n' +
     '[stats]\njacksorbetter = -265.44\ndoubledoublebonus = 0\ntripledoublebonus = 0\n';
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
-}
-
-let server;
-let browser;
-let url;
-
-before(async () => {
-  server = await serve(join(ROOT, 'build/web'), 0);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = useBrowser();
 
 // Local storage as the test wants it, set up before the page's own script runs: the save's
 // text stored first (when given), then the save key's reads failing `readFailures` times and
@@ -91,39 +51,17 @@ function storageScript({stored, readFailures}) {
 }
 
 async function open({stored = null, readFailures = 0} = {}) {
-  const context = await browser.newContext(PHONE);
+  const context = await shared.browser.newContext(PHONE);
   await context.addInitScript(...storageScript({stored, readFailures}));
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
-  await page.goto(url);
+  await page.goto(shared.url);
   await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
   return {context, page};
 }
 
-const inspect = (page) => page.evaluate(() => window.velmora.inspect());
 const stored = (page, key = SAVE_KEY) => page.evaluate((k) => window.velmoraStored(k), key);
-
-async function until(page, what, test, timeout = 20000) {
-  const start = Date.now();
-  for (;;) {
-    const state = await inspect(page);
-    if (state && test(state)) return state;
-    if (Date.now() - start > timeout) assert.fail(`timed out waiting for ${what}: ${JSON.stringify(state?.fields)}`);
-    await page.waitForTimeout(50);
-  }
-}
-
-async function tap(page, name) {
-  const state = await inspect(page);
-  const object = state.objects.find((o) => o.name === name);
-  assert.ok(object, `no ${name} on the ${state.screen} screen`);
-  const [left, top, right, bottom] = object.box;
-  // Placed in the viewport as the game's view places the screen.
-  const box = await page.locator('#screen').boundingBox();
-  await page.touchscreen.tap(box.x + ((left + right) / 2) * state.view.scale + state.view.left,
-                             box.y + ((top + bottom) / 2) * state.view.scale + state.view.top);
-}
 
 async function toTable(page) {
   await until(page, 'the menu', (s) => s.screen === 'MainMenu');
@@ -239,7 +177,7 @@ describe('the save in local storage', () => {
     const {context, page} = await open({stored: PLAYED});
     await toTable(page);
     const second = await context.newPage();
-    await second.goto(url);
+    await second.goto(shared.url);
     await second.locator('#elsewhere').waitFor({state: 'visible'});
     await deal(page);
     const done = await draw(page);

@@ -3,18 +3,11 @@
 // phone, the balance inside its panel at any figure, and the whole viewport the game's. Run
 // by scripts/web-test.sh; a screenshot of each shape is left in build/web-test/.
 import assert from 'node:assert/strict';
-import {accessSync, constants, mkdirSync, writeFileSync} from 'node:fs';
-import {createRequire} from 'node:module';
-import {delimiter, dirname, join, resolve} from 'node:path';
-import {after, before, describe, test} from 'node:test';
-import {fileURLToPath} from 'node:url';
+import {writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, describe, test} from 'node:test';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const PAGE = join(ROOT, 'build/web');
-const OUT = join(ROOT, 'build/web-test');
-const require = createRequire(join(OUT, 'npm/package.json'));
-const {chromium} = require('playwright-core');
-const {serve} = await import(join(ROOT, 'web/serve.mjs'));
+import {OUT, SAVE_KEY, cssBox, inspect, tap, until, useBrowser} from './harness.mjs';
 
 // The shapes, each with the least size a control may have there: phones held sideways (one
 // with the browser's bars showing, 844 x 340), and a tablet either way up.
@@ -27,70 +20,15 @@ const SHAPES = [
 ];
 const LEAST_GAP = 8;
 const LEAST_TEXT = 11;
-const SAVE_KEY = 'savedata.ini';
 // A balance of more than a million dollars, at the fastest dealing.
 const RICH_SAVE = '[prefs]\nspeedpick = 4\nfirstlaunch = 1\n[fakemoney]\ncredit = 1234567.89\n';
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter))
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
-}
-
-let server;
-let browser;
-let url;
+const shared = useBrowser();
 const measured = {};
 
-before(async () => {
-  mkdirSync(OUT, {recursive: true});
-  server = await serve(PAGE, 0);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    chromiumSandbox: process.getuid?.() !== 0,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
+after(() => {
   writeFileSync(join(OUT, 'viewports.json'), JSON.stringify(measured, null, 2) + '\n');
 });
-
-const inspect = (page) => page.evaluate(() => window.velmora.inspect());
-
-async function until(page, what, check, timeout = 20000) {
-  const start = Date.now();
-  for (;;) {
-    const state = await inspect(page);
-    if (state && check(state)) return state;
-    if (Date.now() - start > timeout) assert.fail(`timed out waiting for ${what}`);
-    await page.waitForTimeout(50);
-  }
-}
-
-// A box of the game screen in the viewport's CSS pixels, as the game's view places it.
-function cssBox(view, [left, top, right, bottom]) {
-  return {left: left * view.scale + view.left, top: top * view.scale + view.top,
-          right: right * view.scale + view.left, bottom: bottom * view.scale + view.top};
-}
-
-async function tap(page, name) {
-  const state = await inspect(page);
-  const object = state.objects.find((o) => o.name === name);
-  assert.ok(object, `no ${name} on the ${state.screen} screen`);
-  const b = cssBox(state.view, object.box);
-  await page.touchscreen.tap((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-}
 
 // The tap-taking objects on show, in CSS pixels.
 function controls(state) {
@@ -150,7 +88,7 @@ describe('the game at every shape of phone and tablet', () => {
   for (const shape of SHAPES) {
     const name = `${shape.width}x${shape.height}`;
     test(`${name}: fills the viewport, with finger-sized controls and legible text`, async () => {
-      const context = await browser.newContext({viewport: {width: shape.width, height: shape.height},
+      const context = await shared.browser.newContext({viewport: {width: shape.width, height: shape.height},
                                                 deviceScaleFactor: shape.dpr, isMobile: true, hasTouch: true});
       await context.addInitScript(([key, text]) => {
         if (localStorage.getItem(key) === null) localStorage.setItem(key, text);
@@ -158,7 +96,7 @@ describe('the game at every shape of phone and tablet', () => {
       const page = await context.newPage();
       const errors = [];
       page.on('pageerror', (e) => errors.push(String(e)));
-      await page.goto(url);
+      await page.goto(shared.url);
       await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
       let state = await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2);
       const record = {view: state.view};
@@ -233,9 +171,9 @@ describe('the game at every shape of phone and tablet', () => {
 
   test('a phone held upright asks to be turned, a tablet held upright plays', async () => {
     for (const [width, height, turns] of [[390, 844, true], [820, 1180, false]]) {
-      const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+      const context = await shared.browser.newContext({viewport: {width, height}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
       const page = await context.newPage();
-      await page.goto(url);
+      await page.goto(shared.url);
       await page.waitForFunction(() => window.velmora && window.velmora.started());
       const notice = await page.locator('#turn').isVisible();
       assert.equal(notice, turns, `${width}x${height}`);

@@ -1,0 +1,103 @@
+// What every browser test and the browser figures share: the built page (build/web) served on
+// loopback, Debian's Chromium started headless, and the few ways to read the game's state
+// through its page and to tap it where the game's view places the screen.
+import assert from 'node:assert/strict';
+import {accessSync, constants, mkdirSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {delimiter, dirname, join, resolve} from 'node:path';
+import {after, before} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const PAGE = join(ROOT, 'build/web');
+export const OUT = join(ROOT, 'build/web-test');
+// The npm packages are installed under build/, out of the source tree.
+const require = createRequire(join(OUT, 'npm/package.json'));
+const {chromium} = require('playwright-core');
+const {serve} = await import(join(ROOT, 'web/serve.mjs'));
+
+// A phone held sideways, with touch.
+export const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+export const SAVE_KEY = 'savedata.ini';
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(delimiter))
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(dir, name), constants.X_OK);
+        return join(dir, name);
+      } catch {}
+    }
+  throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
+}
+
+// The page on a free loopback port and a browser to open it in; stop() ends both.
+export async function startBrowser() {
+  mkdirSync(OUT, {recursive: true});
+  const server = await serve(PAGE, 0);
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    // Chromium's sandbox cannot run as root; everyone else keeps it.
+    chromiumSandbox: process.getuid?.() !== 0,
+    // This machine reaches no network: the browser's own background traffic stays off.
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+  return {
+    server,
+    browser,
+    url: `http://127.0.0.1:${server.address().port}/`,
+    async stop() {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+// For a test file: the page and the browser up before its first test and down after its
+// last. The fields of what it returns are filled in once the first test is about to run.
+export function useBrowser() {
+  const shared = {};
+  before(async () => Object.assign(shared, await startBrowser()));
+  after(async () => shared.stop?.());
+  return shared;
+}
+
+export const inspect = (page) => page.evaluate(() => window.velmora.inspect());
+
+// Waits until the game's state passes `check` (given what inspect() returns).
+export async function until(page, what, check, timeout = 20000) {
+  const start = Date.now();
+  for (;;) {
+    const state = await inspect(page);
+    if (state && check(state)) return state;
+    if (Date.now() - start > timeout)
+      assert.fail(`timed out waiting for ${what}: ${JSON.stringify(state?.fields)}`);
+    await page.waitForTimeout(20);
+  }
+}
+
+// A box of the game screen in the viewport's CSS pixels, as the game's view places it.
+export function cssBox(view, [left, top, right, bottom]) {
+  return {left: left * view.scale + view.left, top: top * view.scale + view.top,
+          right: right * view.scale + view.left, bottom: bottom * view.scale + view.top};
+}
+
+// A point of the game screen, tapped with a finger (clicked, on a page marked byMouse).
+export async function tapAt(page, x, y) {
+  const {view} = await inspect(page);
+  const box = await page.locator('#screen').boundingBox();
+  const at = [box.x + x * view.scale + view.left, box.y + y * view.scale + view.top];
+  if (page.byMouse) await page.mouse.click(...at);
+  else await page.touchscreen.tap(...at);
+}
+
+// The middle of the first object of that name.
+export async function tap(page, name) {
+  const state = await inspect(page);
+  const object = state.objects.find((o) => o.name === name);
+  assert.ok(object, `no ${name} on the ${state.screen} screen`);
+  const [left, top, right, bottom] = object.box;
+  await tapAt(page, (left + right) / 2, (top + bottom) / 2);
+}
