@@ -8,7 +8,9 @@ import {PHONE, tap, until, useBrowser} from './harness.mjs';
 const shared = useBrowser();
 
 // Within one task, so that no frame runs between: the canvas as it stands, then as a new
-// size (the same one) has it painted whole; the number of pixels that differ.
+// size (the same one) has it painted whole; the number of pixels that differ. The browser
+// blends a picture's soft edges by another road under a clip, a level of colour apart at
+// most; a part left unpainted or painted twice is many levels off.
 const differingPixels = (page) => page.evaluate(() => {
   const canvas = document.getElementById('screen');
   const read = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
@@ -17,7 +19,9 @@ const differingPixels = (page) => page.evaluate(() => {
   const whole = read();
   let differ = 0;
   for (let i = 0; i < shown.length; i += 4)
-    if (shown[i] !== whole[i] || shown[i + 1] !== whole[i + 1] || shown[i + 2] !== whole[i + 2]) ++differ;
+    if (Math.abs(shown[i] - whole[i]) > 2 || Math.abs(shown[i + 1] - whole[i + 1]) > 2 ||
+        Math.abs(shown[i + 2] - whole[i + 2]) > 2)
+      ++differ;
   return differ;
 });
 

@@ -186,6 +186,17 @@
 
   window.addEventListener('resize', refit);
   window.addEventListener('orientationchange', refit);
+  // A new pixel density (the window taken to another display, the page zoomed) may come
+  // without a resize; the canvas is then sized and painted afresh all the same.
+  (function watchDensity() {
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    if (!query.addEventListener) return;
+    query.addEventListener('change', function () {
+      refit();
+      watchDensity();
+    }, {once: true});
+  })();
   document.addEventListener('visibilitychange', function () {
     if (VM.audio === null) return;
     if (document.hidden) VM.audio.suspend().catch(function () {});
