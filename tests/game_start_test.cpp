@@ -118,7 +118,7 @@ TEST_F(GameStartTest, FirstLaunchWithNoFileWritesTheDefaultsAndTheGrantInOrder) 
       "Close",
       "Initialise",
   };
-  // The player's own record is read in the same opening, after every figure of the spec's.
+  // The player's own record is read in the same opening, after every other stored figure.
   const auto close = std::find(expected.begin(), expected.end(), "Close");
   std::vector<std::string> record;
   for (const RecordKey& k : RecordKeys()) record.push_back("Read record " + k.key);

@@ -137,7 +137,7 @@ TEST_F(SaveStoreTest, LoadingReadsEveryKeyInOneOpeningAndAMissingKeyAsZero) {
   for (const SaveKey& k : SavedKeys()) EXPECT_EQ(g.*k.field, want.*k.field) << k.key;
   EXPECT_EQ(log.front(), "Open");
   EXPECT_EQ(log.back(), "Close");
-  // Reads only: the spec's keys, then the record's own section.
+  // Reads only: the game's own keys, then the record's own section.
   EXPECT_EQ(log.size(), SavedKeys().size() + RecordKeys().size() + 2);
 
   NewRun("[prefs]\ndenom = 5\n");
