@@ -4,7 +4,7 @@ namespace velmora {
 
 namespace {
 
-constexpr FontSpec kFonts[kFontCount] = {
+constexpr FontInfo kFonts[kFontCount] = {
     // A phone shows the screen at little more than half size: nothing here is smaller than
     // 19 pixels, which still reads as 11 CSS pixels on a phone held sideways.
     {19, true},   // game name
@@ -31,7 +31,7 @@ constexpr double kCapsMiddleBelowTop = 0.93 - 0.73 / 2;
 
 }  // namespace
 
-const FontSpec& FontDetails(int font) {
+const FontInfo& FontDetails(int font) {
   return kFonts[font];
 }
 

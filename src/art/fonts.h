@@ -27,12 +27,12 @@ enum Font : int {
   kFontCount
 };
 
-struct FontSpec {
+struct FontInfo {
   int pixels;  // the height the host loads the font at
   bool bold;
 };
 
-const FontSpec& FontDetails(int font);
+const FontInfo& FontDetails(int font);
 
 // The top edge at which a one-line text of this font stands so that its capitals are centred
 // on `middle` (capitals sit a little below the middle of the text's box).

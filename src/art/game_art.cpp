@@ -16,8 +16,8 @@ const PictureInfo& PictureOf(int id) {
 }
 
 FontData FontOf(int font) {
-  const FontSpec& spec = FontDetails(font);
-  return {spec.pixels, spec.bold};
+  const FontInfo& details = FontDetails(font);
+  return {details.pixels, details.bold};
 }
 
 SoundData SoundOf(int sound) {
