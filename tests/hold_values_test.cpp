@@ -316,6 +316,56 @@ TEST(CompletionTables, CountEveryHandOnce) {
   }
 }
 
+// The plain way to the same tables: every hand counted in the row of each of its 31 smaller
+// sets, the empty set included. Two game types cover both ways fours of a kind are told apart.
+TEST(CompletionTables, EveryRowCountsTheHandsThatContainItsSet) {
+  const std::array<int, kHandSize> sizes = {1, kDeck, kChoose[kDeck][2], kChoose[kDeck][3],
+                                            kChoose[kDeck][4]};
+  for (int pokertype : {1, 3}) {
+    SCOPED_TRACE(pokertype);
+    std::array<std::vector<CategoryRow<std::uint32_t>>, kHandSize> expected;
+    for (int k = 0; k < kHandSize; ++k) expected[k].assign(sizes[k], {});
+    std::array<std::vector<FourFlag>, kHandCategories> flags;
+    ForEveryHand([&](int a, int b, int c, int d, int e) {
+      const int cards[kHandSize] = {a, b, c, d, e};
+      const Classification found = ClassifyKey(
+          CardKey(a + 1) + CardKey(b + 1) + CardKey(c + 1) + CardKey(d + 1) + CardKey(e + 1),
+          pokertype);
+      const int category = static_cast<int>(found.category);
+      if (flags[category].empty() || flags[category].back() != found.flag)
+        flags[category].push_back(found.flag);
+      for (int set = 0; set + 1 < (1 << kHandSize); ++set) {
+        int subset[kHandSize];
+        int k = 0;
+        for (int j = 0; j < kHandSize; ++j)
+          if (set >> j & 1) subset[k++] = cards[j];
+        ++expected[k][SetRank(subset, k)][category];
+      }
+    });
+    const CompletionTables& tables = Tables(pokertype);
+    const auto widened = [](const auto& row) {
+      CategoryRow<std::uint32_t> wide{};
+      std::copy(row.begin(), row.end(), wide.begin());
+      return wide;
+    };
+    EXPECT_EQ(tables.WithNone(), expected[0][0]);
+    for (int rank = 0; rank < sizes[1]; ++rank)
+      ASSERT_EQ(tables.WithOne(rank), expected[1][rank]) << "card " << rank;
+    for (int rank = 0; rank < sizes[2]; ++rank)
+      ASSERT_EQ(widened(tables.WithTwo(rank)), expected[2][rank]) << "set of two " << rank;
+    for (int rank = 0; rank < sizes[3]; ++rank)
+      ASSERT_EQ(widened(tables.WithThree(rank)), expected[3][rank]) << "set of three " << rank;
+    for (int rank = 0; rank < sizes[4]; ++rank)
+      ASSERT_EQ(widened(tables.WithFour(rank)), expected[4][rank]) << "set of four " << rank;
+    // Every hand of a category raises the same flag, the one the tables keep for it.
+    for (int c = 0; c < kHandCategories; ++c) {
+      SCOPED_TRACE(c);
+      ASSERT_LE(flags[c].size(), 1u);
+      EXPECT_EQ(tables.FlagOf(static_cast<C>(c)), flags[c].empty() ? FourFlag::None : flags[c][0]);
+    }
+  }
+}
+
 TEST(CompletionTables, SlicesMakeTheSameTablesAsOneGo) {
   const CompletionTables& whole = Tables(2);
   CompletionTables sliced;
