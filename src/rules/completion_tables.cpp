@@ -6,8 +6,66 @@ namespace velmora {
 
 namespace {
 
-HandKey KeyOf(int index) {
-  return CardKey(index + 1);
+constexpr int kRanks = kAce;
+// Sets of ranks in which a rank may repeat, numbered as sets of distinct cards are once the
+// j-th lowest rank is raised by j: 91 of two ranks, 1,820 of four.
+constexpr int kRankPairs = kChoose[kRanks + 1][2];
+static_assert(CompletionTables::kRankSets == kChoose[kRanks + 3][4]);
+// Scored a few at a time: a set of ranks costs as much as a hundred sets of four.
+constexpr int kRankSetsPerStep = 13;
+
+// Card indices run through the suit blocks in turn, each from its deuce up.
+constexpr int RankOf(int index) {
+  return index % kRanks;
+}
+constexpr int SuitOf(int index) {
+  return index / kRanks;
+}
+constexpr auto kRankOfIndex = [] {
+  std::array<std::uint8_t, kDeck> rank{};
+  for (int i = 0; i < kDeck; ++i) rank[i] = static_cast<std::uint8_t>(RankOf(i));
+  return rank;
+}();
+
+template <std::size_t k>
+constexpr int RankSetNumber(const std::array<int, k>& ascending) {
+  int number = 0;
+  for (std::size_t j = 0; j < k; ++j) number += kChoose[ascending[j] + j][j + 1];
+  return number;
+}
+
+// The numbers of the sets of ranks, for every game type alike.
+struct RankSets {
+  // The number of two ranks, either way round.
+  std::array<std::array<std::uint8_t, kRanks>, kRanks> pair{};
+  // The number of the four ranks of two pairs.
+  std::array<std::array<std::uint16_t, kRankPairs>, kRankPairs> four{};
+  // The four ranks of a number, lowest first.
+  std::array<std::array<int, 4>, CompletionTables::kRankSets> ranks{};
+};
+
+const RankSets& TheRankSets() {
+  static const RankSets sets = [] {
+    RankSets s;
+    std::array<std::array<int, 2>, kRankPairs> pair_ranks{};
+    for (int high = 0; high < kRanks; ++high)
+      for (int low = 0; low <= high; ++low) {
+        const int number = RankSetNumber<2>({low, high});
+        s.pair[low][high] = s.pair[high][low] = static_cast<std::uint8_t>(number);
+        pair_ranks[number] = {low, high};
+      }
+    for (int p = 0; p < kRankPairs; ++p)
+      for (int q = 0; q < kRankPairs; ++q) {
+        std::array<int, 4> four = {pair_ranks[p][0], pair_ranks[p][1], pair_ranks[q][0],
+                                   pair_ranks[q][1]};
+        std::sort(four.begin(), four.end());
+        const int number = RankSetNumber<4>(four);
+        s.four[p][q] = static_cast<std::uint16_t>(number);
+        s.ranks[number] = four;
+      }
+    return s;
+  }();
+  return sets;
 }
 
 template <class Count, class From>
@@ -42,18 +100,18 @@ std::int64_t ClearRows(CategoryRow<Count>* rows, const int* choose, int k) {
 void CompletionTables::Prepare(int pokertype) {
   if (pokertype == pokertype_ && stage_ != Stage::kIdle) return;
   pokertype_ = pokertype;
-  stage_ = Stage::kScoring;
+  stage_ = Stage::kRanks;
   done_ = 0;
-  top_ = kHandSize - 1;
-  second_ = kHandSize - 2;
+  next_ranks_ = 0;
+  second_ = 2;
+  top_ = 3;
   flags_.fill(FourFlag::None);
-  // Left uncleared, and so untouched, until the steps that first count into them.
+  // Left untouched until the steps that first write them.
   if (four_ == nullptr) four_.reset(new CategoryRow<std::uint8_t>[kChoose[kDeck][4]]);
   if (three_ == nullptr) three_.reset(new CategoryRow<std::uint16_t>[kChoose[kDeck][3]]);
-  // The one set of four below the first highest card the scoring starts from, and the one
-  // set of three below the spreading's.
-  ClearRows(four_.get(), kChoose[kHandSize - 2].data(), 4);
+  // The one set of three below the spreading's first highest card.
   ClearRows(three_.get(), kChoose[2].data(), 3);
+  by_ranks_.resize(2 * kRankSets);
   two_.assign(kChoose[kDeck][2], {});
   one_.assign(kDeck, {});
   none_ = {};
@@ -71,28 +129,34 @@ bool CompletionTables::PrepareSlice(std::int64_t budget) {
       case Stage::kIdle:
       case Stage::kReady:
         return Ready();
-      case Stage::kScoring:
-        // The first hands with this highest card are the first to count in the sets of four
-        // that have it as theirs.
-        if (second_ == kHandSize - 2) done_ += ClearRows(four_.get(), kChoose[top_].data(), 4);
-        ScoreHandsUnder(second_, top_);
-        done_ += kChoose[second_][3];
-        if (++second_ == top_) {
-          second_ = kHandSize - 2;
-          if (++top_ == kDeck) {
-            stage_ = Stage::kThrees;
-            top_ = 3;
-          }
-        }
+      case Stage::kRanks: {
+        const int last = std::min(next_ranks_ + kRankSetsPerStep, kRankSets);
+        ScoreRanks(next_ranks_, last);
+        done_ += kRankSetUnits * (last - next_ranks_);
+        next_ranks_ = last;
+        if (next_ranks_ == kRankSets) stage_ = Stage::kFours;
+        break;
+      }
+      case Stage::kFours:
+        FillFoursUnder(second_, top_);
+        done_ += kChoose[second_][2];
+        if (NextPairOfTopCards()) stage_ = Stage::kThrees;
         break;
       case Stage::kThrees:
-        done_ += ClearRows(three_.get(), kChoose[top_].data(), 3);
-        SpreadFoursWithTop(top_);
-        done_ += kChoose[top_][3];
-        if (++top_ == kDeck) {
-          DivideRows(three_.get(), kChoose[kDeck][3], 2);
-          stage_ = Stage::kSmallSets;
+        // The first sets of four with this highest card are the first to add to the sets of
+        // three that have it as theirs.
+        if (second_ == 2) done_ += ClearRows(three_.get(), kChoose[top_].data(), 3);
+        SpreadFoursUnder(second_, top_);
+        done_ += kFourUnits * kChoose[second_][2];
+        if (NextPairOfTopCards()) {
+          stage_ = Stage::kTwos;
+          top_ = 2;
         }
+        break;
+      case Stage::kTwos:
+        SpreadThreesWithTop(top_);
+        done_ += kThreeUnits * kChoose[top_][2];
+        if (++top_ == kDeck) stage_ = Stage::kSmallSets;
         break;
       case Stage::kSmallSets:
         FinishSmallSets();
@@ -104,69 +168,120 @@ bool CompletionTables::PrepareSlice(std::int64_t budget) {
   return Ready();
 }
 
-// Every hand whose two highest cards are d < e, each scored once and counted in its five sets
-// of four cards. Grouped so, a step is at most 19,600 hands, a small part of a frame.
-void CompletionTables::ScoreHandsUnder(int d, int e) {
-  const HandKey de = KeyOf(d) + KeyOf(e);
-  const int d4 = kChoose[d][4];
-  const int e4 = kChoose[e][4];
+bool CompletionTables::NextPairOfTopCards() {
+  if (++second_ < top_) return false;
+  second_ = 2;
+  if (++top_ < kDeck) return false;
+  top_ = 3;
+  return true;
+}
+
+// The categories of the hands over every set of four cards with the given ranks. Suits aside,
+// the fifth card's rank alone decides, and the four's row is the same for every choice of
+// their suits unless all four share one, when the one card of each missing rank in that suit
+// makes five of a suit.
+void CompletionTables::ScoreRanks(int first, int last) {
+  const RankSets& sets = TheRankSets();
+  for (int number = first; number < last; ++number) {
+    const std::array<int, 4>& ranks = sets.ranks[number];
+    // Card j in suit block j: no two the same card, and never five of a suit with a fifth.
+    HandKey several_suits = 0;
+    HandKey one_suit = 0;
+    std::array<int, kRanks> held{};
+    for (int j = 0; j < 4; ++j) {
+      several_suits += CardKey(CardOf(j, ranks[j] + 1));
+      one_suit += CardKey(CardOf(0, ranks[j] + 1));
+      ++held[ranks[j]];
+    }
+    CategoryRow<std::uint8_t> row{};
+    std::array<int, kRanks> category_with{};
+    for (int rank = 0; rank < kRanks; ++rank) {
+      if (held[rank] == 4) continue;
+      // A block where the set holds no card of this rank.
+      int block = 0;
+      while (ranks[block] == rank) ++block;
+      const Classification found =
+          ClassifyKey(several_suits + CardKey(CardOf(block, rank + 1)), pokertype_);
+      const int category = static_cast<int>(found.category);
+      row[category] = static_cast<std::uint8_t>(row[category] + 4 - held[rank]);
+      flags_[category] = found.flag;
+      category_with[rank] = category;
+    }
+    by_ranks_[2 * number] = row;
+    if (ranks[0] == ranks[1] || ranks[1] == ranks[2] || ranks[2] == ranks[3]) continue;
+    for (int rank = 0; rank < kRanks; ++rank) {
+      if (held[rank] != 0) continue;
+      const Classification found = ClassifyKey(one_suit + CardKey(CardOf(0, rank + 1)), pokertype_);
+      const int category = static_cast<int>(found.category);
+      --row[category_with[rank]];
+      ++row[category];
+      flags_[category] = found.flag;
+    }
+    by_ranks_[2 * number + 1] = row;
+  }
+}
+
+// Every set of four whose two highest cards are c < d takes the row of its ranks.
+void CompletionTables::FillFoursUnder(int c, int d) {
+  const RankSets& sets = TheRankSets();
+  const std::uint16_t* with_cd = sets.four[sets.pair[kRankOfIndex[c]][kRankOfIndex[d]]].data();
+  const int suit = SuitOf(d);
+  const bool cd_one_suit = SuitOf(c) == suit;
+  const CategoryRow<std::uint8_t>* by_ranks = by_ranks_.data();
+  for (int b = 1; b < c; ++b) {
+    const std::uint8_t* with_b = sets.pair[kRankOfIndex[b]].data();
+    CategoryRow<std::uint8_t>* sets_under_b = &four_[kChoose[b][2] + kChoose[c][3] + kChoose[d][4]];
+    // Only the cards of d's suit below b can make four of one suit.
+    const int one_suit_from = cd_one_suit && SuitOf(b) == suit ? kRanks * suit : b;
+    for (int a = 0; a < one_suit_from; ++a)
+      sets_under_b[a] = by_ranks[2 * with_cd[with_b[kRankOfIndex[a]]]];
+    for (int a = one_suit_from; a < b; ++a)
+      sets_under_b[a] = by_ranks[2 * with_cd[with_b[kRankOfIndex[a]]] + 1];
+  }
+}
+
+// Every set of four whose two highest cards are c < d adds its hands to its four sets of
+// three. A hand that contains a set of three contains two of the sets of four that do, so it
+// is added twice and the sums are halved at the end.
+void CompletionTables::SpreadFoursUnder(int c, int d) {
   const int d3 = kChoose[d][3];
-  for (int c = 2; c < d; ++c) {
-    const HandKey cde = de + KeyOf(c);
-    const int c2 = kChoose[c][2];
-    const int c3 = kChoose[c][3];
-    for (int b = 1; b < c; ++b) {
-      const HandKey bcde = cde + KeyOf(b);
-      const int b1 = b;
-      const int b2 = kChoose[b][2];
-      for (int a = 0; a < b; ++a) {
-        const Classification found = ClassifyKey(bcde + KeyOf(a), pokertype_);
-        const int category = static_cast<int>(found.category);
-        flags_[category] = found.flag;
-        ++four_[a + b2 + c3 + d4][category];   // a b c d
-        ++four_[a + b2 + c3 + e4][category];   // a b c e
-        ++four_[a + b2 + d3 + e4][category];   // a b d e
-        ++four_[a + c2 + d3 + e4][category];   // a c d e
-        ++four_[b1 + c2 + d3 + e4][category];  // b c d e
-      }
+  const int d4 = kChoose[d][4];
+  const int c2 = kChoose[c][2];
+  const int c3 = kChoose[c][3];
+  for (int b = 1; b < c; ++b) {
+    const int b1 = b;
+    const int b2 = kChoose[b][2];
+    for (int a = 0; a < b; ++a) {
+      const CategoryRow<std::uint8_t>& four = four_[a + b2 + c3 + d4];
+      AddRow(three_[a + b2 + c3], four);   // a b c
+      AddRow(three_[a + b2 + d3], four);   // a b d
+      AddRow(three_[a + c2 + d3], four);   // a c d
+      AddRow(three_[b1 + c2 + d3], four);  // b c d
     }
   }
 }
 
-// Every set of four whose highest card is d adds its hands to its four sets of three. A hand
-// that contains a set of three contains two of the sets of four that do, so it is added twice
-// and the sums are halved at the end.
-void CompletionTables::SpreadFoursWithTop(int d) {
-  const int d3 = kChoose[d][3];
-  const int d4 = kChoose[d][4];
-  for (int c = 2; c < d; ++c) {
-    const int c2 = kChoose[c][2];
-    const int c3 = kChoose[c][3];
-    for (int b = 1; b < c; ++b) {
-      const int b1 = b;
-      const int b2 = kChoose[b][2];
-      for (int a = 0; a < b; ++a) {
-        const CategoryRow<std::uint8_t>& four = four_[a + b2 + c3 + d4];
-        AddRow(three_[a + b2 + c3], four);   // a b c
-        AddRow(three_[a + b2 + d3], four);   // a b d
-        AddRow(three_[a + c2 + d3], four);   // a c d
-        AddRow(three_[b1 + c2 + d3], four);  // b c d
-      }
+// The same step down to sets of two: every set of three whose highest card is c, its sums now
+// complete and halved, adds its hands to its three sets of two, each reached from three sets of
+// three.
+void CompletionTables::SpreadThreesWithTop(int c) {
+  CategoryRow<std::uint16_t>* threes = &three_[kChoose[c][3]];
+  DivideRows(threes, kChoose[c][2], 2);
+  const int c2 = kChoose[c][2];
+  for (int b = 1; b < c; ++b) {
+    const int b2 = kChoose[b][2];
+    for (int a = 0; a < b; ++a) {
+      const CategoryRow<std::uint16_t>& three = threes[a + b2];
+      AddRow(two_[a + b2], three);  // a b
+      AddRow(two_[a + c2], three);  // a c
+      AddRow(two_[b + c2], three);  // b c
     }
   }
 }
 
-// The same step down to sets of two, one card and none: a hand over a set of k cards is
-// reached from 5 - k of the sets one card larger.
+// And on to one card and none: a hand over a set of k cards is reached from 5 - k of the sets
+// one card larger.
 void CompletionTables::FinishSmallSets() {
-  for (int c = 2; c < kDeck; ++c)
-    for (int b = 1; b < c; ++b)
-      for (int a = 0; a < b; ++a) {
-        const CategoryRow<std::uint16_t>& three = three_[a + kChoose[b][2] + kChoose[c][3]];
-        AddRow(two_[a + kChoose[b][2]], three);
-        AddRow(two_[a + kChoose[c][2]], three);
-        AddRow(two_[b + kChoose[c][2]], three);
-      }
   DivideRows(two_.data(), two_.size(), 3);
   for (int b = 1; b < kDeck; ++b)
     for (int a = 0; a < b; ++a) {

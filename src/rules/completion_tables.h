@@ -24,11 +24,21 @@ using CategoryCounts = CategoryRow<std::int64_t>;
 
 class CompletionTables {
  public:
-  // The work of a whole preparation in the units PrepareSlice counts: one unit is about the
-  // cost of scoring one hand.
-  // Clearing a row of counts before its first use costs about as much, and is counted too.
-  static constexpr std::int64_t kWork = std::int64_t{kAllHands} + 2 * kChoose[kDeck][4] +
-                                        2 * kChoose[kDeck][3] + kChoose[kDeck][2] + kDeck;
+  // The sets of four ranks, a rank allowed to repeat: the rows of the sets of four cards follow
+  // from these, one row for the ranks in several suits and one for them in one suit.
+  static constexpr int kRankSets = 1820;
+  // The work of a whole preparation in the units PrepareSlice counts, each step counted by its
+  // cost so that slices of one budget take about the same time: one unit is about the cost of
+  // filling the row of one set of four, or of clearing a row. Scoring a set of ranks (its hands
+  // with every fifth rank), adding a set of four to its sets of three, a set of three to its
+  // sets of two, and a set of two to its cards cost more.
+  static constexpr std::int64_t kRankSetUnits = 120;
+  static constexpr std::int64_t kFourUnits = 3;
+  static constexpr std::int64_t kThreeUnits = 3;
+  static constexpr std::int64_t kTwoUnits = 4;
+  static constexpr std::int64_t kWork =
+      kRankSetUnits * kRankSets + (1 + kFourUnits) * kChoose[kDeck][4] +
+      (1 + kThreeUnits) * kChoose[kDeck][3] + kTwoUnits * kChoose[kDeck][2] + kDeck;
 
   // Starts preparing the tables of a game type (1..3) afresh, unless they are already
   // prepared, or being prepared, for that game type.
@@ -58,26 +68,34 @@ class CompletionTables {
   const CategoryRow<std::uint8_t>& WithFour(int rank) const { return four_[rank]; }
 
  private:
-  enum class Stage { kIdle, kScoring, kThrees, kSmallSets, kReady };
+  enum class Stage { kIdle, kRanks, kFours, kThrees, kTwos, kSmallSets, kReady };
 
-  void ScoreHandsUnder(int d, int e);
-  void SpreadFoursWithTop(int d);
+  void ScoreRanks(int first, int last);
+  void FillFoursUnder(int c, int d);
+  void SpreadFoursUnder(int c, int d);
+  // Moves on to the next two highest cards of a set of four; true past the last.
+  bool NextPairOfTopCards();
+  void SpreadThreesWithTop(int c);
   void FinishSmallSets();
 
   int pokertype_ = 0;
   Stage stage_ = Stage::kIdle;
   std::int64_t done_ = 0;
-  // Where the stage has got to: the two highest cards of the next hands to score, or the
-  // highest card of the next sets of four to spread.
+  // Where the stage has got to: the next sets of ranks to score, the two highest cards of the
+  // next sets of four to fill or spread, or the highest card of the next sets of three.
+  int next_ranks_ = 0;
   int top_ = 0;
   int second_ = 0;
   std::array<FourFlag, kCategorySlots> flags_{};
 
+  // The row of every set of four ranks, at twice its number in several suits and just after
+  // in one suit.
+  std::vector<CategoryRow<std::uint8_t>> by_ranks_;
   // The widths fit the largest counts: 48 hands hold a set of four, 1,176 one of three,
   // 19,600 one of two, 249,900 one card. Sums of smaller sets are formed before they are
-  // divided, and stay within the same widths. The rows are cleared a stretch at a time,
-  // just before their first use, rather than all at once when the preparation starts: the
-  // memory's first touch alone would take longer than a frame.
+  // divided, and stay within the same widths. The rows are written a stretch at a time, the
+  // sets of three cleared just before their first use, rather than all at once when the
+  // preparation starts: the memory's first touch alone would take longer than a frame.
   std::unique_ptr<CategoryRow<std::uint8_t>[]> four_;
   std::unique_ptr<CategoryRow<std::uint16_t>[]> three_;
   std::vector<CategoryRow<std::uint16_t>> two_;
