@@ -16,25 +16,34 @@ class SdlFonts {
   SdlFonts(const SdlFonts&) = delete;
   SdlFonts& operator=(const SdlFonts&) = delete;
 
-  // Empty when every font opened; else what went wrong.
+  // Empty when both faces were found and open; else what went wrong.
   const std::string& error() const { return error_; }
 
-  // Opens every font again for output pixels per game pixel `scale`.
+  // Output pixels per game pixel: the fonts are opened afresh at that scale.
   void SetScale(double scale);
-  // The font for a font number, or nullptr when it could not be opened.
-  TTF_Font* Get(int font) const;
+  // The font for a font number, opened when first asked for; nullptr when it cannot be.
+  TTF_Font* Get(int font);
 
  private:
+  // One face opened at one size; the numbered fonts of the same size and weight share it.
+  struct Opened {
+    int pixels;
+    bool bold;
+    TTF_Font* font;
+  };
   void Close();
 
   std::string regularFile_;
   std::string boldFile_;
-  std::vector<TTF_Font*> fonts_;
+  double scale_ = 1;
+  std::vector<Opened> opened_;
+  std::vector<TTF_Font*> fonts_;  // by font number; nullptr until first asked for
   std::string error_;
   bool ttfStarted_ = false;
 };
 
-// The file fontconfig picks for a pattern such as "DejaVu Sans:bold"; empty when none.
-std::string FindFontFile(const char* pattern);
+// The files fontconfig picks for patterns such as "DejaVu Sans:bold", in the same order; an
+// empty name where none matched.
+std::vector<std::string> FindFontFiles(const std::vector<const char*>& patterns);
 
 }  // namespace velmora
