@@ -1,92 +1,95 @@
 #include "platform/sdl/sdl_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <cstring>
 
 namespace velmora {
 
 namespace {
 
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v & 0xff));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
+// Blocks out the device while the voices are touched from the game's side.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, static_cast<std::uint16_t>(v & 0xffff));
-  Put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
-// The samples as a WAV file in memory: the mixer then converts them to whatever rate and
-// format the device was opened with.
-std::vector<std::uint8_t> AsWav(const std::vector<std::int16_t>& pcm, int rate) {
-  const auto bytes = static_cast<std::uint32_t>(pcm.size() * 2);
-  std::vector<std::uint8_t> wav;
-  wav.reserve(44 + bytes);
-  for (char c : {'R', 'I', 'F', 'F'}) wav.push_back(static_cast<std::uint8_t>(c));
-  Put32(wav, 36 + bytes);
-  for (char c : {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '})
-    wav.push_back(static_cast<std::uint8_t>(c));
-  Put32(wav, 16);  // format block
-  Put16(wav, 1);   // integer PCM
-  Put16(wav, 1);   // mono
-  Put32(wav, static_cast<std::uint32_t>(rate));
-  Put32(wav, static_cast<std::uint32_t>(rate * 2));
-  Put16(wav, 2);   // bytes a frame
-  Put16(wav, 16);  // bits a sample
-  for (char c : {'d', 'a', 't', 'a'}) wav.push_back(static_cast<std::uint8_t>(c));
-  Put32(wav, bytes);
-  for (std::int16_t s : pcm) Put16(wav, static_cast<std::uint16_t>(s));
-  return wav;
-}
+ private:
+  SDL_AudioDeviceID device_;
+};
 
 }  // namespace
 
 SdlAudio::SdlAudio(const GameArt& art)
-    : art_(art), chunks_(art.soundCount, nullptr), silentUntil_(art.soundCount, 0) {
+    : art_(art), samples_(art.soundCount), at_(art.soundCount, 0), silentUntil_(art.soundCount, 0) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", SDL_GetError());
     return;
   }
   subsystem_ = true;
-  // A short buffer keeps the clicks on the taps that cause them.
-  if (Mix_OpenAudio(art.sampleRate, AUDIO_S16SYS, 2, 512) != 0) {
-    std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", Mix_GetError());
+  // The sounds as they are made, one channel at their own rate: SDL converts them to what the
+  // device plays. A short buffer keeps the clicks on the taps that cause them.
+  SDL_AudioSpec wanted{};
+  wanted.freq = art.sampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  wanted.callback = Mix;
+  wanted.userdata = this;
+  SDL_AudioSpec got{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+  if (device_ == 0) {
+    std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", SDL_GetError());
     return;
   }
-  open_ = true;
-  Mix_AllocateChannels(art.soundCount);
-  for (int sound = 0; sound < art.soundCount; ++sound) {
-    const std::vector<std::uint8_t> wav =
-        AsWav(art.synthesise(sound, art.sampleRate), art.sampleRate);
-    chunks_[sound] =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (chunks_[sound] == nullptr)
-      std::fprintf(stderr, "velmora: sound %s not loaded (%s)\n",
-                   std::string(art.sound(sound).name).c_str(), Mix_GetError());
-  }
+  // Making the sounds takes longer than the rest of start-up to the first frame; no sound
+  // is asked for before the player's first tap.
+  making_ = std::async(std::launch::async, [&art] {
+    Samples made(art.soundCount);
+    for (int sound = 0; sound < art.soundCount; ++sound)
+      made[sound] = art.synthesise(sound, art.sampleRate);
+    return made;
+  });
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
-  if (open_) {
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk*& chunk : chunks_) {
-      if (chunk != nullptr) Mix_FreeChunk(chunk);
-      chunk = nullptr;
-    }
-    Mix_CloseAudio();
-  }
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::Ready() {
+  if (!making_.valid()) return;
+  Samples made = making_.get();
+  const DeviceLock lock(device_);
+  samples_ = std::move(made);
+  for (std::size_t sound = 0; sound < samples_.size(); ++sound) at_[sound] = samples_[sound].size();
+}
+
+void SdlAudio::Mix(void* self, Uint8* stream, int bytes) {
+  auto& audio = *static_cast<SdlAudio*>(self);
+  std::memset(stream, 0, static_cast<std::size_t>(bytes));
+  const std::size_t room = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+  for (std::size_t sound = 0; sound < audio.samples_.size(); ++sound) {
+    const std::vector<std::int16_t>& samples = audio.samples_[sound];
+    std::size_t& at = audio.at_[sound];
+    if (at >= samples.size()) continue;
+    const std::size_t count = std::min(room, samples.size() - at);
+    // Added at full volume with clipping, as a mixer of channels does.
+    SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(samples.data() + at), AUDIO_S16SYS,
+                       static_cast<Uint32>(count * sizeof(std::int16_t)), SDL_MIX_MAXVOLUME);
+    at += count;
+  }
+}
+
 void SdlAudio::Play(int sound) {
-  if (chunks_[sound] != nullptr) {
-    Mix_PlayChannel(sound, chunks_[sound], 0);
+  if (device_ != 0) {
+    Ready();
+    const DeviceLock lock(device_);
+    at_[sound] = 0;
     return;
   }
   silentUntil_[sound] =
@@ -94,12 +97,20 @@ void SdlAudio::Play(int sound) {
 }
 
 void SdlAudio::Stop(int sound) {
-  if (chunks_[sound] != nullptr) Mix_HaltChannel(sound);
+  if (device_ != 0) {
+    // Before the sounds are made none of them plays.
+    const DeviceLock lock(device_);
+    at_[sound] = samples_[sound].size();
+    return;
+  }
   silentUntil_[sound] = 0;
 }
 
 bool SdlAudio::IsPlaying(int sound) const {
-  if (chunks_[sound] != nullptr) return Mix_Playing(sound) != 0;
+  if (device_ != 0) {
+    const DeviceLock lock(device_);
+    return at_[sound] < samples_[sound].size();
+  }
   return SDL_GetTicks64() < silentUntil_[sound];
 }
 

@@ -1,21 +1,24 @@
-// SdlAudio: the game's synthesised sounds played through SDL2_mixer. Without a sound device
+// SdlAudio: the game's synthesised sounds played on SDL's audio device. Without a sound device
 // the game plays in silence: nothing fails, and each sound still counts as playing for its
 // length, so the game hears the same answers either way.
 #pragma once
 
+#include <SDL.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/game_art.h"
 
-struct Mix_Chunk;
-
 namespace velmora {
 
 class SdlAudio : public Audio {
  public:
-  // Opens the default sound device and loads every sound of `art` into it; never fails.
+  // Opens the default sound device and starts making every sound of `art` beside the game's
+  // own start-up; never fails.
   explicit SdlAudio(const GameArt& art = TheGameArt());
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -26,15 +29,24 @@ class SdlAudio : public Audio {
   bool IsPlaying(int sound) const override;
 
   // True when there is no device and the sounds are only timed.
-  bool silent() const { return !open_; }
+  bool silent() const { return device_ == 0; }
 
  private:
-  bool open_ = false;
-  bool subsystem_ = false;
-  // Each sound has a mixer channel of its own, so starting it again restarts it instead of
-  // piling a second copy on top.
+  using Samples = std::vector<std::vector<std::int16_t>>;
+  // Waits, the first time, for the sounds being made; until then no voice plays.
+  void Ready();
+  // The device's callback: every sound playing, added up.
+  static void Mix(void* self, Uint8* stream, int bytes);
+
   const GameArt& art_;
-  std::vector<Mix_Chunk*> chunks_;
+  bool subsystem_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  std::future<Samples> making_;
+  // Each sound plays as one voice, so starting it again restarts it instead of piling a
+  // second copy on top. A voice at the end of its samples is silent; the callback reads them
+  // under the device's lock.
+  Samples samples_;
+  std::vector<std::size_t> at_;
   std::vector<std::uint64_t> silentUntil_;  // SDL ticks, milliseconds
 };
 
