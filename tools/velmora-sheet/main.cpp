@@ -5,7 +5,6 @@
 //   velmora-sheet [--scale S] [--only NAME,...] [--frames FIRST-LAST] OUT.png
 //   velmora-sheet --table SCRIPT [--scale S] [--repeat N] OUT.png
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +20,7 @@
 #include "art/pictures.h"
 #include "drive.h"
 #include "game.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_painter.h"
 
 namespace velmora {
@@ -93,8 +93,9 @@ struct Sheet {
     if (surface != nullptr) SDL_FreeSurface(surface);
   }
   bool Save(const std::string& path) const {
-    if (IMG_SavePNG(surface, path.c_str()) == 0) return true;
-    std::cerr << "velmora-sheet: cannot write " << path << ": " << IMG_GetError() << "\n";
+    std::string error;
+    if (SavePng(surface, path, error)) return true;
+    std::cerr << "velmora-sheet: cannot write " << path << ": " << error << "\n";
     return false;
   }
 };

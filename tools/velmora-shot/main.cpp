@@ -3,7 +3,6 @@
 //
 //   velmora-shot [-o FILE] [--scale S] [SCRIPT]     (the script from standard input without)
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "drive.h"
 #include "game.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_painter.h"
 
 namespace velmora {
@@ -69,10 +69,11 @@ int Shoot(Engine& engine, const Options& o) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
       engine.DrawWith(painter);
-      if (IMG_SavePNG(surface, o.out.c_str()) == 0) {
+      std::string error;
+      if (SavePng(surface, o.out, error)) {
         status = 0;
       } else {
-        std::cerr << "velmora-shot: cannot write " << o.out << ": " << IMG_GetError() << "\n";
+        std::cerr << "velmora-shot: cannot write " << o.out << ": " << error << "\n";
       }
     }
   }

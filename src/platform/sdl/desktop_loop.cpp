@@ -1,7 +1,6 @@
 #include "platform/sdl/desktop_loop.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "platform/sdl/desktop_time.h"
 #include "platform/sdl/desktop_window.h"
 #include "platform/sdl/host_script.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace velmora {
@@ -97,11 +97,14 @@ void SaveShot(DesktopWindow& window, const std::string& file) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(window.renderer(), &w, &h);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (shot == nullptr ||
-      SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                           shot->pitch) != 0 ||
-      IMG_SavePNG(shot, file.c_str()) != 0)
-    std::fprintf(stderr, "velmora: no shot saved in %s (%s)\n", file.c_str(), SDL_GetError());
+  std::string error;
+  if (shot == nullptr || SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                              shot->pixels, shot->pitch) != 0)
+    error = SDL_GetError();
+  else
+    SavePng(shot, file, error);
+  if (!error.empty())
+    std::fprintf(stderr, "velmora: no shot saved in %s (%s)\n", file.c_str(), error.c_str());
   if (shot != nullptr) SDL_FreeSurface(shot);
 }
 
