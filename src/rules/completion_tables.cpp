@@ -107,7 +107,7 @@ void CompletionTables::Prepare(int pokertype) {
   top_ = 3;
   flags_.fill(FourFlag::None);
   // Left untouched until the steps that first write them.
-  if (four_ == nullptr) four_.reset(new CategoryRow<std::uint8_t>[kChoose[kDeck][4]]);
+  if (four_ == nullptr) four_.reset(new std::uint16_t[kChoose[kDeck][4]]);
   if (three_ == nullptr) three_.reset(new CategoryRow<std::uint16_t>[kChoose[kDeck][3]]);
   // The one set of three below the spreading's first highest card.
   ClearRows(three_.get(), kChoose[2].data(), 3);
@@ -227,16 +227,15 @@ void CompletionTables::FillFoursUnder(int c, int d) {
   const std::uint16_t* with_cd = sets.four[sets.pair[kRankOfIndex[c]][kRankOfIndex[d]]].data();
   const int suit = SuitOf(d);
   const bool cd_one_suit = SuitOf(c) == suit;
-  const CategoryRow<std::uint8_t>* by_ranks = by_ranks_.data();
   for (int b = 1; b < c; ++b) {
     const std::uint8_t* with_b = sets.pair[kRankOfIndex[b]].data();
-    CategoryRow<std::uint8_t>* sets_under_b = &four_[kChoose[b][2] + kChoose[c][3] + kChoose[d][4]];
+    std::uint16_t* sets_under_b = &four_[kChoose[b][2] + kChoose[c][3] + kChoose[d][4]];
     // Only the cards of d's suit below b can make four of one suit.
     const int one_suit_from = cd_one_suit && SuitOf(b) == suit ? kRanks * suit : b;
     for (int a = 0; a < one_suit_from; ++a)
-      sets_under_b[a] = by_ranks[2 * with_cd[with_b[kRankOfIndex[a]]]];
+      sets_under_b[a] = static_cast<std::uint16_t>(2 * with_cd[with_b[kRankOfIndex[a]]]);
     for (int a = one_suit_from; a < b; ++a)
-      sets_under_b[a] = by_ranks[2 * with_cd[with_b[kRankOfIndex[a]]] + 1];
+      sets_under_b[a] = static_cast<std::uint16_t>(2 * with_cd[with_b[kRankOfIndex[a]]] + 1);
   }
 }
 
@@ -252,7 +251,7 @@ void CompletionTables::SpreadFoursUnder(int c, int d) {
     const int b1 = b;
     const int b2 = kChoose[b][2];
     for (int a = 0; a < b; ++a) {
-      const CategoryRow<std::uint8_t>& four = four_[a + b2 + c3 + d4];
+      const CategoryRow<std::uint8_t>& four = by_ranks_[four_[a + b2 + c3 + d4]];
       AddRow(three_[a + b2 + c3], four);   // a b c
       AddRow(three_[a + b2 + d3], four);   // a b d
       AddRow(three_[a + c2 + d3], four);   // a c d

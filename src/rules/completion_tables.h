@@ -29,9 +29,10 @@ class CompletionTables {
   static constexpr int kRankSets = 1820;
   // The work of a whole preparation in the units PrepareSlice counts, each step counted by its
   // cost so that slices of one budget take about the same time: one unit is about the cost of
-  // filling the row of one set of four, or of clearing a row. Scoring a set of ranks (its hands
-  // with every fifth rank), adding a set of four to its sets of three, a set of three to its
-  // sets of two, and a set of two to its cards cost more.
+  // adding a row of counts to another, of clearing a row, or of noting which row a set of four
+  // takes. Scoring a set of ranks (its hands with every fifth rank), adding a set of four to
+  // its sets of three, a set of three to its sets of two, and a set of two to its cards cost
+  // more.
   static constexpr std::int64_t kRankSetUnits = 120;
   static constexpr std::int64_t kFourUnits = 3;
   static constexpr std::int64_t kThreeUnits = 3;
@@ -65,7 +66,7 @@ class CompletionTables {
   const CategoryRow<std::uint32_t>& WithOne(int rank) const { return one_[rank]; }
   const CategoryRow<std::uint16_t>& WithTwo(int rank) const { return two_[rank]; }
   const CategoryRow<std::uint16_t>& WithThree(int rank) const { return three_[rank]; }
-  const CategoryRow<std::uint8_t>& WithFour(int rank) const { return four_[rank]; }
+  const CategoryRow<std::uint8_t>& WithFour(int rank) const { return by_ranks_[four_[rank]]; }
 
  private:
   enum class Stage { kIdle, kRanks, kFours, kThrees, kTwos, kSmallSets, kReady };
@@ -88,15 +89,16 @@ class CompletionTables {
   int second_ = 0;
   std::array<FourFlag, kCategorySlots> flags_{};
 
-  // The row of every set of four ranks, at twice its number in several suits and just after
-  // in one suit.
-  std::vector<CategoryRow<std::uint8_t>> by_ranks_;
   // The widths fit the largest counts: 48 hands hold a set of four, 1,176 one of three,
   // 19,600 one of two, 249,900 one card. Sums of smaller sets are formed before they are
-  // divided, and stay within the same widths. The rows are written a stretch at a time, the
-  // sets of three cleared just before their first use, rather than all at once when the
-  // preparation starts: the memory's first touch alone would take longer than a frame.
-  std::unique_ptr<CategoryRow<std::uint8_t>[]> four_;
+  // divided, and stay within the same widths. The tables are written a stretch at a time, the
+  // rows of the sets of three cleared just before their first use, rather than all at once
+  // when the preparation starts: the memory's first touch alone would cost several slices.
+  //
+  // The row of every set of four ranks, at twice its number in several suits and just after
+  // in one suit; a set of four cards keeps only which of these rows is its own.
+  std::vector<CategoryRow<std::uint8_t>> by_ranks_;
+  std::unique_ptr<std::uint16_t[]> four_;
   std::unique_ptr<CategoryRow<std::uint16_t>[]> three_;
   std::vector<CategoryRow<std::uint16_t>> two_;
   std::vector<CategoryRow<std::uint32_t>> one_;
