@@ -1,6 +1,7 @@
 #include "rules/completion_tables.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora {
 
@@ -44,9 +45,11 @@ struct RankSets {
   std::array<std::array<int, 4>, CompletionTables::kRankSets> ranks{};
 };
 
+// Made once, and on the heap: the tables are too large for a small stack.
 const RankSets& TheRankSets() {
-  static const RankSets sets = [] {
-    RankSets s;
+  static const std::unique_ptr<const RankSets> sets = [] {
+    auto made = std::make_unique<RankSets>();
+    RankSets& s = *made;
     std::array<std::array<int, 2>, kRankPairs> pair_ranks{};
     for (int high = 0; high < kRanks; ++high)
       for (int low = 0; low <= high; ++low) {
@@ -63,9 +66,9 @@ const RankSets& TheRankSets() {
         s.four[p][q] = static_cast<std::uint16_t>(number);
         s.ranks[number] = four;
       }
-    return s;
+    return made;
   }();
-  return sets;
+  return *sets;
 }
 
 template <class Count, class From>
