@@ -138,7 +138,10 @@ void Canvas::Fill(std::span<const Vec> points, std::span<const int> ends, Premul
   if (right <= left || bottom <= top) return;
   const int wide = right - left;
   const int rows = bottom - top;
-  cells_.assign(static_cast<std::size_t>(rows) * (wide + 1), 0.0f);
+  // Each fill leaves the cells it touched at zero again, so only a bigger shape than any
+  // before has cells to clear: a gradient of many bands is that many fills of one size.
+  const std::size_t cellCount = static_cast<std::size_t>(rows) * (wide + 1);
+  if (cells_.size() < cellCount) cells_.resize(cellCount, 0.0f);
   first_.assign(rows, wide + 1);
   last_.assign(rows, -1);
 
@@ -153,7 +156,7 @@ void Canvas::Fill(std::span<const Vec> points, std::span<const int> ends, Premul
 
   for (int row = 0; row < rows; ++row) {
     if (last_[row] < 0) continue;
-    const float* cells = &cells_[static_cast<std::size_t>(row) * (wide + 1)];
+    float* cells = &cells_[static_cast<std::size_t>(row) * (wide + 1)];
     Premultiplied* line = &pixels_[static_cast<std::size_t>(top + row) * width_ + left];
     float sum = 0;
     const int touched = std::min(wide, last_[row] + 1);
@@ -163,6 +166,7 @@ void Canvas::Fill(std::span<const Vec> points, std::span<const int> ends, Premul
       const float coverage = std::min(1.0f, std::fabs(sum));
       if (coverage > 1e-4f) Blend(line[c], colour, coverage);
     }
+    std::fill(cells + first_[row], cells + last_[row] + 1, 0.0f);
     // Past the last edge of the row the coverage no longer changes.
     const float rest = std::min(1.0f, std::fabs(sum));
     if (rest > 1e-4f)

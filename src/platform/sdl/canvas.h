@@ -50,8 +50,9 @@ class Canvas {
   int width_ = 0;
   int height_ = 0;
   std::vector<Premultiplied> pixels_;
-  std::vector<float> cells_;  // signed area and cover, one row of cells per pixel row
-  std::vector<int> first_;    // per row, the first and last cell an edge touched
+  // Signed area and cover, one row of cells per pixel row; all zero between fills.
+  std::vector<float> cells_;
+  std::vector<int> first_;  // per row, the first and last cell an edge touched
   std::vector<int> last_;
 };
 
