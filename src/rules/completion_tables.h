@@ -24,22 +24,22 @@ using CategoryCounts = CategoryRow<std::int64_t>;
 
 class CompletionTables {
  public:
-  // The sets of four ranks, a rank allowed to repeat: the rows of the sets of four cards follow
-  // from these, one row for the ranks in several suits and one for them in one suit.
-  static constexpr int kRankSets = 1820;
+  // The sets of three and of four ranks, a rank allowed to repeat: the rows of the sets of
+  // three and four cards follow from these, one row for the ranks in several suits and one
+  // for them in one suit.
+  static constexpr int kThreeRankSets = 455;
+  static constexpr int kFourRankSets = 1820;
   // The work of a whole preparation in the units PrepareSlice counts, each step counted by its
   // cost so that slices of one budget take about the same time: one unit is about the cost of
-  // adding a row of counts to another, of clearing a row, or of noting which row a set of four
-  // takes. Scoring a set of ranks (its hands with every fifth rank), adding a set of four to
-  // its sets of three, a set of three to its sets of two, and a set of two to its cards cost
+  // noting which row a set of cards takes, or of adding a row of counts to another. Scoring a
+  // set of ranks, adding a set of three to its sets of two and a set of two to its cards cost
   // more.
   static constexpr std::int64_t kRankSetUnits = 120;
-  static constexpr std::int64_t kFourUnits = 3;
   static constexpr std::int64_t kThreeUnits = 3;
   static constexpr std::int64_t kTwoUnits = 4;
-  static constexpr std::int64_t kWork =
-      kRankSetUnits * kRankSets + (1 + kFourUnits) * kChoose[kDeck][4] +
-      (1 + kThreeUnits) * kChoose[kDeck][3] + kTwoUnits * kChoose[kDeck][2] + kDeck;
+  static constexpr std::int64_t kWork = kRankSetUnits * (kFourRankSets + kThreeRankSets) +
+                                        kChoose[kDeck][4] + (1 + kThreeUnits) * kChoose[kDeck][3] +
+                                        kTwoUnits * kChoose[kDeck][2] + kDeck;
 
   // Starts preparing the tables of a game type (1..3) afresh, unless they are already
   // prepared, or being prepared, for that game type.
@@ -65,25 +65,24 @@ class CompletionTables {
   const CategoryRow<std::uint32_t>& WithNone() const { return none_; }
   const CategoryRow<std::uint32_t>& WithOne(int rank) const { return one_[rank]; }
   const CategoryRow<std::uint16_t>& WithTwo(int rank) const { return two_[rank]; }
-  const CategoryRow<std::uint16_t>& WithThree(int rank) const { return three_[rank]; }
-  const CategoryRow<std::uint8_t>& WithFour(int rank) const { return by_ranks_[four_[rank]]; }
+  const CategoryRow<std::uint16_t>& WithThree(int rank) const { return three_rows_[three_[rank]]; }
+  const CategoryRow<std::uint8_t>& WithFour(int rank) const { return four_rows_[four_[rank]]; }
 
  private:
-  enum class Stage { kIdle, kRanks, kFours, kThrees, kTwos, kSmallSets, kReady };
+  enum class Stage { kIdle, kFourRanks, kThreeRanks, kFours, kThrees, kTwos, kSmallSets, kReady };
 
-  void ScoreRanks(int first, int last);
+  void ScoreFourRanks(int number);
+  void ScoreThreeRanks(int number);
   void FillFoursUnder(int c, int d);
-  void SpreadFoursUnder(int c, int d);
-  // Moves on to the next two highest cards of a set of four; true past the last.
-  bool NextPairOfTopCards();
-  void SpreadThreesWithTop(int c);
+  void FillThreesWithTop(int c);
+  void SpreadThreesUnder(int b, int c);
   void FinishSmallSets();
 
   int pokertype_ = 0;
   Stage stage_ = Stage::kIdle;
   std::int64_t done_ = 0;
-  // Where the stage has got to: the next sets of ranks to score, the two highest cards of the
-  // next sets of four to fill or spread, or the highest card of the next sets of three.
+  // Where the stage has got to: the next sets of ranks to score, or the highest card (top_)
+  // and the one below it (second_) of the next sets of four or three to fill or spread.
   int next_ranks_ = 0;
   int top_ = 0;
   int second_ = 0;
@@ -91,15 +90,17 @@ class CompletionTables {
 
   // The widths fit the largest counts: 48 hands hold a set of four, 1,176 one of three,
   // 19,600 one of two, 249,900 one card. Sums of smaller sets are formed before they are
-  // divided, and stay within the same widths. The tables are written a stretch at a time, the
-  // rows of the sets of three cleared just before their first use, rather than all at once
-  // when the preparation starts: the memory's first touch alone would cost several slices.
+  // divided, and stay within the same widths. The tables are written a stretch at a time
+  // rather than all at once when the preparation starts: the memory's first touch alone would
+  // cost several slices.
   //
-  // The row of every set of four ranks, at twice its number in several suits and just after
-  // in one suit; a set of four cards keeps only which of these rows is its own.
-  std::vector<CategoryRow<std::uint8_t>> by_ranks_;
+  // The row of every set of four ranks and of three, at twice its number in several suits and
+  // just after in one suit; a set of four or three cards keeps only which of these rows is its
+  // own.
+  std::vector<CategoryRow<std::uint8_t>> four_rows_;
+  std::vector<CategoryRow<std::uint16_t>> three_rows_;
   std::unique_ptr<std::uint16_t[]> four_;
-  std::unique_ptr<CategoryRow<std::uint16_t>[]> three_;
+  std::unique_ptr<std::uint16_t[]> three_;
   std::vector<CategoryRow<std::uint16_t>> two_;
   std::vector<CategoryRow<std::uint32_t>> one_;
   CategoryRow<std::uint32_t> none_{};

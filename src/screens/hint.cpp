@@ -21,7 +21,7 @@ namespace {
 // Units of the tables' preparation per frame, about a hundredth of a millisecond of work on a
 // desktop: the tables are ready after 112 frames, a little under two seconds after the table
 // is first shown.
-constexpr std::int64_t kPrepareBudget = 11800;
+constexpr std::int64_t kPrepareBudget = 5520;
 
 constexpr std::string_view kHintName = "Hint";
 
