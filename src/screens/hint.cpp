@@ -18,9 +18,9 @@ namespace velmora {
 
 namespace {
 
-// Units of the tables' preparation per frame, about a hundredth of a millisecond of work on a
-// desktop: the tables are ready after 112 frames, a little under two seconds after the table
-// is first shown.
+// Units of the tables' preparation per frame, a few microseconds of work on a desktop: the
+// tables are ready after 112 frames, a little under two seconds after the table is first
+// shown.
 constexpr std::int64_t kPrepareBudget = 5520;
 
 constexpr std::string_view kHintName = "Hint";
