@@ -1,5 +1,6 @@
 #include "platform/web/canvas_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_art.h"
@@ -30,9 +31,10 @@ CanvasPainter::CanvasPainter() {
   velmora_set_view(scale_, 0, 0);
 }
 
-void CanvasPainter::SetView(double scale, double left, double top) {
+void CanvasPainter::SetView(double scale, double left, double top, const Box& canvas) {
   if (!(scale > 0)) return;
   scale_ = scale;
+  canvas_ = canvas;
   velmora_set_view(scale, left, top);
 }
 
@@ -64,13 +66,19 @@ void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
     after.ReplayInto(*this);
     return;
   }
+  // A text's place runs the whole width of the row: only the part on the canvas counts.
+  std::erase_if(areas_, [this](Box& area) {
+    area = {std::max(area.left, canvas_.left), std::max(area.top, canvas_.top),
+            std::min(area.right, canvas_.right), std::min(area.bottom, canvas_.bottom)};
+    return area.Empty();
+  });
   double covered = 0;
   clip_.clear();
   for (const Box& area : areas_) {
     covered += (area.right - area.left) * (area.bottom - area.top);
     clip_.insert(clip_.end(), {area.left, area.top, area.right, area.bottom});
   }
-  if (covered > kMostShare * 960 * 640) {
+  if (covered > kMostShare * (canvas_.right - canvas_.left) * (canvas_.bottom - canvas_.top)) {
     after.ReplayInto(*this);
     return;
   }

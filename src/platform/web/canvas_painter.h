@@ -7,6 +7,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/painter.h"
+#include "platform/view.h"
 
 namespace velmora {
 
@@ -14,10 +15,11 @@ class CanvasPainter : public Painter {
  public:
   CanvasPainter();
 
-  // Device pixels per game pixel, and the device pixel where the screen's top-left corner
-  // stands (the view paints the room around it too). A new scale paints every picture afresh
-  // when it is next shown, so that the pictures stay sharp at any size and pixel density.
-  void SetView(double scale, double left, double top);
+  // Device pixels per game pixel, the device pixel where the screen's top-left corner stands
+  // and the whole canvas in game-screen pixels (the view paints the room around the screen
+  // too). A new scale paints every picture afresh when it is next shown, so that the pictures
+  // stay sharp at any size and pixel density.
+  void SetView(double scale, double left, double top, const Box& canvas);
   double scale() const { return scale_; }
 
   // Paints and keeps a picture frame now, without drawing it, so that play never waits for
@@ -43,6 +45,7 @@ class CanvasPainter : public Painter {
   void Paint(int picture, int frame);
 
   double scale_ = 1;
+  Box canvas_{0, 0, kScreenWidth, kScreenHeight};
   std::vector<Box> areas_;
   std::vector<double> clip_;
   // While a picture is being painted offscreen, the pictures it is made of are painted into

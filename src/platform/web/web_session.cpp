@@ -106,7 +106,8 @@ void WebSession::SetView(double width, double height, double pixelRatio) {
   if (scale != painter_.scale()) nextPicture_ = nextFrame_ = 0;
   // Every kept picture is let go at a new scale; the ones worth it are got ready again as
   // play goes on.
-  painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio));
+  painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio),
+                   view_.area);
   // A resized canvas is blank until it is drawn again.
   if (!drawn_) return;
   adverts_.Repaint(game_.engine, painter_);
