@@ -8,16 +8,19 @@
 #     the page's main thread busy while the menu idles and while the table waits for DEAL,
 #     and at 6x CPU throttling the worst animation-frame gap of the first 4 s on a table
 #     with a deal running.
-# With --no-browser the browser's figures are left out (they need the web build). The
-# Google Benchmark programs in build/release/bench_* give the rest.
+# With --no-browser the browser's figures are left out (they need the web build); with
+# --desktop-only only the desktop game's two figures are taken. The Google Benchmark
+# programs in build/release/bench_* give the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 browser=1
+headless=1
 for arg in "$@"; do
   case "$arg" in
     --no-browser) browser=0 ;;
-    *) echo "usage: scripts/bench.sh [--no-browser]" >&2; exit 2 ;;
+    --desktop-only) browser=0 headless=0 ;;
+    *) echo "usage: scripts/bench.sh [--no-browser | --desktop-only]" >&2; exit 2 ;;
   esac
 done
 
@@ -30,14 +33,18 @@ fi
 bash scripts/install-packages.sh "${missing[@]}"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j 6 --target velmora bench_frame_work_bench >/dev/null
+targets=(velmora)
+((headless)) && targets+=(bench_frame_work_bench)
+cmake --build --preset release -j 6 --target "${targets[@]}" >/dev/null
 
-echo "== game work per frame, a whole headless session"
-build/release/bench_frame_work_bench --benchmark_format=json 2>/dev/null |
-  sed -n 's/.*"\(worst_ms\|wall_worst_ms\|p99_ms\|frames\)": \([0-9.e+-]*\).*/\1 \2/p' |
-  awk '{v[$1] = $2} END {
-    printf "worst frame %.3f ms of CPU (target <= 1; %.3f ms by the wall clock), 99th percentile %.4f ms (target <= 0.1), over %d frames\n",
-      v["worst_ms"], v["wall_worst_ms"], v["p99_ms"], v["frames"]}'
+if ((headless)); then
+  echo "== game work per frame, a whole headless session"
+  build/release/bench_frame_work_bench --benchmark_format=json 2>/dev/null |
+    sed -n 's/.*"\(worst_ms\|wall_worst_ms\|p99_ms\|frames\)": \([0-9.e+-]*\).*/\1 \2/p' |
+    awk '{v[$1] = $2} END {
+      printf "worst frame %.3f ms of CPU (target <= 1; %.3f ms by the wall clock), 99th percentile %.4f ms (target <= 0.1), over %d frames\n",
+        v["worst_ms"], v["wall_worst_ms"], v["p99_ms"], v["frames"]}'
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
