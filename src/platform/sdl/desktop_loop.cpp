@@ -162,9 +162,13 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
     if (loop.repaint) Repaint(loop), painted = true;
     if (painted) {
       SDL_RenderPresent(window.renderer());
-      // Scripted runs say when the first frame is on the window, so that start-up can be
-      // timed from outside, the whole process included.
-      if (script != nullptr && !shownFirst) std::fprintf(stderr, "velmora: first frame shown\n");
+      if (!shownFirst) {
+        // Scripted runs say when the first frame is on the window, so that start-up can be
+        // timed from outside, the whole process included.
+        if (script != nullptr) std::fprintf(stderr, "velmora: first frame shown\n");
+        // Reaching a sound server can take longer than drawing the menu: the menu comes first.
+        session.audio().Open();
+      }
       shownFirst = true;
     } else if (due == 0 && time.waits()) {
       // Asleep until the next frame is due or the player does something; at least a

@@ -24,7 +24,15 @@ class DeviceLock {
 }  // namespace
 
 SdlAudio::SdlAudio(const GameArt& art)
-    : art_(art), samples_(art.soundCount), at_(art.soundCount, 0), silentUntil_(art.soundCount, 0) {
+    : art_(art),
+      samples_(art.soundCount),
+      at_(art.soundCount, 0),
+      silentUntil_(art.soundCount, 0) {}
+
+void SdlAudio::Open() {
+  if (opened_) return;
+  opened_ = true;
+  const GameArt& art = art_;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", SDL_GetError());
     return;
@@ -45,8 +53,8 @@ SdlAudio::SdlAudio(const GameArt& art)
     std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", SDL_GetError());
     return;
   }
-  // Making the sounds takes longer than the rest of start-up to the first frame; no sound
-  // is asked for before the player's first tap.
+  // Making the sounds takes a few frames' time: they are made on a thread of their own while
+  // the game plays on, and a sound asked for before then waits for them.
   making_ = std::async(std::launch::async, [&art] {
     Samples made(art.soundCount);
     for (int sound = 0; sound < art.soundCount; ++sound)
@@ -86,6 +94,7 @@ void SdlAudio::Mix(void* self, Uint8* stream, int bytes) {
 }
 
 void SdlAudio::Play(int sound) {
+  Open();
   if (device_ != 0) {
     Ready();
     const DeviceLock lock(device_);

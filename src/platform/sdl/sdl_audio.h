@@ -17,12 +17,15 @@ namespace velmora {
 
 class SdlAudio : public Audio {
  public:
-  // Opens the default sound device and starts making every sound of `art` beside the game's
-  // own start-up; never fails.
+  // Opens nothing yet: the host opens the device once its first frame is shown.
   explicit SdlAudio(const GameArt& art = TheGameArt());
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // Opens the default sound device and starts making every sound of `art` beside the game;
+  // never fails, and does nothing the second time. The first sound asked for opens it too.
+  void Open();
 
   void Play(int sound) override;
   void Stop(int sound) override;
@@ -39,6 +42,7 @@ class SdlAudio : public Audio {
   static void Mix(void* self, Uint8* stream, int bytes);
 
   const GameArt& art_;
+  bool opened_ = false;
   bool subsystem_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::future<Samples> making_;
