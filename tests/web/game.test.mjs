@@ -7,7 +7,7 @@ import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {OUT, PHONE, SAVE_KEY, inspect, tap, until, useBrowser} from './harness.mjs';
+import {OUT, PHONE, SAVE_KEY, differingOnDisplay, inspect, tap, until, useBrowser} from './harness.mjs';
 
 // The phone held upright.
 const UPRIGHT = {...PHONE, viewport: {width: 390, height: 844}};
@@ -322,6 +322,8 @@ describe('the game in a phone\'s browser', () => {
     await tap(page, 'AdContinue');
     state = await until(page, 'the advert', (s) => s.advert);
     await page.screenshot({path: join(OUT, 'advert.png')});
+    // Nothing of the table painted on its own shows through the advert.
+    assert.equal(await differingOnDisplay(page), 0, 'the advert shows as painted whole');
     // The game goes on underneath: the interlude ends while the advert is up.
     state = await until(page, 'the end of the hand under the advert', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0);
     assert.ok(state.advert);
@@ -337,6 +339,7 @@ describe('the game in a phone\'s browser', () => {
     state = await until(page, 'the advert closed', (s) => !s.advert);
     await page.waitForTimeout(300);
     assert.equal((await inspect(page)).screen, 'GameRoom');
+    assert.equal(await differingOnDisplay(page), 0, 'the table shows as painted whole');
     await context.close();
   });
 });

@@ -101,3 +101,53 @@ export async function tap(page, name) {
   const [left, top, right, bottom] = object.box;
   await tapAt(page, (left + right) / 2, (top + bottom) / 2);
 }
+
+// The small canvases the page shows over its screen's canvas where that changed, by their
+// device-pixel corners.
+export const patchesShown = (page) => page.evaluate(() =>
+  [...document.querySelectorAll('canvas.patch:not([hidden])')].map((c) => [+c.dataset.left, +c.dataset.top]));
+
+// What the display shows, against the same frame painted whole as a new size (the same one)
+// has it, the game held still in between: the number of pixels more than a level or two of
+// colour apart. The browser blends a picture's soft edges by another road under a clip, a
+// level of colour apart at most; a part left unpainted, painted twice or out of place is
+// many levels off. Both are screenshots: the browser itself lays the small canvases over
+// the screen's.
+export async function differingOnDisplay(page) {
+  const settle = () => page.evaluate(() => new Promise((done) =>
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 50)))));
+  await page.evaluate(() => Module._velmora_pause(1));
+  await settle();
+  const shown = await page.screenshot();
+  await page.evaluate(() => {
+    window.dispatchEvent(new Event('resize'));
+    Module._velmora_pause(1);
+  });
+  await settle();
+  const whole = await page.screenshot();
+  await page.evaluate(() => Module._velmora_pause(0));
+  const blank = await page.context().newPage();
+  try {
+    return await blank.evaluate(async (shots) => {
+      const [a, b] = await Promise.all(shots.map(async (png) => {
+        const image = new Image();
+        image.src = 'data:image/png;base64,' + png;
+        await image.decode();
+        const c = document.createElement('canvas');
+        c.width = image.naturalWidth;
+        c.height = image.naturalHeight;
+        const ctx = c.getContext('2d');
+        ctx.drawImage(image, 0, 0);
+        return ctx.getImageData(0, 0, c.width, c.height).data;
+      }));
+      if (a.length !== b.length) return -1;
+      let differ = 0;
+      for (let i = 0; i < a.length; i += 4)
+        if (Math.abs(a[i] - b[i]) > 2 || Math.abs(a[i + 1] - b[i + 1]) > 2 || Math.abs(a[i + 2] - b[i + 2]) > 2)
+          ++differ;
+      return differ;
+    }, [shown.toString('base64'), whole.toString('base64')]);
+  } finally {
+    await blank.close();
+  }
+}

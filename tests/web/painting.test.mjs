@@ -1,31 +1,37 @@
-// The page paints again only the places of the canvas that changed: what it shows must be,
-// pixel for pixel, what painting the whole frame afresh shows. Run by scripts/web-test.sh.
+// The page paints again only the places of the screen that changed, mostly on small canvases
+// laid over the screen's own: what it shows must be, pixel for pixel, what painting the whole
+// frame afresh shows. Run by scripts/web-test.sh.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {PHONE, tap, until, useBrowser} from './harness.mjs';
+import {PHONE, differingOnDisplay, patchesShown, tap, until, useBrowser} from './harness.mjs';
 
 const shared = useBrowser();
 
-// Within one task, so that no frame runs between: the canvas as it stands, then as a new
-// size (the same one) has it painted whole; the number of pixels that differ. The browser
-// blends a picture's soft edges by another road under a clip, a level of colour apart at
-// most; a part left unpainted or painted twice is many levels off.
+// Within one task, so that no frame runs between: the screen's canvas with the small ones
+// drawn over it where they stand, then the canvas as a new size (the same one) has it
+// painted whole; the number of pixels more than a level or two of colour apart (the browser
+// blends a picture's soft edges by another road under a clip).
 const differingPixels = (page) => page.evaluate(() => {
   const canvas = document.getElementById('screen');
-  const read = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  const shown = read();
+  const shown = document.createElement('canvas');
+  shown.width = canvas.width;
+  shown.height = canvas.height;
+  const composite = shown.getContext('2d');
+  composite.drawImage(canvas, 0, 0);
+  for (const patch of document.querySelectorAll('canvas.patch:not([hidden])'))
+    composite.drawImage(patch, +patch.dataset.left, +patch.dataset.top);
+  const a = composite.getImageData(0, 0, shown.width, shown.height).data;
   window.dispatchEvent(new Event('resize'));
-  const whole = read();
+  const b = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   let differ = 0;
-  for (let i = 0; i < shown.length; i += 4)
-    if (Math.abs(shown[i] - whole[i]) > 2 || Math.abs(shown[i + 1] - whole[i + 1]) > 2 ||
-        Math.abs(shown[i + 2] - whole[i + 2]) > 2)
+  for (let i = 0; i < a.length; i += 4)
+    if (Math.abs(a[i] - b[i]) > 2 || Math.abs(a[i + 1] - b[i + 1]) > 2 || Math.abs(a[i + 2] - b[i + 2]) > 2)
       ++differ;
   return differ;
 });
 
-test('a canvas painted only where it changed shows what a whole painting shows', async () => {
+test('a screen painted only where it changed shows what a whole painting shows', async () => {
   const context = await shared.browser.newContext(PHONE);
   const page = await context.newPage();
   await page.goto(shared.url);
@@ -51,6 +57,53 @@ test('a canvas painted only where it changed shows what a whole painting shows',
   await tap(page, 'AllCards6');
   await page.waitForTimeout(50);
   moments.push(['a card held', await differingPixels(page)]);
+  // A new pixel density and shape on the way: the canvas is painted afresh at it, and the
+  // places that change after are painted on small canvases again.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setDeviceMetricsOverride', {width: 740, height: 360, deviceScaleFactor: 2, mobile: true});
+  for (const ms of [100, 700]) {
+    await page.waitForTimeout(ms);
+    moments.push(['a new density', await differingPixels(page)]);
+  }
   for (const [when, differ] of moments) assert.equal(differ, 0, `${when}: ${differ} pixels differ`);
   await context.close();
+});
+
+test('the small canvases over the screen stand on its device pixels, at any size and density', {timeout: 120000}, async () => {
+  const moments = [];
+  const look = async (page, when) => {
+    const patches = await patchesShown(page);
+    moments.push([when, patches.length, await differingOnDisplay(page)]);
+  };
+  for (const [width, height, deviceScaleFactor] of [[844, 390, 3], [740, 360, 2], [916, 412, 1.75]]) {
+    const context = await shared.browser.newContext({...PHONE, viewport: {width, height}, deviceScaleFactor});
+    const page = await context.newPage();
+    const shape = `${width}x${height} at ${deviceScaleFactor}`;
+    await page.goto(shared.url);
+    await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2);
+    // Past a flash of the title, which changes a row of the menu only.
+    await page.waitForTimeout(1200);
+    await look(page, `${shape}, the menu`);
+    await tap(page, 'PokerJOB');
+    await until(page, 'the table', (s) => s.screen === 'GameRoom' && s.frames > 0);
+    await page.waitForTimeout(700);
+    await look(page, `${shape}, the table waiting`);
+    if (deviceScaleFactor === 3) {
+      await tap(page, 'DealSpin');
+      await until(page, 'the holds', (s) => s.fields.stopped === 6);
+      await tap(page, 'AllCards6');
+      await page.waitForTimeout(700);
+      await look(page, `${shape}, a card held`);
+      // Another shape: what was laid over goes, and small canvases come again where the new
+      // picture changes.
+      await page.setViewportSize({width: 780, height: 360});
+      await page.waitForTimeout(700);
+      await look(page, `${shape}, then 780x360`);
+    }
+    await context.close();
+  }
+  for (const [when, patches, differ] of moments) {
+    assert.ok(patches > 0, `${when}: the changes are laid over the screen`);
+    assert.equal(differ, 0, `${when}: ${differ} pixels of the display differ`);
+  }
 });

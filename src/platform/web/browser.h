@@ -9,10 +9,13 @@ extern "C" {
 
 // Drawing on the canvas, or on the offscreen canvas of a picture being painted.
 void velmora_begin_frame();
-// Between these two, drawing on the canvas reaches only the `count` boxes of `ltrb` (left,
-// top, right, bottom in game-screen pixels, each widened to whole device pixels).
-void velmora_clip_begin(const double* ltrb, int count);
-void velmora_clip_end();
+// Repainting only the `count` boxes of `ltrb` (left, top, right, bottom in game-screen pixels,
+// each widened to whole device pixels): the plan says on how many canvases they are painted
+// (the screen's, or small ones laid over it); between begin and end drawing goes to the canvas
+// `index` of them and reaches only those boxes there.
+int velmora_patch_plan(const double* ltrb, int count);
+void velmora_patch_begin(int index);
+void velmora_patch_end();
 void velmora_set_view(double scale, double left, double top);
 void velmora_set_font(int font, int pixels, int bold);
 void velmora_fill_round_rect(double x, double y, double w, double h, double radius,

@@ -15,6 +15,11 @@ var VelmoraLibrary = {
     // Kept picture frames may hold this many device pixels in all before the least recently
     // drawn ones are let go: a phone has room for only so many screens' worth.
     pixelBudget: 20e6,
+    // A place that changes is painted on a small canvas of its own laid over the screen's, at
+    // most this many of them, each at most this share of the screen's: the browser then
+    // copies only that small canvas to the display, not the whole screen's canvas.
+    mostPatches: 6,
+    patchShare: 0.25,
 
     init: function () {
       VM.canvas = null;
@@ -30,13 +35,17 @@ var VelmoraLibrary = {
       VM.pixels = 0;
       VM.clock = 0;
       VM.painting = null;
+      VM.patches = [];  // the small canvases shown over the screen's: {canvas, ctx, l, t, r, b}
+      VM.spare = [];    // the ones not shown now, kept to be used again
+      VM.plan = [];     // where the places being painted go: {ctx, l, t, rects}
+      VM.patch = null;  // the one of these being painted
       VM.sounds = [];   // per sound: {samples: Float32Array, rate, buffer}
       VM.playing = [];  // per sound: the source playing it
       VM.audio = null;  // the AudioContext, made at the player's first touch
     },
 
-    context: function (canvas) {
-      var ctx = canvas.getContext('2d');
+    context: function (canvas, options) {
+      var ctx = canvas.getContext('2d', options);
       ctx.textAlign = 'center';
       ctx.textBaseline = 'alphabetic';
       ctx.imageSmoothingQuality = 'high';
@@ -55,7 +64,7 @@ var VelmoraLibrary = {
     // The current drawing target, scaled so that the game's pixels can be used as they are.
     ctx: function () {
       if (VM.target === null) {
-        VM.target = VM.screenContext();
+        VM.target = VM.patch !== null ? VM.patch.ctx : VM.screenContext();
         VM.target.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
       }
       return VM.target;
@@ -81,6 +90,61 @@ var VelmoraLibrary = {
       ctx.arcTo(x, y + h, x, y, r);
       ctx.arcTo(x, y, x + w, y, r);
       ctx.closePath();
+    },
+
+    // Small canvases over the screen's show its device pixels exactly only where the screen's
+    // canvas shows one of its pixels on each device pixel, from the viewport's corner.
+    patchesFit: function () {
+      var canvas = VM.screenContext().canvas;
+      var dpr = window.devicePixelRatio || 1;
+      if (canvas.width !== canvas.clientWidth * dpr || canvas.height !== canvas.clientHeight * dpr)
+        return false;
+      var r = canvas.getBoundingClientRect();
+      return r.left === 0 && r.top === 0;
+    },
+
+    // A small canvas over the screen's, showing its device pixels `rect` (painted next).
+    newPatch: function (rect) {
+      var screen = VM.screenContext().canvas;
+      var canvas = VM.spare.pop();
+      if (canvas === undefined) {
+        canvas = document.createElement('canvas');
+        canvas.className = 'patch';
+        canvas.setAttribute('aria-hidden', 'true');
+        var style = canvas.style;
+        style.position = 'fixed';
+        style.left = style.top = '0';
+        style.pointerEvents = 'none';
+        style.transformOrigin = '0 0';
+        screen.parentNode.insertBefore(canvas, screen.nextSibling);
+      }
+      var w = rect.r - rect.l, h = rect.b - rect.t, dpr = window.devicePixelRatio || 1;
+      canvas.width = w;
+      canvas.height = h;
+      canvas.style.width = w + 'px';
+      canvas.style.height = h + 'px';
+      // Placed by a transform, which keeps the fractions of a CSS pixel that layout would round.
+      canvas.style.transform = 'matrix(' + [1 / dpr, 0, 0, 1 / dpr, rect.l / dpr, rect.t / dpr] + ')';
+      canvas.hidden = false;
+      canvas.dataset.left = rect.l;
+      canvas.dataset.top = rect.t;
+      // Drawn straight to the display: a change there then costs the page no new frame of its
+      // own, in which the browser would copy the screen's whole canvas again.
+      var ctx = VM.context(canvas, {desynchronized: true});
+      var patch = {canvas: canvas, ctx: ctx, l: rect.l, t: rect.t, r: rect.r, b: rect.b, rects: []};
+      VM.patches.push(patch);
+      return patch;
+    },
+
+    // The screen's canvas painted whole, or resized: the small ones over it go.
+    dropPatches: function () {
+      VM.patches.forEach(function (patch) {
+        patch.canvas.hidden = true;
+        // Its pixels are let go until it is used again.
+        patch.canvas.width = patch.canvas.height = 0;
+        VM.spare.push(patch.canvas);
+      });
+      VM.patches = [];
     },
 
     forget: function () {
@@ -180,6 +244,7 @@ var VelmoraLibrary = {
     // A resized canvas has lost its context's settings too.
     VM.screen = null;
     VM.target = null;
+    VM.dropPatches();
   },
 
   velmora_set_font__deps: ['$VM'],
@@ -190,6 +255,7 @@ var VelmoraLibrary = {
 
   velmora_begin_frame__deps: ['$VM'],
   velmora_begin_frame: function () {
+    if (VM.patch === null) VM.dropPatches();
     var ctx = VM.ctx();
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
@@ -199,30 +265,81 @@ var VelmoraLibrary = {
     ctx.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
   },
 
-  velmora_clip_begin__deps: ['$VM'],
-  velmora_clip_begin: function (ltrb, count) {
-    var ctx = VM.ctx();
+  // Sorts the `count` places of `ltrb` (left, top, right, bottom in game-screen pixels, each
+  // widened to whole device pixels) among the canvases: a place inside a small canvas over
+  // the screen's is painted there; a small place clear of them gets one of its own; any other
+  // goes on the screen's canvas and on every small one it reaches. Returns how many canvases
+  // are to be painted.
+  velmora_patch_plan__deps: ['$VM'],
+  velmora_patch_plan: function (ltrb, count) {
     var at = ltrb >> 3;
+    var screen = VM.screenContext();
+    var width = screen.canvas.width, height = screen.canvas.height;
+    var fit = null;
+    var main = [];
+    var inside = function (p, r) { return r.l >= p.l && r.t >= p.t && r.r <= p.r && r.b <= p.b; };
+    var meet = function (p, r) { return r.l < p.r && p.l < r.r && r.t < p.b && p.t < r.b; };
+    VM.patches.forEach(function (p) { p.rects = []; });
+    for (var i = 0; i < count; ++i) {
+      var rect = {
+        l: Math.max(0, Math.floor(VM.left + HEAPF64[at + 4 * i] * VM.scale)),
+        t: Math.max(0, Math.floor(VM.top + HEAPF64[at + 4 * i + 1] * VM.scale)),
+        r: Math.min(width, Math.ceil(VM.left + HEAPF64[at + 4 * i + 2] * VM.scale)),
+        b: Math.min(height, Math.ceil(VM.top + HEAPF64[at + 4 * i + 3] * VM.scale)),
+      };
+      if (rect.r <= rect.l || rect.b <= rect.t) continue;
+      var home = VM.patches.find(function (p) { return inside(p, rect); });
+      if (home === undefined && VM.patches.length < VM.mostPatches &&
+          (rect.r - rect.l) * (rect.b - rect.t) <= VM.patchShare * width * height &&
+          !VM.patches.some(function (p) { return meet(p, rect); }) &&
+          (fit === null ? (fit = VM.patchesFit()) : fit))
+        home = VM.newPatch(rect);
+      if (home !== undefined) {
+        home.rects.push(rect);
+        continue;
+      }
+      main.push(rect);
+      VM.patches.forEach(function (p) {
+        if (meet(p, rect))
+          p.rects.push({l: Math.max(p.l, rect.l), t: Math.max(p.t, rect.t),
+                        r: Math.min(p.r, rect.r), b: Math.min(p.b, rect.b)});
+      });
+    }
+    VM.plan = main.length > 0 ? [{ctx: screen, l: 0, t: 0, rects: main}] : [];
+    VM.patches.forEach(function (p) {
+      if (p.rects.length > 0) VM.plan.push(p);
+    });
+    return VM.plan.length;
+  },
+
+  // Between these two, drawing goes to the canvas `index` of the plan, reaching only its
+  // places there.
+  velmora_patch_begin__deps: ['$VM'],
+  velmora_patch_begin: function (index) {
+    var patch = VM.plan[index];
+    VM.patch = patch;
+    VM.left -= patch.l;
+    VM.top -= patch.t;
+    VM.target = null;
+    var ctx = VM.ctx();
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.beginPath();
-    for (var i = 0; i < count; ++i) {
-      var left = Math.floor(VM.left + HEAPF64[at + 4 * i] * VM.scale);
-      var top = Math.floor(VM.top + HEAPF64[at + 4 * i + 1] * VM.scale);
-      var right = Math.ceil(VM.left + HEAPF64[at + 4 * i + 2] * VM.scale);
-      var bottom = Math.ceil(VM.top + HEAPF64[at + 4 * i + 3] * VM.scale);
-      ctx.rect(left, top, right - left, bottom - top);
-    }
+    patch.rects.forEach(function (r) { ctx.rect(r.l - patch.l, r.t - patch.t, r.r - r.l, r.b - r.t); });
     ctx.clip();
     ctx.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
   },
 
-  velmora_clip_end__deps: ['$VM'],
-  velmora_clip_end: function () {
+  velmora_patch_end__deps: ['$VM'],
+  velmora_patch_end: function () {
     var ctx = VM.ctx();
     ctx.restore();
     // The font set inside went with the rest of the state.
     ctx.velmoraFont = -1;
+    VM.left += VM.patch.l;
+    VM.top += VM.patch.t;
+    VM.patch = null;
+    VM.target = null;
   },
 
   velmora_fill_round_rect__deps: ['$VM'],

@@ -83,10 +83,13 @@ void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
     return;
   }
   if (areas_.empty()) return;
-  velmora_clip_begin(clip_.data(), static_cast<int>(areas_.size()));
-  BeginFrame();
-  after.ReplayOver(*this, areas_, art);
-  velmora_clip_end();
+  const int canvases = velmora_patch_plan(clip_.data(), static_cast<int>(areas_.size()));
+  for (int canvas = 0; canvas < canvases; ++canvas) {
+    velmora_patch_begin(canvas);
+    BeginFrame();
+    after.ReplayOver(*this, areas_, art);
+    velmora_patch_end();
+  }
 }
 
 void CanvasPainter::BeginFrame() {
