@@ -164,7 +164,11 @@ void Canvas::Fill(std::span<const Vec> points, std::span<const int> ends, Premul
     for (; c < touched; ++c) {
       sum += cells[c];
       const float coverage = std::min(1.0f, std::fabs(sum));
-      if (coverage > 1e-4f) Blend(line[c], colour, coverage);
+      // An opaque colour over a whole pixel leaves exactly itself, blended or not.
+      if (coverage >= 1 && colour.a >= 1)
+        line[c] = colour;
+      else if (coverage > 1e-4f)
+        Blend(line[c], colour, coverage);
     }
     std::fill(cells + first_[row], cells + last_[row] + 1, 0.0f);
     // Past the last edge of the row the coverage no longer changes.
