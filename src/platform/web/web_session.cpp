@@ -74,7 +74,7 @@ bool WebSession::AnimationFrame(double nowMs) {
     velmora_screen_changed(OnMainMenu() ? 1 : 0);
   }
   // The first frame goes out as soon as it can; the readying starts with the next one.
-  if (drawn_ && due > 0 && frames_ > 1) GetReady(emscripten_get_now() + kReadyingMs);
+  if (drawn_ && due > 0 && frames_ > 1 && !ready_) GetReady(emscripten_get_now() + kReadyingMs);
   return true;
 }
 
@@ -82,7 +82,11 @@ void WebSession::GetReady(double deadlineMs) {
   while (emscripten_get_now() < deadlineMs) {
     if (audio_.PrepareNext()) continue;
     const GameArt& art = TheGameArt();
-    if (nextPicture_ >= art.pictureCount) return;
+    if (nextPicture_ >= art.pictureCount) {
+      // Every sound and picture worth it is ready: the frames from now on ask no clock.
+      ready_ = true;
+      return;
+    }
     const PictureInfo& info = art.picture(nextPicture_);
     if (WorthReadying(info)) painter_.Prepare(nextPicture_, nextFrame_);
     if (++nextFrame_ >= info.frames || !WorthReadying(info)) {
@@ -103,7 +107,10 @@ void WebSession::SetView(double width, double height, double pixelRatio) {
   game_.engine.SetView(view_);
   adverts_.SetView(view_);
   const double scale = view_.scale * pixelRatio;
-  if (scale != painter_.scale()) nextPicture_ = nextFrame_ = 0;
+  if (scale != painter_.scale()) {
+    nextPicture_ = nextFrame_ = 0;
+    ready_ = false;
+  }
   // Every kept picture is let go at a new scale; the ones worth it are got ready again as
   // play goes on.
   painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio),

@@ -74,6 +74,7 @@ class WebSession : public Host {
   const Screen* lastScreen_ = nullptr;
   int nextPicture_ = 0;
   int nextFrame_ = 0;
+  bool ready_ = false;
 };
 
 }  // namespace velmora
