@@ -71,9 +71,10 @@ test('a screen painted only where it changed shows what a whole painting shows',
 
 test('the small canvases over the screen stand on its device pixels, at any size and density', {timeout: 120000}, async () => {
   const moments = [];
-  const look = async (page, when) => {
+  // `laidOver`: whether something changes there, so that small canvases must be in use.
+  const look = async (page, when, laidOver = true) => {
     const patches = await patchesShown(page);
-    moments.push([when, patches.length, await differingOnDisplay(page)]);
+    moments.push([when, laidOver, patches.length, await differingOnDisplay(page)]);
   };
   for (const [width, height, deviceScaleFactor] of [[844, 390, 3], [740, 360, 2], [916, 412, 1.75]]) {
     const context = await shared.browser.newContext({...PHONE, viewport: {width, height}, deviceScaleFactor});
@@ -94,6 +95,17 @@ test('the small canvases over the screen stand on its device pixels, at any size
       await tap(page, 'AllCards6');
       await page.waitForTimeout(700);
       await look(page, `${shape}, a card held`);
+      // The pay table risen over the table, and the table again once it has gone down.
+      await tap(page, 'DealSpin');
+      await until(page, 'the hand ends', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0);
+      await tap(page, 'Paytable');
+      await until(page, 'the pay table shown', (s) => s.objects.some((o) => o.name === 'JOBPayouts' && o.box[1] === 0));
+      await page.waitForTimeout(500);
+      await look(page, `${shape}, the pay table`, false);
+      await tap(page, 'JOBPayouts');
+      await until(page, 'the pay table gone', (s) => !s.objects.some((o) => o.name === 'JOBPayouts' && o.box[1] === 0));
+      await page.waitForTimeout(1200);
+      await look(page, `${shape}, after the pay table`);
       // Another shape: what was laid over goes, and small canvases come again where the new
       // picture changes.
       await page.setViewportSize({width: 780, height: 360});
@@ -102,8 +114,8 @@ test('the small canvases over the screen stand on its device pixels, at any size
     }
     await context.close();
   }
-  for (const [when, patches, differ] of moments) {
-    assert.ok(patches > 0, `${when}: the changes are laid over the screen`);
+  for (const [when, laidOver, patches, differ] of moments) {
+    if (laidOver) assert.ok(patches > 0, `${when}: the changes are laid over the screen`);
     assert.equal(differ, 0, `${when}: ${differ} pixels of the display differ`);
   }
 });
