@@ -6,7 +6,7 @@
 import {PHONE, startBrowser, tap, until} from '../../tests/web/harness.mjs';
 
 const SETTLE_MS = 1500;
-const BUSY_MS = 10000;
+const BUSY_SECONDS = 10;
 
 async function open(browser) {
   const context = await browser.newContext(PHONE);
@@ -16,16 +16,31 @@ async function open(browser) {
   return {context, page, cdp};
 }
 
-// The share of wall time the page's main thread spent on tasks, over `ms`.
-async function busy(page, cdp, ms) {
-  const taskSeconds = async () =>
-    (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const t0 = await taskSeconds();
-  const w0 = Date.now();
-  await page.waitForTimeout(ms);
-  const t1 = await taskSeconds();
-  return (100 * (t1 - t0)) / ((Date.now() - w0) / 1000);
+// The share of wall time the page's main thread spent on tasks over `seconds`, each second
+// apart and over all of them. This machine shares its processors, and a neighbour's burst
+// stretches whatever task is running then: the median second shows the page's own steady cost
+// beside the whole.
+async function busy(page, cdp, seconds) {
+  const sample = async () => {
+    const {metrics} = await cdp.send('Performance.getMetrics');
+    return {task: metrics.find((m) => m.name === 'TaskDuration').value, wall: Date.now() / 1000};
+  };
+  const shares = [];
+  const first = await sample();
+  let last = first;
+  for (let i = 0; i < seconds; ++i) {
+    await page.waitForTimeout(1000);
+    const next = await sample();
+    shares.push((100 * (next.task - last.task)) / (next.wall - last.wall));
+    last = next;
+  }
+  shares.sort((a, b) => a - b);
+  const median = (shares[(seconds - 1) >> 1] + shares[seconds >> 1]) / 2;
+  return {whole: (100 * (last.task - first.task)) / (last.wall - first.wall), median};
 }
+
+const shown = ({whole, median}) =>
+  `${whole.toFixed(2)} % over ${BUSY_SECONDS} s, median second ${median.toFixed(2)} %`;
 
 // The gaps between the page's animation frames over `ms`, from now.
 function frameGaps(page, ms) {
@@ -47,23 +62,23 @@ try {
     await page.goto(url);
     await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2, 60000);
     await page.waitForTimeout(SETTLE_MS);
-    const menu = await busy(page, cdp, BUSY_MS);
+    const menu = await busy(page, cdp, BUSY_SECONDS);
     await tap(page, 'PokerJOB');
     // The hint's tables are ready two seconds after the table opens; then it waits for DEAL.
     await until(page, 'the table', (s) => s.screen !== 'MainMenu', 60000);
     await page.waitForTimeout(3000);
-    const table = await busy(page, cdp, BUSY_MS);
+    const table = await busy(page, cdp, BUSY_SECONDS);
     await context.close();
     // The floor: a page that only asks for animation frames and does nothing in them.
     const empty = await open(browser);
     await empty.page.setContent('<canvas></canvas><script>' +
                                 'const f = () => requestAnimationFrame(f); f();</script>');
     await empty.page.waitForTimeout(SETTLE_MS);
-    const floor = await busy(empty.page, empty.cdp, BUSY_MS);
+    const floor = await busy(empty.page, empty.cdp, BUSY_SECONDS);
     await empty.context.close();
-    console.log(`browser main thread busy, menu idle:              ${menu.toFixed(2)} %  (target <= 1 %)`);
-    console.log(`browser main thread busy, table waiting for DEAL: ${table.toFixed(2)} %  (target <= 1 %)`);
-    console.log(`  the floor on this machine, an empty animation-frame loop: ${floor.toFixed(2)} %`);
+    console.log(`browser main thread busy, menu idle:              ${shown(menu)}  (target <= 1 %)`);
+    console.log(`browser main thread busy, table waiting for DEAL: ${shown(table)}  (target <= 1 %)`);
+    console.log(`  the floor on this machine, an empty animation-frame loop: ${shown(floor)}`);
   }
   {
     const {context, page, cdp} = await open(browser);
