@@ -61,8 +61,8 @@ void BM_PrepareTables(benchmark::State& state) {
 BENCHMARK(BM_PrepareTables)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A whole preparation in slices of the given budget, with the longest step as a counter (the
-// Prepare call that sets the tables up counts as one): what one frame may spend on it. 5520 is
-// the hint's budget a frame.
+// Prepare call that sets the tables up counts as one): what one frame may spend on it, at the
+// table's budget a frame and at a larger one.
 void BM_PrepareInSlices(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const std::int64_t budget = state.range(0);
@@ -87,7 +87,10 @@ void BM_PrepareInSlices(benchmark::State& state) {
   state.counters["slices"] =
       benchmark::Counter(static_cast<double>(slices), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PrepareInSlices)->Arg(5520)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrepareInSlices)
+    ->Arg(CompletionTables::kFrameBudget)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 // One game type at one bet per line, one thread, tables ready beforehand.
 void BM_AnalyzeGame(benchmark::State& state) {

@@ -393,6 +393,13 @@ TEST(CompletionTables, SlicesMakeTheSameTablesAsOneGo) {
   for (int c = 0; c < kHandCategories; ++c)
     EXPECT_EQ(sliced.FlagOf(static_cast<C>(c)), whole.FlagOf(static_cast<C>(c)));
 
+  // At the table's budget a frame the tables come in the same frame as they always have.
+  CompletionTables framed;
+  framed.Prepare(3);
+  int frames = 1;
+  while (!framed.PrepareSlice(CompletionTables::kFrameBudget)) ++frames;
+  EXPECT_EQ(frames, CompletionTables::kFramesToReady);
+
   // Asking again for the same game type keeps the tables; another game type starts afresh.
   sliced.Prepare(2);
   EXPECT_TRUE(sliced.Ready());

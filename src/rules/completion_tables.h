@@ -41,6 +41,14 @@ class CompletionTables {
                                         kChoose[kDeck][4] + (1 + kThreeUnits) * kChoose[kDeck][3] +
                                         kTwoUnits * kChoose[kDeck][2] + kDeck;
 
+  // What the table prepares a frame, a few microseconds of work on a desktop: the tables are
+  // ready after 112 frames, a little under two seconds after the table is first shown, the
+  // frame they were ready in when their preparation cost twenty times as much, so that a
+  // replayed session still sees the hint come in the same frame. Tied to the weights above: a
+  // change there wants the budget chosen again.
+  static constexpr std::int64_t kFrameBudget = 5520;
+  static constexpr int kFramesToReady = 112;
+
   // Starts preparing the tables of a game type (1..3) afresh, unless they are already
   // prepared, or being prepared, for that game type.
   void Prepare(int pokertype);

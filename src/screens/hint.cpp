@@ -18,11 +18,6 @@ namespace velmora {
 
 namespace {
 
-// Units of the tables' preparation per frame, a few microseconds of work on a desktop: the
-// tables are ready after 112 frames, a little under two seconds after the table is first
-// shown.
-constexpr std::int64_t kPrepareBudget = 5520;
-
 constexpr std::string_view kHintName = "Hint";
 
 constexpr std::string_view kMarkNames[] = {"",          "HintMark1", "HintMark2",
@@ -50,7 +45,8 @@ class HintButton : public Object {
 
   void OnUpdate(Engine& e) override {
     const GlobalState& g = G(e);
-    if (tables_ != nullptr && !tables_->Ready()) tables_->PrepareSlice(kPrepareBudget);
+    if (tables_ != nullptr && !tables_->Ready())
+      tables_->PrepareSlice(CompletionTables::kFrameBudget);
     frame = Accepts(g) ? 0 : 1;
     // A hold tap or the DRAW press takes the advice away.
     if (showing_ && (g.stopped != stopped::kHolding || Holds(g) != holdsWhenShown_)) Clear(e);
