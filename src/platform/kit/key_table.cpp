@@ -49,12 +49,18 @@ const KeyBinding* KeyByName(std::string_view keyName) {
   return nullptr;
 }
 
-bool QueueKeyTap(Engine& engine, const KeyBinding& key) {
-  if (key.back || key.object.empty()) return false;
+std::optional<Point> KeyTapPoint(const Engine& engine, const KeyBinding& key) {
+  if (key.back || key.object.empty()) return std::nullopt;
   const Object* o = engine.Find(key.object);
-  if (o == nullptr) return false;
+  if (o == nullptr) return std::nullopt;
   const Box box = o->GetBox();
-  engine.QueueTap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  return Point{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+
+bool QueueKeyTap(Engine& engine, const KeyBinding& key) {
+  const std::optional<Point> at = KeyTapPoint(engine, key);
+  if (!at) return false;
+  engine.QueueTap(at->x, at->y);
   return true;
 }
 

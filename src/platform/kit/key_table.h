@@ -5,6 +5,7 @@
 // of its own; the browser's script reads the table from the game (KeyTableJson).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace velmora {
 
 class Engine;
+struct Point;
 
 struct KeyBinding {
   std::string_view code;     // in a browser
@@ -25,8 +27,11 @@ std::span<const KeyBinding> KeyTable();
 const KeyBinding* KeyByCode(std::string_view code);
 const KeyBinding* KeyByName(std::string_view keyName);
 
-// A key's tap at the centre of its object's box, so that the object's own guards decide;
-// false (and nothing queued) when no such object stands on the screen.
+// Where a key taps, in game-screen pixels: the centre of its object's box, so that the
+// object's own guards decide; nothing for the back key or when no such object stands on the
+// screen.
+std::optional<Point> KeyTapPoint(const Engine& engine, const KeyBinding& key);
+// That tap queued for the game; false (and nothing queued) when there is none.
 bool QueueKeyTap(Engine& engine, const KeyBinding& key);
 
 // The table for the browser's script: {"CODE": ROW, ...}, a row's number negative for the

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/game_art.h"
@@ -147,10 +148,7 @@ void WebSession::Key(int row) {
     return;
   }
   // Through Tap, so that a shown advert takes it first.
-  if (const Object* o = game_.engine.Find(key.object)) {
-    const Box box = o->GetBox();
-    Tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-  }
+  if (const std::optional<Point> at = KeyTapPoint(game_.engine, key)) Tap(at->x, at->y);
 }
 
 std::string WebSession::Inspect() {
