@@ -89,7 +89,6 @@ void SdlPainter::SetView(double scale, double left, double top) {
 }
 
 void SdlPainter::BeginFrame() {
-  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   BeginOverlay();
@@ -97,12 +96,9 @@ void SdlPainter::BeginFrame() {
 
 void SdlPainter::BeginOverlay() {
   ++frame_;
-  // The view reaches past the screen to the window's edges: the game paints all of it.
-  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlPainter::EndFrame() {
-  SDL_RenderSetClipRect(renderer_, nullptr);
   for (auto* cache : {&texts_, &shapes_}) {
     if (cache->size() <= kKeepAtMost) continue;
     for (auto it = cache->begin(); it != cache->end();) {
