@@ -66,16 +66,13 @@ bool WebSession::AnimationFrame(double nowMs) {
     velmora_quit();
     return false;
   }
-  if (due > 0 && !drawn_) {
-    drawn_ = true;
-    velmora_first_frame();
-  }
+  if (due > 0 && frames_ == due) velmora_first_frame();
   if (game_.engine.screen() != lastScreen_) {
     lastScreen_ = game_.engine.screen();
     velmora_screen_changed(OnMainMenu() ? 1 : 0);
   }
   // The first frame goes out as soon as it can; the readying starts with the next one.
-  if (drawn_ && due > 0 && frames_ > 1 && !ready_) GetReady(emscripten_get_now() + kReadyingMs);
+  if (due > 0 && frames_ > 1 && !ready_) GetReady(emscripten_get_now() + kReadyingMs);
   return true;
 }
 
@@ -117,7 +114,7 @@ void WebSession::SetView(double width, double height, double pixelRatio) {
   painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio),
                    view_.area);
   // A resized canvas is blank until it is drawn again.
-  if (!drawn_) return;
+  if (frames_ == 0) return;
   adverts_.Repaint(game_.engine, painter_);
 }
 

@@ -69,7 +69,6 @@ class WebSession : public Host {
   FramePacer pacer_;
   bool paused_ = false;
   bool quit_ = false;
-  bool drawn_ = false;
   long frames_ = 0;
   const Screen* lastScreen_ = nullptr;
   int nextPicture_ = 0;
