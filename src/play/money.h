@@ -8,6 +8,10 @@ namespace velmora {
 
 struct GlobalState;
 
+// Every figure the game holds stays below this, so that each reads exactly to the cent on
+// screen and in the file; only an edited file goes past it.
+inline constexpr double kFigureLimit = 1e10;
+
 // The double nearest to a whole number of cents.
 double RoundCents(double dollars);
 

@@ -17,10 +17,6 @@ namespace {
 
 constexpr double kSpeeds[] = {1, 2, 3, 4};
 
-// Every figure the game holds stays below this, so that each reads exactly to the cent on
-// screen and in the file; only an edited file goes past it.
-constexpr double kFigureLimit = 1e10;
-
 // The balance and the best win are never negative; the net results, overall and each game
 // type's, may be.
 constexpr double GlobalState::*kBalances[] = {&GlobalState::credit, &GlobalState::bestwin};

@@ -58,10 +58,6 @@ const RecordKey* Find(Figure figure, int pokertype = 0, int index = 0) {
   return nullptr;
 }
 
-// The same ceiling as the statistics' money: from ten billion dollars a figure is no longer
-// exact to the cent.
-constexpr double kMoneyCeiling = 1e10;
-
 double Lenient(const RecordKey& k, double v) {
   if (!std::isfinite(v) || v < 0) return 0;
   switch (k.figure) {
@@ -69,7 +65,7 @@ double Lenient(const RecordKey& k, double v) {
       return v == 1 ? 1 : 0;
     case Figure::kWagered:
     case Figure::kWon:
-      return v < kMoneyCeiling ? RoundCents(v) : 0;
+      return v < kFigureLimit ? RoundCents(v) : 0;
     case Figure::kGivenUp:
       return v;
     default:
