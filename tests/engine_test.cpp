@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "null_devices.h"
 #include "platform/platform.h"
 #include "play/global_state.h"
 
@@ -31,7 +32,7 @@ struct Painted {
 
 // The painter the engine draws with, and the log of every handler call the probes note, each
 // with the frame it happened in.
-class Recorder : public Painter {
+class Recorder : public NullPainter {
  public:
   struct Note {
     std::int64_t frame;
@@ -40,12 +41,6 @@ class Recorder : public Painter {
   std::vector<Note> notes;
   std::vector<Painted> painted;
 
-  void FillRoundRect(double, double, double, double, double, Colour, double) override {}
-  void StrokeRoundRect(double, double, double, double, double, double, Colour, double) override {}
-  void FillCircle(double, double, double, Colour, double) override {}
-  void FillPolygon(const Point*, int, Colour, double) override {}
-  void VerticalGradient(double, double, double, double, Colour, Colour) override {}
-  void Text(int, Colour, double, double, std::string_view) override {}
   void Picture(int picture, int frame, double x, double y) override {
     painted.push_back({picture, frame, x, y});
   }
@@ -81,17 +76,6 @@ class Probe : public Object {
   }
 };
 
-class QuietAudio : public Audio {
- public:
-  void Play(int) override {}
-  void Stop(int) override {}
-  bool IsPlaying(int) const override { return false; }
-};
-class FixedRandom : public Random {
- public:
-  void SeedForRun() override {}
-  int Uniform(int lo, int) override { return lo; }
-};
 class NoIni : public IniStore {
  public:
   void Open() override {}
@@ -99,21 +83,17 @@ class NoIni : public IniStore {
   void Write(std::string_view, std::string_view, double) override {}
   void Close() override {}
 };
-class StayingHost : public Host {
- public:
-  void Quit() override {}
-};
 
 const Screen kEmpty{"Empty", [](Engine&) {}};
 
 // An engine on an empty screen with everything it does recorded.
 struct Rig {
   Recorder rec;
-  QuietAudio audio;
-  FixedRandom random;
+  NullAudio audio;
+  NullRandom random;
   NoIni ini;
   NoAdService ads;
-  StayingHost host;
+  NullHost host;
   Platform platform{rec, audio, random, ini, ads, host};
   GlobalState state;
   Engine engine{state, platform};

@@ -12,6 +12,7 @@
 #include "art/fonts.h"
 #include "art/paint.h"
 #include "art/pictures.h"
+#include "null_devices.h"
 #include "platform/headless/headless.h"
 #include "screens/game_layout.h"
 #include "table_fixture.h"
@@ -106,17 +107,11 @@ TEST_P(LineMultiplierTest, StandsBesideEachPlayedLineFromTheDealUntilTheHandIsOv
 }
 
 // The felt's tags of the lines: the middles of the discs their numbers stand in, by line.
-class TagFinder : public Painter {
+class TagFinder : public NullPainter {
  public:
-  void FillRoundRect(double, double, double, double, double, Colour, double) override {}
-  void StrokeRoundRect(double, double, double, double, double, double, Colour, double) override {}
   void FillCircle(double cx, double cy, double r, Colour, double) override {
     if (cx == 50 && r > 12 && r < 20) middles.push_back(cy);
   }
-  void FillPolygon(const Point*, int, Colour, double) override {}
-  void VerticalGradient(double, double, double, double, Colour, Colour) override {}
-  void Text(int, Colour, double, double, std::string_view) override {}
-  void Picture(int, int, double, double) override {}
   std::vector<double> middles;
 };
 

@@ -1,5 +1,6 @@
 // Doubles for the save and game-start tests: devices that log what the game asks of them,
-// an IniStore wrapper that logs every call, a temporary folder, and an INI reader for checks.
+// an IniStore wrapper that logs every call, a temporary folder, an INI reader for checks, and
+// a set of figures to save.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "null_devices.h"
 #include "platform/numbers.h"
 #include "platform/platform.h"
+#include "play/global_state.h"
 
 #ifndef SI_NO_CONVERSION
 #define SI_NO_CONVERSION
@@ -73,29 +76,6 @@ class LoggingAds : public AdService {
 
  private:
   Log& log_;
-};
-
-class NullPainter : public Painter {
- public:
-  void FillRoundRect(double, double, double, double, double, Colour, double) override {}
-  void StrokeRoundRect(double, double, double, double, double, double, Colour, double) override {}
-  void FillCircle(double, double, double, Colour, double) override {}
-  void FillPolygon(const Point*, int, Colour, double) override {}
-  void VerticalGradient(double, double, double, double, Colour, Colour) override {}
-  void Text(int, Colour, double, double, std::string_view) override {}
-  void Picture(int, int, double, double) override {}
-};
-
-class NullAudio : public Audio {
- public:
-  void Play(int) override {}
-  void Stop(int) override {}
-  bool IsPlaying(int) const override { return false; }
-};
-
-class NullHost : public Host {
- public:
-  void Quit() override {}
 };
 
 // A fresh folder for one test, removed with everything in it afterwards.
@@ -160,6 +140,46 @@ inline std::string IniFileText(const IniContents& contents) {
     for (const auto& [key, value] : keys) text += key + " = " + value + "\n";
   }
   return text;
+}
+
+// Every stored field with a value of its own, so a key written from the wrong field shows.
+inline GlobalState Figures() {
+  GlobalState g;
+  g.denom = 25;
+  g.music = 3;
+  g.theme = 4;
+  g.speedpick = 1;
+  g.pokertype = 2;
+  g.firstlaunch = 7;
+  g.credit = 549.98;
+  g.overall = -12.5;
+  g.wins = 11;
+  g.spins = 40;
+  g.royals = 1;
+  g.fourofakinds = 2;
+  g.gooseeggs = 29;
+  g.bestwin = 100;
+  g.jacksorbetter = -3.25;
+  g.doubledoublebonus = 4.5;
+  g.tripledoublebonus = -6;
+  // The record's figures of game type 2 and a hand on two lines at 10 a line, settled as two
+  // pair and nothing, whose hold was weighed at the DRAW press.
+  g.lines = 2;
+  g.bpl = 10;
+  g.drawwin1 = 8;
+  g.drawwin2 = 0;
+  GameRecord& ddbp = g.record.games[2];
+  ddbp.hands = 38;
+  ddbp.wagered = 120.5;
+  ddbp.won = 99.25;
+  ddbp.finals[8] = 5;
+  ddbp.finals[0] = 7;
+  ddbp.betlines[5] = 12;
+  g.record.pending.judged = true;
+  g.record.judged = 30;
+  g.record.besthold = 21;
+  g.record.givenup = 4.75;
+  return g;
 }
 
 }  // namespace velmora::testing_save

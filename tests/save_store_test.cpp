@@ -11,50 +11,11 @@
 namespace velmora {
 namespace {
 
+using testing_save::Figures;
 using testing_save::IniContents;
 using testing_save::Log;
 using testing_save::ParseIni;
 using testing_save::RecordingIniStore;
-
-// Every stored field with a value of its own, so a key written from the wrong field shows.
-GlobalState Figures() {
-  GlobalState g;
-  g.denom = 25;
-  g.music = 3;
-  g.theme = 4;
-  g.speedpick = 1;
-  g.pokertype = 2;
-  g.firstlaunch = 7;
-  g.credit = 549.98;
-  g.overall = -12.5;
-  g.wins = 11;
-  g.spins = 40;
-  g.royals = 1;
-  g.fourofakinds = 2;
-  g.gooseeggs = 29;
-  g.bestwin = 100;
-  g.jacksorbetter = -3.25;
-  g.doubledoublebonus = 4.5;
-  g.tripledoublebonus = -6;
-  // The record's figures of game type 2 and a hand on two lines at 10 a line, settled as two
-  // pair and nothing, whose hold was weighed at the DRAW press.
-  g.lines = 2;
-  g.bpl = 10;
-  g.drawwin1 = 8;
-  g.drawwin2 = 0;
-  GameRecord& ddbp = g.record.games[2];
-  ddbp.hands = 38;
-  ddbp.wagered = 120.5;
-  ddbp.won = 99.25;
-  ddbp.finals[8] = 5;
-  ddbp.finals[0] = 7;
-  ddbp.betlines[5] = 12;
-  g.record.pending.judged = true;
-  g.record.judged = 30;
-  g.record.besthold = 21;
-  g.record.givenup = 4.75;
-  return g;
-}
 
 struct SaveStoreTest : ::testing::Test {
   SaveStoreTest() { NewRun(); }

@@ -15,29 +15,8 @@
 namespace velmora {
 namespace {
 
+using testing_save::Figures;
 using testing_save::ParseIni;
-
-GlobalState Figures() {
-  GlobalState g;
-  g.denom = 25;
-  g.music = 1;
-  g.theme = 1;
-  g.speedpick = 3;
-  g.pokertype = 2;
-  g.firstlaunch = 7;
-  g.credit = 549.98;
-  g.overall = -12.5;
-  g.wins = 11;
-  g.spins = 40;
-  g.royals = 1;
-  g.fourofakinds = 2;
-  g.gooseeggs = 29;
-  g.bestwin = 100;
-  g.jacksorbetter = -3.25;
-  g.doubledoublebonus = 4.5;
-  g.tripledoublebonus = -6;
-  return g;
-}
 
 // One run over `stored`: every key read, every key written in one group, the text stored.
 struct SaveRun {

@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <string>
 
+#include "../null_devices.h"
 #include "platform/platform.h"
 #include "platform/simple_ini_store.h"
 #include "play/global_state.h"
@@ -19,39 +20,6 @@
 
 namespace velmora {
 namespace {
-
-class NullPainter : public Painter {
- public:
-  void FillRoundRect(double, double, double, double, double, Colour, double) override {}
-  void StrokeRoundRect(double, double, double, double, double, double, Colour, double) override {}
-  void FillCircle(double, double, double, Colour, double) override {}
-  void FillPolygon(const Point*, int, Colour, double) override {}
-  void VerticalGradient(double, double, double, double, Colour, Colour) override {}
-  void Text(int, Colour, double, double, std::string_view) override {}
-  void Picture(int, int, double, double) override {}
-};
-class NullAudio : public Audio {
- public:
-  void Play(int) override {}
-  void Stop(int) override {}
-  bool IsPlaying(int) const override { return false; }
-};
-class NullRandom : public Random {
- public:
-  void SeedForRun() override {}
-  int Uniform(int lo, int) override { return lo; }
-};
-class NullAds : public AdService {
- public:
-  void Initialise() override {}
-  void LoadInterstitial() override {}
-  bool IsInterstitialLoaded() override { return false; }
-  void ShowInterstitial() override {}
-};
-class NullHost : public Host {
- public:
-  void Quit() override {}
-};
 
 // A broken rule stops the run at once, with the input that broke it.
 void Require(bool holds, const char* rule) {
@@ -81,7 +49,7 @@ struct Run {
   NullPainter painter;
   NullAudio audio;
   NullRandom random;
-  NullAds ads;
+  NoAdService ads;
   NullHost host;
   MemoryTextStorage* storage;
   std::unique_ptr<SimpleIniStore> store;
