@@ -14,22 +14,10 @@
 #include "rules/perfect_play.h"
 #include "rules/play_simulation.h"
 #include "slow_build.h"
+#include "solver_fixture.h"
 
 namespace velmora {
 namespace {
-
-const CompletionTables& Tables(int pokertype) {
-  static std::array<CompletionTables, 4> tables;
-  if (!tables[pokertype].Ready()) {
-    tables[pokertype].Prepare(pokertype);
-    tables[pokertype].PrepareAll();
-  }
-  return tables[pokertype];
-}
-
-int AllThreads() {
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 TEST(DealKinds, StandForEveryDealExactlyOnce) {
   const std::vector<DealKind> kinds = EnumerateDealKinds();

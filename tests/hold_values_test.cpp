@@ -17,6 +17,7 @@
 #include "rules/completion_tables.h"
 #include "rules/pay_tables.h"
 #include "slow_build.h"
+#include "solver_fixture.h"
 
 namespace velmora {
 namespace {
@@ -33,15 +34,6 @@ DealtHand Cards(std::string_view text) {
 }
 
 // Prepared once per game type for the whole file.
-const CompletionTables& Tables(int pokertype) {
-  static std::array<CompletionTables, 4> tables;
-  if (!tables[pokertype].Ready()) {
-    tables[pokertype].Prepare(pokertype);
-    tables[pokertype].PrepareAll();
-  }
-  return tables[pokertype];
-}
-
 // The completions of one hold by the category and flag the classifier gave them.
 using Outcomes = std::array<std::array<std::int64_t, 5>, kHandCategories>;
 

@@ -21,24 +21,12 @@
 #include "rules/pay_tables.h"
 #include "rules/play_simulation.h"
 #include "slow_build.h"
+#include "solver_fixture.h"
 
 namespace velmora {
 namespace {
 
 using C = HandCategory;
-
-const CompletionTables& Tables(int pokertype) {
-  static std::array<CompletionTables, 4> tables;
-  if (!tables[pokertype].Ready()) {
-    tables[pokertype].Prepare(pokertype);
-    tables[pokertype].PrepareAll();
-  }
-  return tables[pokertype];
-}
-
-int AllThreads() {
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 // "Ta Ja Qa Ka Aa": rank 2..9, T, J, Q, K, A, then the suit block a..d.
 DealtHand Cards(std::string_view text) {
