@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "deals.h"
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
@@ -15,25 +16,6 @@
 
 namespace velmora {
 namespace {
-
-std::vector<DealtHand> RandomDeals(std::size_t count) {
-  std::mt19937_64 random(11);
-  std::vector<DealtHand> deals;
-  std::vector<CardCode> deck(kDeck);
-  for (int i = 0; i < kDeck; ++i) deck[i] = i + 1;
-  while (deals.size() < count) {
-    std::shuffle(deck.begin(), deck.end(), random);
-    deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
-  }
-  return deals;
-}
-
-const CompletionTables& TablesFor(int pokertype) {
-  static CompletionTables tables[4];
-  tables[pokertype].Prepare(pokertype);
-  tables[pokertype].PrepareAll();
-  return tables[pokertype];
-}
 
 // Three lines at the top bet, each with its own multiplier: the costliest figures the table asks.
 void BM_HoldValuesOfOneHand(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "deals.h"
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
@@ -16,25 +17,6 @@
 
 namespace velmora {
 namespace {
-
-std::vector<DealtHand> RandomDeals(std::size_t count) {
-  std::mt19937_64 random(11);
-  std::vector<DealtHand> deals;
-  std::vector<CardCode> deck(kDeck);
-  for (int i = 0; i < kDeck; ++i) deck[i] = i + 1;
-  while (deals.size() < count) {
-    std::shuffle(deck.begin(), deck.end(), random);
-    deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
-  }
-  return deals;
-}
-
-const CompletionTables& TablesFor(int pokertype) {
-  static CompletionTables tables[4];
-  tables[pokertype].Prepare(pokertype);
-  tables[pokertype].PrepareAll();
-  return tables[pokertype];
-}
 
 // As the hint asks: from the table's fields, the rules looked up and the stored values found.
 void BM_LongRunHoldsOfOneHand(benchmark::State& state) {
