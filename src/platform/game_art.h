@@ -4,6 +4,7 @@
 // sound's samples). The game lends it, so that a host needs the platform layer alone.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -45,5 +46,11 @@ struct GameArt {
 
 // The game's own, made by its art.
 const GameArt& TheGameArt();
+
+// The whole device pixels a painter keeps a picture's width or height in at `scale`: a size
+// that lands a hair past a whole number only through rounding costs no extra row.
+inline int DevicePixels(double length, double scale) {
+  return static_cast<int>(std::ceil(length * scale - 1e-6));
+}
 
 }  // namespace velmora

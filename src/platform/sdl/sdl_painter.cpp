@@ -236,8 +236,7 @@ void SdlPainter::Copy(const Kept& kept, double x, double y) {
 
 void SdlPainter::PaintOffscreen(int picture, int frame, Canvas& canvas) {
   const PictureInfo& info = TheGameArt().picture(picture);
-  canvas.Reset(static_cast<int>(std::ceil(info.width * scale_ - 1e-6)),
-               static_cast<int>(std::ceil(info.height * scale_ - 1e-6)));
+  canvas.Reset(DevicePixels(info.width, scale_), DevicePixels(info.height, scale_));
   Canvas* outer = canvas_;
   canvas_ = &canvas;
   paintingPicture_ = picture;

@@ -1,7 +1,6 @@
 #include "platform/web/canvas_painter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/game_art.h"
 #include "platform/web/browser.h"
@@ -40,9 +39,8 @@ void CanvasPainter::SetView(double scale, double left, double top, const Box& ca
 
 void CanvasPainter::Paint(int picture, int frame) {
   const PictureInfo& info = TheGameArt().picture(picture);
-  velmora_begin_picture(picture * kFrameSlots + frame,
-                        static_cast<int>(std::ceil(info.width * scale_ - 1e-6)),
-                        static_cast<int>(std::ceil(info.height * scale_ - 1e-6)));
+  velmora_begin_picture(picture * kFrameSlots + frame, DevicePixels(info.width, scale_),
+                        DevicePixels(info.height, scale_));
   painting_ = true;
   TheGameArt().paint(*this, picture, frame, 0, 0);
   painting_ = false;
