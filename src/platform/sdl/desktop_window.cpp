@@ -13,13 +13,13 @@ namespace {
 // The game screen at its own size when the display has room, else as large as fits in
 // most of it: a laptop or tablet display may be smaller than 960 x 640.
 void FirstSize(int& width, int& height) {
-  width = static_cast<int>(kGameWidth);
-  height = static_cast<int>(kGameHeight);
+  width = static_cast<int>(kScreenWidth);
+  height = static_cast<int>(kScreenHeight);
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-  const double fit = std::min({1.0, 0.9 * usable.w / kGameWidth, 0.9 * usable.h / kGameHeight});
-  width = static_cast<int>(std::lround(kGameWidth * fit));
-  height = static_cast<int>(std::lround(kGameHeight * fit));
+  const double fit = std::min({1.0, 0.9 * usable.w / kScreenWidth, 0.9 * usable.h / kScreenHeight});
+  width = static_cast<int>(std::lround(kScreenWidth * fit));
+  height = static_cast<int>(std::lround(kScreenHeight * fit));
 }
 
 // Whether the machine has a graphics device for OpenGL to drive. Without one, SDL's
@@ -82,8 +82,8 @@ bool DesktopWindow::Open(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, static_cast<int>(kGameWidth / 4),
-                           static_cast<int>(kGameHeight / 4));
+  SDL_SetWindowMinimumSize(window_, static_cast<int>(kScreenWidth / 4),
+                           static_cast<int>(kScreenHeight / 4));
   renderer_ = CreateRenderer(window_);
   if (renderer_ == nullptr) {
     error = SDL_GetError();

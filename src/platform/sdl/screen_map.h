@@ -9,16 +9,13 @@
 
 namespace velmora {
 
-inline constexpr double kGameWidth = kScreenWidth;
-inline constexpr double kGameHeight = kScreenHeight;
-
 struct ScreenMap {
   // The window in window units (what mouse events use) and in output pixels (what the
   // renderer draws); they differ on high-density displays.
-  double windowWidth = kGameWidth;
-  double windowHeight = kGameHeight;
-  double outputWidth = kGameWidth;
-  double outputHeight = kGameHeight;
+  double windowWidth = kScreenWidth;
+  double windowHeight = kScreenHeight;
+  double outputWidth = kScreenWidth;
+  double outputHeight = kScreenHeight;
   // Output pixels per game pixel, and the output point of the screen's top-left corner.
   double scale = 1;
   double left = 0;
