@@ -148,15 +148,18 @@ HoldValues EvaluateHolds(const CompletionTables& tables, const DealtHand& dealt,
   return EvaluateHolds(tables, dealt, LinePayWeights(tables, bpl, multis));
 }
 
+TableDeal DealOnTable(const GlobalState& g) {
+  TableDeal deal;
+  for (int k = 1; k <= 5; ++k) deal.dealt[k - 1] = static_cast<CardCode>(g.z[k]);
+  deal.lines = std::clamp(static_cast<int>(g.lines), 1, static_cast<int>(deal.multis.size()));
+  for (int line = 1; line <= deal.lines; ++line)
+    deal.multis[line - 1] = static_cast<int>(g.*Line(line).multi);
+  return deal;
+}
+
 HoldValues TableHoldValues(const CompletionTables& tables, const GlobalState& g) {
-  DealtHand dealt{};
-  for (int k = 1; k <= 5; ++k) dealt[k - 1] = static_cast<CardCode>(g.z[k]);
-  std::array<int, 3> multis{};
-  const int lines = std::clamp(static_cast<int>(g.lines), 1, 3);
-  for (int line = 1; line <= lines; ++line)
-    multis[line - 1] = static_cast<int>(g.*Line(line).multi);
-  return EvaluateHolds(tables, dealt, static_cast<int>(g.bpl),
-                       std::span<const int>(multis.data(), lines));
+  const TableDeal deal = DealOnTable(g);
+  return EvaluateHolds(tables, deal.dealt, static_cast<int>(g.bpl), deal.ActiveMultis());
 }
 
 HoldValues EvaluateHolds(const CompletionTables& tables, const DealtHand& dealt,

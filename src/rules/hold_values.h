@@ -51,6 +51,18 @@ HoldValues EvaluateHolds(const CompletionTables& tables, const DealtHand& dealt,
 HoldValues EvaluateHolds(const CompletionTables& tables, const DealtHand& dealt, int bpl,
                          std::span<const int> multis);
 
+// Line 1's five cards as the table dealt them, and the multiplier each of its active lines
+// (1..3) carries into this hand.
+struct TableDeal {
+  DealtHand dealt{};
+  std::array<int, 3> multis{};
+  int lines = 1;
+  std::span<const int> ActiveMultis() const {
+    return {multis.data(), static_cast<std::size_t>(lines)};
+  }
+};
+TableDeal DealOnTable(const GlobalState& g);
+
 // The holds of line 1 as dealt on the table, at the table's bet per line, for its active lines
 // with the multipliers they carry into this hand. The tables must be ready for the table's
 // game type and the five cards dealt.

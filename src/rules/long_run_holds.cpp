@@ -1,7 +1,5 @@
 #include "rules/long_run_holds.h"
 
-#include <algorithm>
-
 #include "rules/long_run_values.h"
 #include "rules/multiplier_optimum.h"
 
@@ -27,32 +25,19 @@ LongRunHolds EvaluateLongRun(const CompletionTables& tables, const ChainRules& r
   return holds;
 }
 
-namespace {
-
-int ActiveLines(const GlobalState& g) {
-  return std::clamp(static_cast<int>(g.lines), 1, kMaxLines);
-}
-
-}  // namespace
-
 LongRunHolds TableLongRunHolds(const CompletionTables& tables, const GlobalState& g,
                                const ChainRules& rules, const BySum* relative) {
-  DealtHand dealt{};
-  for (int k = 1; k <= 5; ++k) dealt[k - 1] = static_cast<CardCode>(g.z[k]);
-  const int lines = ActiveLines(g);
-  std::array<int, kMaxLines> multis{};
-  for (int line = 1; line <= lines; ++line)
-    multis[line - 1] = static_cast<int>(g.*Line(line).multi);
-  return EvaluateLongRun(tables, rules, relative, dealt,
-                         std::span<const int>(multis.data(), lines));
+  const TableDeal deal = DealOnTable(g);
+  return EvaluateLongRun(tables, rules, relative, deal.dealt, deal.ActiveMultis());
 }
 
 LongRunHolds TableLongRunHolds(const CompletionTables& tables, const GlobalState& g) {
+  const TableDeal deal = DealOnTable(g);
   const int bpl = static_cast<int>(g.bpl);
-  const int lines = ActiveLines(g);
-  const StoredChain* chain = FindStoredChain(tables.pokertype(), bpl, lines);
-  return TableLongRunHolds(tables, g, RulesOf(tables, bpl, lines),
-                           chain != nullptr ? &chain->relative : nullptr);
+  const StoredChain* chain = FindStoredChain(tables.pokertype(), bpl, deal.lines);
+  return EvaluateLongRun(tables, RulesOf(tables, bpl, deal.lines),
+                         chain != nullptr ? &chain->relative : nullptr, deal.dealt,
+                         deal.ActiveMultis());
 }
 
 }  // namespace velmora
