@@ -81,6 +81,23 @@ void WithRow(const CompletionTables& tables, const DealtSets& sets, int hold, Us
   }
 }
 
+void TakeAway(std::int64_t& from, std::int64_t hands) {
+  from -= hands;
+}
+void TakeAway(CategoryCounts& from, const CategoryCounts& hands) {
+  for (int c = 0; c < kCategorySlots; ++c) from[c] -= hands[c];
+}
+
+// Each hold's hands, pays or counts, so far include those that keep discarded cards too.
+// Taking away, card by card, the hands that contain a discard leaves the hands that hold
+// exactly the hold's cards, which are its completions.
+template <class Figure>
+void KeepExactHolds(std::array<Figure, kHolds>& byHold) {
+  for (int bit = 1; bit < kHolds; bit <<= 1)
+    for (int hold = 0; hold < kHolds; ++hold)
+      if ((hold & bit) == 0) TakeAway(byHold[hold], byHold[hold | bit]);
+}
+
 constexpr auto kCompletions = [] {
   std::array<std::int64_t, kHolds> completions{};
   for (int hold = 0; hold < kHolds; ++hold) completions[hold] = Completions(hold);
@@ -93,12 +110,7 @@ HoldValues ValuesOf(const CompletionTables& tables, const DealtSets& sets,
   std::array<std::int64_t, kHolds>& pay = values.total;
   for (int hold = 0; hold < kHolds; ++hold)
     WithRow(tables, sets, hold, [&](const auto& row) { pay[hold] = Pay(row, weights); });
-  // Each hold's hands so far include those that keep discarded cards too. Taking away, card by
-  // card, the hands that contain a discard leaves the hands that hold exactly the hold's
-  // cards, which are its completions.
-  for (int bit = 1; bit < kHolds; bit <<= 1)
-    for (int hold = 0; hold < kHolds; ++hold)
-      if ((hold & bit) == 0) pay[hold] -= pay[hold | bit];
+  KeepExactHolds(pay);
   for (int hold = 0; hold < kHolds; ++hold)
     values.value[hold] = static_cast<double>(pay[hold]) / static_cast<double>(kCompletions[hold]);
   values.best = BestHold(pay);
@@ -183,11 +195,7 @@ std::array<CategoryCounts, kHolds> EveryHoldCategoryCounts(const CompletionTable
     WithRow(tables, sets, hold, [&](const auto& row) {
       for (int c = 0; c < kCategorySlots; ++c) counts[hold][c] = row[c];
     });
-  // As for the pay totals: take away the hands that keep a discarded card.
-  for (int bit = 1; bit < kHolds; bit <<= 1)
-    for (int hold = 0; hold < kHolds; ++hold)
-      if ((hold & bit) == 0)
-        for (int c = 0; c < kCategorySlots; ++c) counts[hold][c] -= counts[hold | bit][c];
+  KeepExactHolds(counts);
   return counts;
 }
 
