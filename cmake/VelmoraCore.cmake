@@ -4,7 +4,7 @@
 # builds at once, while a new folder, above all a host's under src/platform/, joins no build
 # until it is named here or given a target of its own.
 #
-#   velmora_add_core(TARGET ROOT SIMPLEINI_DIR)
+#   velmora_add_core(TARGET ROOT)
 #
 # ROOT is the repository's root. The number texts (src/platform/numbers.cpp) are not part
 # of it: they need the standard library's floating-point to_chars, which the browser's lacks,
@@ -28,12 +28,11 @@ function(velmora_folder_sources out root)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-function(velmora_add_core target root simpleini_dir)
+function(velmora_add_core target root)
   velmora_folder_sources(sources ${root} ${VELMORA_CORE_FOLDERS})
   list(REMOVE_ITEM sources ${root}/src/platform/numbers.cpp)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${root}/src)
-  target_include_directories(${target} SYSTEM PUBLIC ${simpleini_dir})
 endfunction()
 
 # velmora_add_host_kit(TARGET CORE ROOT): what every host shares above the core, the host kit

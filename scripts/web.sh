@@ -21,7 +21,6 @@ command -v emcc >/dev/null || missing+=(emscripten)
 command -v cmake >/dev/null || missing+=(cmake)
 command -v make >/dev/null || missing+=(make)
 command -v node >/dev/null || missing+=(nodejs)
-[ -f /usr/include/SimpleIni.h ] || missing+=(libsimpleini-dev)
 bash scripts/install-packages.sh "${missing[@]}"
 
 # Debian's Emscripten finds its JavaScript parser among Debian's Node.js modules.
