@@ -63,12 +63,7 @@ class HintButton : public Object {
     counts_later_ = holds.counts_later;
     holdsWhenShown_ = Holds(g);
     showing_ = true;
-    for (int k = 1; k <= 5; ++k) {
-      if ((best_ >> (k - 1) & 1) == 0) continue;
-      const Object* card = e.Find(CardName(kFirstLineOneCard + k - 1));
-      if (card == nullptr) continue;
-      e.Create<PlainObject>(card->x + 60, card->y, kMarkNames[k], sHintMark, kMarkDepth);
-    }
+    MarkHold(e, best_, kMarkNames);
   }
 
   void OnDraw(Engine& e, Painter& painter) override {
@@ -101,7 +96,7 @@ class HintButton : public Object {
 
   void Clear(Engine& e) {
     showing_ = false;
-    for (int k = 1; k <= 5; ++k) e.RemoveNamed(kMarkNames[k]);
+    ClearHoldMarks(e, kMarkNames);
   }
 
   std::shared_ptr<CompletionTables> tables_;
@@ -114,6 +109,19 @@ class HintButton : public Object {
 };
 
 }  // namespace
+
+void MarkHold(Engine& e, int hold, HoldMarkNames names) {
+  for (int k = 1; k <= 5; ++k) {
+    if ((hold >> (k - 1) & 1) == 0) continue;
+    const Object* card = e.Find(CardName(kFirstLineOneCard + k - 1));
+    if (card == nullptr) continue;
+    e.Create<PlainObject>(card->x + 60, card->y, names[k], sHintMark, kMarkDepth);
+  }
+}
+
+void ClearHoldMarks(Engine& e, HoldMarkNames names) {
+  for (int k = 1; k <= 5; ++k) e.RemoveNamed(names[k]);
+}
 
 void CreateHintButton(Engine& e, double x, double y) {
   e.Create<HintButton>(x, y);

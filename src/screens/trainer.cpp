@@ -5,12 +5,12 @@
 
 #include "art/fonts.h"
 #include "art/paint_kit.h"
-#include "play/card_objects.h"
 #include "play/hand_stage.h"
 #include "play/money.h"
 #include "rules/completion_tables.h"
 #include "rules/long_run_holds.h"
 #include "save/record_store.h"
+#include "screens/hint.h"
 #include "screens/kit.h"
 
 namespace velmora {
@@ -24,9 +24,6 @@ constexpr double kWorthSaying = 0.005;
 constexpr std::string_view kAdviceName = "TrainerAdvice";
 constexpr std::string_view kMarkNames[] = {
     "", "TrainerMark1", "TrainerMark2", "TrainerMark3", "TrainerMark4", "TrainerMark5"};
-// Line 1's cards, whose places the marks stand over.
-constexpr int kFirstLineOneCard = 6;
-constexpr int kMarkDepth = -1;
 constexpr int kAdviceDepth = -2;
 
 // The hold as five bits, from the copies of the held cards in slots 6..10.
@@ -63,7 +60,7 @@ class TrainerAdvice : public Object {
   void OnUpdate(Engine& e) override {
     const GlobalState& g = G(e);
     if (g.stopped != stopped::kHolding || CurrentHold(g) != hold_) {
-      for (int k = 1; k <= 5; ++k) e.RemoveNamed(kMarkNames[k]);
+      ClearHoldMarks(e, kMarkNames);
       e.Remove(*this);
     }
   }
@@ -121,13 +118,8 @@ bool HoldBackTheDraw(Engine& e) {
     return false;
   e.RemoveNamed(kAdviceName);
   e.Create<TrainerAdvice>(0, 0, j.hold, more);
-  for (int k = 1; k <= 5; ++k) {
-    e.RemoveNamed(kMarkNames[k]);
-    if ((j.best >> (k - 1) & 1) == 0) continue;
-    const Object* card = e.Find(CardName(kFirstLineOneCard + k - 1));
-    if (card != nullptr)
-      e.Create<PlainObject>(card->x + 60, card->y, kMarkNames[k], sHintMark, kMarkDepth);
-  }
+  ClearHoldMarks(e, kMarkNames);
+  MarkHold(e, j.best, kMarkNames);
   // Held back, the press is not judged: the hand is weighed when it is drawn.
   j = {};
   return true;
