@@ -137,7 +137,7 @@ void ReadRecordKeys(IniStore& ini, GlobalState& g) {
 
 void WriteRecordKeys(IniStore& ini, const GlobalState& g, WriteGroup group) {
   const int t = static_cast<int>(g.pokertype);
-  if (t < 1 || t > 3) return;
+  if (t < 1 || t > kGameTypeCount) return;
   switch (group) {
     case WriteGroup::kNewHand:
       Write(ini, g, Find(Figure::kHands, t));

@@ -37,7 +37,7 @@ int CurrentHold(const GlobalState& g) {
 // The tables the hint prepares for the table's game type, once they are ready.
 const CompletionTables* ReadyTables(const GlobalState& g) {
   const int type = static_cast<int>(g.pokertype);
-  if (type < 1 || type > 3 || g.holdTables[type] == nullptr) return nullptr;
+  if (type < 1 || type > kGameTypeCount || g.holdTables[type] == nullptr) return nullptr;
   const CompletionTables& tables = *g.holdTables[type];
   return tables.Ready() && tables.pokertype() == type ? &tables : nullptr;
 }
