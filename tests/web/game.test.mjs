@@ -7,7 +7,7 @@ import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {OUT, PHONE, SAVE_KEY, differingOnDisplay, inspect, tap, until, useBrowser} from './harness.mjs';
+import {OUT, PHONE, SAVE_KEY, differingOnDisplay, firstFrame, inspect, tap, until, useBrowser} from './harness.mjs';
 
 // The phone held upright.
 const UPRIGHT = {...PHONE, viewport: {width: 390, height: 844}};
@@ -32,11 +32,7 @@ async function open(options = PHONE) {
 
 async function load(page, address = shared.url) {
   await page.goto(address);
-  await waitForFirstFrame(page);
-}
-
-async function waitForFirstFrame(page) {
-  await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
+  await firstFrame(page);
 }
 
 const savedText = (page) => page.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
@@ -168,7 +164,7 @@ describe('the game in a phone\'s browser', () => {
     test('a reload keeps the balance', async () => {
       const played = await inspect(page);
       await page.reload();
-      await waitForFirstFrame(page);
+      await firstFrame(page);
       const again = await until(page, 'the menu', (s) => s.screen === 'MainMenu');
       assert.equal(again.fields.credit, played.fields.credit);
       assert.equal(again.fields.spins, 1);
@@ -193,7 +189,7 @@ describe('the game in a phone\'s browser', () => {
     assert.equal(await savedText(second), saved, 'the refused tab leaves the save file alone');
 
     await page.close();
-    await waitForFirstFrame(second);
+    await firstFrame(second);
     await until(second, 'the menu in the second tab', (s) => s.screen === 'MainMenu');
     assert.equal(await second.locator('#elsewhere').isVisible(), false);
     await context.close();
@@ -210,7 +206,7 @@ describe('the game in a phone\'s browser', () => {
     await page.screenshot({path: join(OUT, 'turn.png')});
 
     await page.setViewportSize(PHONE.viewport);
-    await waitForFirstFrame(page);
+    await firstFrame(page);
     await page.locator('#turn').waitFor({state: 'hidden'});
     await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 0);
     assert.ok((await coloursShown(page)) > 40);
@@ -280,7 +276,7 @@ describe('the game in a phone\'s browser', () => {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await context.setOffline(true);
     await page.reload();
-    await waitForFirstFrame(page);
+    await firstFrame(page);
     await until(page, 'the menu offline', (s) => s.screen === 'MainMenu' && s.frames > 0);
     assert.ok((await coloursShown(page)) > 40);
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());

@@ -66,6 +66,10 @@ export function useBrowser() {
 
 export const inspect = (page) => page.evaluate(() => window.velmora.inspect());
 
+// Waits until the page has shown the game's first frame.
+export const firstFrame = (page) =>
+  page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
+
 // Waits until the game's state passes `check` (given what inspect() returns).
 export async function until(page, what, check, timeout = 20000) {
   const start = Date.now();

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {PHONE, useBrowser} from './harness.mjs';
+import {PHONE, firstFrame, useBrowser} from './harness.mjs';
 
 const shared = useBrowser();
 
@@ -48,7 +48,7 @@ test('the loading picture stands from the first paint, with progress, until the 
         .observe(picture, {attributes: true, attributeFilter: ['aria-valuenow']});
   });
   release();
-  await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
+  await firstFrame(page);
   const running = await loading(page);
   assert.equal(running.shown, false, 'gone once the game draws');
   assert.equal(running.progress, 100);

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
-import {PHONE, SAVE_KEY, inspect, tap, until, useBrowser} from './harness.mjs';
+import {PHONE, SAVE_KEY, firstFrame, inspect, tap, until, useBrowser} from './harness.mjs';
 
 const PLAYED =
     '[prefs]\ndenom = 1\nmusic = 1\ntheme = 1\nspeedpick = 4\npokertype = 1\nfirstlaunch = 5\n\n\n' +
@@ -57,7 +57,7 @@ async function open({stored = null, readFailures = 0} = {}) {
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
   await page.goto(shared.url);
-  await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
+  await firstFrame(page);
   return {context, page};
 }
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {PHONE, SAVE_KEY, tap, until, useBrowser} from './harness.mjs';
+import {PHONE, SAVE_KEY, firstFrame, tap, until, useBrowser} from './harness.mjs';
 
 const shared = useBrowser();
 
@@ -24,7 +24,7 @@ test('with the sound off in the save, the page starts no sound until the switch 
   }, [SAVE_KEY]);
   const page = await context.newPage();
   await page.goto(shared.url);
-  await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
+  await firstFrame(page);
   await until(page, 'the menu', (s) => s.screen === 'MainMenu');
   await tap(page, 'PokerJOB');
   await until(page, 'the table', (s) => s.screen === 'GameRoom' && s.frames > 0);

@@ -7,7 +7,7 @@ import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, describe, test} from 'node:test';
 
-import {OUT, SAVE_KEY, cssBox, inspect, tap, until, useBrowser} from './harness.mjs';
+import {OUT, SAVE_KEY, cssBox, firstFrame, inspect, tap, until, useBrowser} from './harness.mjs';
 
 // The shapes, each with the least size a control may have there: phones held sideways (one
 // with the browser's bars showing, 844 x 340), and a tablet either way up.
@@ -97,7 +97,7 @@ describe('the game at every shape of phone and tablet', () => {
       const errors = [];
       page.on('pageerror', (e) => errors.push(String(e)));
       await page.goto(shared.url);
-      await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
+      await firstFrame(page);
       let state = await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2);
       const record = {view: state.view};
 
