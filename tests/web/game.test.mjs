@@ -7,7 +7,7 @@ import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {OUT, PHONE, SAVE_KEY, differingOnDisplay, firstFrame, inspect, tap, until, useBrowser} from './harness.mjs';
+import {OUT, PHONE, SAVE_KEY, differingOnDisplay, firstFrame, iniFigures, inspect, tap, until, useBrowser} from './harness.mjs';
 
 // The phone held upright.
 const UPRIGHT = {...PHONE, viewport: {width: 390, height: 844}};
@@ -36,18 +36,6 @@ async function load(page, address = shared.url) {
 }
 
 const savedText = (page) => page.evaluate((key) => localStorage.getItem(key), SAVE_KEY);
-
-// The value of a key of the save file's text, or undefined.
-function savedValue(text, section, key) {
-  let current = null;
-  for (const line of (text || '').split(/\r?\n/)) {
-    const heading = line.match(/^\s*\[(.*)\]\s*$/);
-    if (heading) current = heading[1];
-    const entry = line.match(/^\s*([^=]+?)\s*=\s*(.*?)\s*$/);
-    if (entry && current === section && entry[1] === key) return entry[2];
-  }
-  return undefined;
-}
 
 // How many different colours a grid of samples over the canvas shows: a blank or one-colour
 // canvas shows one or two, a drawn screen dozens.
@@ -156,8 +144,8 @@ describe('the game in a phone\'s browser', () => {
                                (s) => s.fields.gameover === 1 && s.fields.ispicking === 0 && s.fields.spin === 0);
       assert.equal(done.fields.spins, 1);
       const text = await savedText(page);
-      assert.equal(savedValue(text, 'fakemoney', 'spins'), '1');
-      assert.equal(Number(savedValue(text, 'fakemoney', 'credit')), done.fields.credit);
+      assert.equal(iniFigures(text)['fakemoney spins'], '1');
+      assert.equal(Number(iniFigures(text)['fakemoney credit']), done.fields.credit);
       await page.screenshot({path: join(OUT, 'hand.png')});
     });
 

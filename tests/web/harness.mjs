@@ -70,6 +70,19 @@ export const inspect = (page) => page.evaluate(() => window.velmora.inspect());
 export const firstFrame = (page) =>
   page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null);
 
+// Every key of an INI text (the save's), as {"section key": value text}.
+export function iniFigures(text) {
+  const out = {};
+  let section = '';
+  for (const line of (text || '').split(/\r\n|\r|\n/)) {
+    const heading = line.match(/^\s*\[([^\]]*)\]/);
+    if (heading) section = heading[1].trim();
+    const entry = line.match(/^\s*([^=;#\[]+?)\s*=\s*(.*?)\s*$/);
+    if (entry && !heading) out[`${section} ${entry[1]}`] = entry[2];
+  }
+  return out;
+}
+
 // Waits until the game's state passes `check` (given what inspect() returns).
 export async function until(page, what, check, timeout = 20000) {
   const start = Date.now();

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
-import {PHONE, SAVE_KEY, firstFrame, inspect, tap, until, useBrowser} from './harness.mjs';
+import {PHONE, SAVE_KEY, firstFrame, iniFigures, inspect, tap, until, useBrowser} from './harness.mjs';
 
 const PLAYED =
     '[prefs]\ndenom = 1\nmusic = 1\ntheme = 1\nspeedpick = 4\npokertype = 1\nfirstlaunch = 5\n\n\n' +
@@ -81,22 +81,9 @@ async function draw(page) {
                (s) => s.fields.gameover === 1 && s.fields.ispicking === 0 && s.fields.spin === 0);
 }
 
-// Every section and key of an INI text, as numbers where they are numbers.
-function figures(text) {
-  const out = {};
-  let section = '';
-  for (const line of (text || '').split(/\r\n|\r|\n/)) {
-    const heading = line.match(/^\s*\[([^\]]*)\]/);
-    if (heading) section = heading[1].trim();
-    const entry = line.match(/^\s*([^=;#\[]+?)\s*=\s*(.*?)\s*$/);
-    if (entry && !heading) out[`${section} ${entry[1]}`] = entry[2];
-  }
-  return out;
-}
-
 // The stored figures of the game's keys agree with what the game holds.
 function assertStoredAsHeld(text, fields) {
-  const f = figures(text);
+  const f = iniFigures(text);
   for (const [key, field] of [['fakemoney credit', 'credit'], ['fakemoney overall', 'overall'],
                               ['fakemoney spins', 'spins'], ['prefs firstlaunch', 'firstlaunch'],
                               ['prefs denom', 'denom'], ['stats jacksorbetter', 'jacksorbetter']])
@@ -164,7 +151,7 @@ describe('the save in local storage', () => {
     await page.evaluate(() => { window.velmoraFailWrites = 1; });
     const holding = await deal(page);
     assert.equal(holding.saving, false, 'the deal could not be stored');
-    assert.equal(Number(figures(await stored(page))['fakemoney spins']), 300);
+    assert.equal(Number(iniFigures(await stored(page))['fakemoney spins']), 300);
     const done = await draw(page);
     assert.equal(done.saving, true);
     assert.equal(done.fields.spins, 301);
