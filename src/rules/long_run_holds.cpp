@@ -13,15 +13,13 @@ LongRunHolds EvaluateLongRun(const CompletionTables& tables, const ChainRules& r
   const DealOutlook outlook = OutlookOf(rules, EveryHoldCategoryCounts(tables, dealt));
   LongRunHolds holds;
   holds.counts_later = relative != nullptr && rules.Carries();
-  std::array<std::int64_t, kHolds> total{};
   for (int hold = 0; hold < kHolds; ++hold) {
-    total[hold] = sum * outlook[hold].scaled + rules.lines * outlook[hold].flat;
     holds.now[hold] = PayNow(rules, outlook[hold], hold, sum);
     if (holds.counts_later) holds.later[hold] = LaterWorth(rules, *relative, outlook[hold].chance);
   }
   // Where nothing is carried the pay totals are compared exactly.
-  holds.best =
-      holds.counts_later ? BestLongRunHold(rules, outlook, holds.later, sum) : BestHold(total);
+  holds.best = holds.counts_later ? BestLongRunHold(rules, outlook, holds.later, sum)
+                                  : BestHoldNow(rules, outlook, sum);
   return holds;
 }
 

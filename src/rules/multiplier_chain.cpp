@@ -58,6 +58,12 @@ DealOutlook OutlookOf(const ChainRules& rules, const std::array<CategoryCounts, 
   return outlook;
 }
 
+int BestHoldNow(const ChainRules& rules, const DealOutlook& outlook, int sum) {
+  std::array<std::int64_t, kHolds> total;
+  for (int hold = 0; hold < kHolds; ++hold) total[hold] = PayTotal(rules, outlook[hold], sum);
+  return BestHold(total);
+}
+
 namespace {
 
 // The chances of the sums of the first `lines` lines, as a list of the groups with a chance.

@@ -62,11 +62,20 @@ using DealOutlook = std::array<HoldOutlook, kHolds>;
 
 DealOutlook OutlookOf(const ChainRules& rules, const std::array<CategoryCounts, kHolds>& endings);
 
+// The credits of a hold on the lines whose multipliers sum to `sum`, summed over its
+// completions: exact, so that holds compared by it tie where they are equal.
+inline std::int64_t PayTotal(const ChainRules& rules, const HoldOutlook& outlook, int sum) {
+  return sum * outlook.scaled + rules.lines * outlook.flat;
+}
+
 // The expected credits of a hold on the lines whose multipliers sum to `sum`.
 inline double PayNow(const ChainRules& rules, const HoldOutlook& outlook, int hold, int sum) {
-  return static_cast<double>(sum * outlook.scaled + rules.lines * outlook.flat) /
+  return static_cast<double>(PayTotal(rules, outlook, sum)) /
          static_cast<double>(Completions(hold));
 }
+
+// The best hold for this hand alone at that sum, by BestHold.
+int BestHoldNow(const ChainRules& rules, const DealOutlook& outlook, int sum);
 
 // The chance of each multiplier sum on the next hand when every line draws to a hold whose
 // awards have these chances, written at the chain's states of `next`; its other sums are left

@@ -75,12 +75,7 @@ void PlayDeal(const CompletionTables& tables, const ChainRules& rules, const ByS
   int single = -1;
   for (int i = 0; i < rules.States(); ++i) {
     const int sum = rules.State(i);
-    if (single < 0 || !all_scaled) {
-      std::array<std::int64_t, kHolds> total;
-      for (int hold = 0; hold < kHolds; ++hold)
-        total[hold] = sum * outlook[hold].scaled + rules.lines * outlook[hold].flat;
-      single = BestHold(total);
-    }
+    if (single < 0 || !all_scaled) single = BestHoldNow(rules, outlook, sum);
     int best = kHoldTieOrder[0];
     double best_worth = sum * per_unit[best] + rest[best];
     for (int hold : kHoldTieOrder) {
