@@ -27,10 +27,9 @@ void velmora_fill_circle(double cx, double cy, double r, std::uint32_t colour, d
 void velmora_fill_polygon(const double* xy, int count, std::uint32_t colour, double alpha);
 void velmora_vertical_gradient(double x, double y, double w, double h, std::uint32_t top,
                                std::uint32_t bottom);
-void velmora_text(int font, std::uint32_t colour, double x, double y, const char* text, int length);
-// The same, shrunk about the middle of its capitals if it runs wider than `width`.
-void velmora_fitted_text(int font, std::uint32_t colour, double x, double y, const char* text,
-                         int length, double width);
+// With a `width` above 0, shrunk about the middle of its capitals if it runs wider.
+void velmora_text(int font, std::uint32_t colour, double x, double y, const char* text, int length,
+                  double width);
 // Draws a kept picture frame with its top-left corner at (x, y); 0 when it is not kept (never
 // painted at this scale, or let go to save memory).
 int velmora_draw_picture(int key, double x, double y);

@@ -401,12 +401,7 @@ var VelmoraLibrary = {
   },
 
   velmora_text__deps: ['$VM'],
-  velmora_text: function (font, c, x, y, text, length) {
-    VM.text(font, c, x, y, UTF8ToString(text, length), 0);
-  },
-
-  velmora_fitted_text__deps: ['$VM'],
-  velmora_fitted_text: function (font, c, x, y, text, length, width) {
+  velmora_text: function (font, c, x, y, text, length, width) {
     VM.text(font, c, x, y, UTF8ToString(text, length), width);
   },
 

@@ -124,13 +124,13 @@ void CanvasPainter::VerticalGradient(double x, double y, double w, double h, Col
 
 void CanvasPainter::Text(int font, Colour c, double x, double y, std::string_view text) {
   if (text.empty() || !TheGameArt().IsFont(font)) return;
-  velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()));
+  velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()), 0);
 }
 
 void CanvasPainter::FittedText(int font, Colour c, double x, double y, std::string_view text,
                                double width) {
   if (text.empty() || !TheGameArt().IsFont(font)) return;
-  velmora_fitted_text(font, c, x, y, text.data(), static_cast<int>(text.size()), width);
+  velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()), width);
 }
 
 void CanvasPainter::Picture(int picture, int frame, double x, double y) {
