@@ -441,21 +441,25 @@ SdlPainter::Kept& SdlPainter::KeptText(int font, Colour c, std::string_view text
 void SdlPainter::FittedText(int font, Colour c, double x, double y, std::string_view text,
                             double width) {
   if (text.empty()) return;
-  const Kept* kept = canvas_ == nullptr ? &KeptText(font, c, text) : nullptr;
-  const double room = width * scale_;
-  if (kept == nullptr || kept->texture == nullptr || !(room > 0) || kept->width <= room) {
+  if (canvas_ != nullptr) {
     Text(font, c, x, y, text);
     return;
   }
+  const Kept& kept = KeptText(font, c, text);
+  const double room = width * scale_;
+  if (kept.texture == nullptr || !(room > 0) || kept.width <= room) {
+    Copy(kept, left_ + x * scale_, top_ + y * scale_);
+    return;
+  }
   // Shrunk as a whole about the middle of its capitals, which stays where it would stand.
-  const double shrink = room / kept->width;
+  const double shrink = room / kept.width;
   const double middle = top_ + (y + kCapsMiddleBelowTop * TheGameArt().font(font).pixels) * scale_;
   const double top = top_ + y * scale_;
-  const SDL_FRect to{static_cast<float>(left_ + x * scale_ - kept->width * shrink / 2),
+  const SDL_FRect to{static_cast<float>(left_ + x * scale_ - kept.width * shrink / 2),
                      static_cast<float>(middle - (middle - top) * shrink),
-                     static_cast<float>(kept->width * shrink),
-                     static_cast<float>(kept->height * shrink)};
-  SDL_RenderCopyF(renderer_, kept->texture, nullptr, &to);
+                     static_cast<float>(kept.width * shrink),
+                     static_cast<float>(kept.height * shrink)};
+  SDL_RenderCopyF(renderer_, kept.texture, nullptr, &to);
 }
 
 }  // namespace velmora
