@@ -19,6 +19,13 @@ constexpr int kInactiveLineFrame = 53;
 
 }  // namespace
 
+int HeldPlaces(const GlobalState& g) {
+  int hold = 0;
+  for (int k = 1; k <= 5; ++k)
+    if (g.z[5 + k] != 0) hold |= 1 << (k - 1);
+  return hold;
+}
+
 std::string_view CardName(int index) {
   return kCardNames[index];
 }

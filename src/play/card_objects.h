@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+struct GlobalState;
+
 // AllCards1 .. AllCards15. Each shows one slot of the slot table, or the inactive-line
 // picture while its line is not played; AllCards6 .. AllCards10 (line 1) take the holds.
 class CardObject : public Object {
@@ -26,5 +28,9 @@ class CardObject : public Object {
 
 std::string_view CardName(int index);
 std::string_view HeldButtonName(int position);
+
+// The hold on line 1 as five bits, bit k - 1 for place k: slots 6..10 keep a copy of each held
+// card.
+int HeldPlaces(const GlobalState& g);
 
 }  // namespace velmora

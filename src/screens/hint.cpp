@@ -1,6 +1,5 @@
 #include "screens/hint.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -49,7 +48,7 @@ class HintButton : public Object {
       tables_->PrepareSlice(CompletionTables::kFrameBudget);
     frame = Accepts(g) ? 0 : 1;
     // A hold tap or the DRAW press takes the advice away.
-    if (showing_ && (g.stopped != stopped::kHolding || Holds(g) != holdsWhenShown_)) Clear(e);
+    if (showing_ && (g.stopped != stopped::kHolding || HeldPlaces(g) != holdWhenShown_)) Clear(e);
   }
 
   void OnTap(Engine& e) override {
@@ -61,7 +60,7 @@ class HintButton : public Object {
     now_ = holds.now[best_];
     later_ = holds.later[best_];
     counts_later_ = holds.counts_later;
-    holdsWhenShown_ = Holds(g);
+    holdWhenShown_ = HeldPlaces(g);
     showing_ = true;
     MarkHold(e, best_, kMarkNames);
   }
@@ -89,11 +88,6 @@ class HintButton : public Object {
     return what + NumberText(now_) + " CREDITS NOW + " + NumberText(later_) + " FROM MULTIPLIERS";
   }
 
-  // The hold marks of the five places: slots 6..10 hold a copy of each held card.
-  static std::array<double, 5> Holds(const GlobalState& g) {
-    return {g.z[6], g.z[7], g.z[8], g.z[9], g.z[10]};
-  }
-
   void Clear(Engine& e) {
     showing_ = false;
     ClearHoldMarks(e, kMarkNames);
@@ -105,7 +99,7 @@ class HintButton : public Object {
   double now_ = 0;
   double later_ = 0;
   bool counts_later_ = false;
-  std::array<double, 5> holdsWhenShown_{};
+  int holdWhenShown_ = 0;
 };
 
 }  // namespace

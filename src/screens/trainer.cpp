@@ -1,10 +1,10 @@
 #include "screens/trainer.h"
 
-#include <array>
 #include <string>
 
 #include "art/fonts.h"
 #include "art/paint_kit.h"
+#include "play/card_objects.h"
 #include "play/hand_stage.h"
 #include "play/money.h"
 #include "rules/completion_tables.h"
@@ -25,14 +25,6 @@ constexpr std::string_view kAdviceName = "TrainerAdvice";
 constexpr std::string_view kMarkNames[] = {
     "", "TrainerMark1", "TrainerMark2", "TrainerMark3", "TrainerMark4", "TrainerMark5"};
 constexpr int kAdviceDepth = -2;
-
-// The hold as five bits, from the copies of the held cards in slots 6..10.
-int CurrentHold(const GlobalState& g) {
-  int hold = 0;
-  for (int k = 1; k <= 5; ++k)
-    if (g.z[5 + k] != 0) hold |= 1 << (k - 1);
-  return hold;
-}
 
 // The tables the hint prepares for the table's game type, once they are ready.
 const CompletionTables* ReadyTables(const GlobalState& g) {
@@ -59,7 +51,7 @@ class TrainerAdvice : public Object {
 
   void OnUpdate(Engine& e) override {
     const GlobalState& g = G(e);
-    if (g.stopped != stopped::kHolding || CurrentHold(g) != hold_) {
+    if (g.stopped != stopped::kHolding || HeldPlaces(g) != hold_) {
       ClearHoldMarks(e, kMarkNames);
       e.Remove(*this);
     }
@@ -105,7 +97,7 @@ bool HoldBackTheDraw(Engine& e) {
   // The hint's own worths: this hand's pay and what the multipliers a hold earns add.
   const LongRunHolds holds = TableLongRunHolds(*tables, g);
   j.judged = true;
-  j.hold = CurrentHold(g);
+  j.hold = HeldPlaces(g);
   j.best = holds.best;
   j.value = holds.Worth(j.hold);
   j.bestValue = holds.Worth(holds.best);
