@@ -86,8 +86,9 @@ void WebSession::GetReady(double deadlineMs) {
       return;
     }
     const PictureInfo& info = art.picture(nextPicture_);
-    if (WorthReadying(info)) painter_.Prepare(nextPicture_, nextFrame_);
-    if (++nextFrame_ >= info.frames || !WorthReadying(info)) {
+    const bool worth = WorthReadying(info);
+    if (worth) painter_.Prepare(nextPicture_, nextFrame_);
+    if (!worth || ++nextFrame_ >= info.frames) {
       ++nextPicture_;
       nextFrame_ = 0;
     }
