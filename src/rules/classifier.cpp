@@ -105,6 +105,12 @@ bool IsBonusGame(int pokertype) {
   return type != nullptr && type->foursByRank;
 }
 
+bool CategoryOfGame(int pokertype, HandCategory category) {
+  if (category == HandCategory::FourOfAKind) return !IsBonusGame(pokertype);
+  if (category >= HandCategory::FourAcesWith234) return IsBonusGame(pokertype);
+  return true;
+}
+
 Classification ClassifyKey(HandKey hand, int pokertype) {
   const HandKey counts = hand & kRankFields;
   const HandKey present = (counts | counts >> 1 | counts >> 2) & kRankOnes;

@@ -41,6 +41,9 @@ struct Classification {
 
 // Whether the game type pays fours of a kind by rank and kicker.
 bool IsBonusGame(int pokertype);
+// Whether a hand of the game type can end in the category: the bonus games split the one
+// four of a kind into five.
+bool CategoryOfGame(int pokertype, HandCategory category);
 
 // A hand as one number, the sum of its cards' keys: the count of rank r in the three bits from
 // 3 (r - 1), the count of suit block b in the three bits from 39 + 3 b. Five cards never carry

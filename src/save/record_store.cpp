@@ -16,13 +16,6 @@ namespace {
 
 using Figure = RecordKey::Figure;
 
-// Game type 1 pays one four of a kind; the bonus games split it into five.
-bool CategoryOfGame(int pokertype, int category) {
-  if (category == static_cast<int>(HandCategory::FourOfAKind)) return !IsBonusGame(pokertype);
-  if (category >= static_cast<int>(HandCategory::FourAcesWith234)) return IsBonusGame(pokertype);
-  return true;
-}
-
 std::vector<RecordKey> MakeKeys() {
   std::vector<RecordKey> keys = {{"trainer", Figure::kTrainer},
                                  {"judged", Figure::kJudged},
@@ -38,7 +31,7 @@ std::vector<RecordKey> MakeKeys() {
     keys.push_back({prefix + "wagered", Figure::kWagered, t});
     keys.push_back({prefix + "won", Figure::kWon, t});
     for (int c = 0; c < kFinalCategories; ++c)
-      if (CategoryOfGame(t, c))
+      if (CategoryOfGame(t, static_cast<HandCategory>(c)))
         keys.push_back({prefix + "final" + std::to_string(c), Figure::kFinal, t, c});
     for (int b = 0; b < kBetLevelCount; ++b)
       keys.push_back(

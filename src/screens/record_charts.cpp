@@ -23,12 +23,6 @@ constexpr HandCategory kOrder[] = {
     HandCategory::TwoPair,    HandCategory::JacksOrBetter,   HandCategory::None,
 };
 
-bool InGame(int pokertype, HandCategory c) {
-  if (c == HandCategory::FourOfAKind) return !IsBonusGame(pokertype);
-  if (c >= HandCategory::FourAcesWith234) return IsBonusGame(pokertype);
-  return true;
-}
-
 }  // namespace
 
 BalanceChart MakeBalanceChart(const BalanceTrail& trail, const Box& area) {
@@ -61,7 +55,7 @@ EndingsChart MakeEndingsChart(const GlobalState& g, int pokertype) {
   chart.bpl = kBetLevels[slot];
   chart.lines = std::accumulate(game.finals.begin(), game.finals.end(), 0.0);
   for (HandCategory c : kOrder) {
-    if (!InGame(pokertype, c)) continue;
+    if (!CategoryOfGame(pokertype, c)) continue;
     const int n = static_cast<int>(c);
     EndingRow row;
     row.category = n;
