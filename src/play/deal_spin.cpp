@@ -97,8 +97,8 @@ void DealSpin::OnUpdate(Engine& e) {
   const GlobalState& g = G(e);
   if (g.ispicking == 0 || g.gameover == 1) {
     // The button keeps the size the view gave it, whichever face it shows.
-    if (picture != &SameSizeAs(sDealSpin, picture)) {
-      picture = &SameSizeAs(sDealSpin, picture);
+    if (const PictureInfo& deal = SameSizeAs(sDealSpin, picture); picture != &deal) {
+      picture = &deal;
       frame = 0;
     }
     frameSpeed = 0.1;
