@@ -1,6 +1,7 @@
 #include "screens/paytable_overlay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -32,10 +33,23 @@ double TopFor(int font, double middle) {
   return std::round(TextTopFor(font, middle));
 }
 
+// By bet column, whether every hand of the game type's table earns a multiplier there.
+std::array<bool, kPaytableBetColumns> ColumnsWhereEveryRowEarns(int pokertype) {
+  const std::span<const PayRow> rows = PayTable(pokertype);
+  std::array<bool, kPaytableBetColumns> every{};
+  for (int column = 0; column < kPaytableBetColumns; ++column)
+    every[column] = std::all_of(rows.begin(), rows.end(), [&](const PayRow& row) {
+      return LinePay(pokertype, row.category, row.flag, kPaytableBets[column], 1).next > 0;
+    });
+  return every;
+}
+
 class PayoutsOverlay : public Object {
  public:
   explicit PayoutsOverlay(const GameType& type)
-      : Object(OverlayName(type), &Pic(type.overlayPicture)), pokertype_(type.pokertype) {
+      : Object(OverlayName(type), &Pic(type.overlayPicture)),
+        pokertype_(type.pokertype),
+        everyRowEarns_(ColumnsWhereEveryRowEarns(type.pokertype)) {
     takesTaps = true;
     depth = kOverlayDepth;
   }
@@ -78,8 +92,7 @@ class PayoutsOverlay : public Object {
       const PaytableColumn& c = kPaytableColumns[column];
       // A column where every hand earns a multiplier heads both figures and says which is
       // which; any other stands over its pays.
-      const bool everyRowEarns = std::all_of(
-          rows.begin(), rows.end(), [&](const PayRow& row) { return pay(row, column).next > 0; });
+      const bool everyRowEarns = everyRowEarns_[column];
       painter.Text(kFontButton, colour(column), x + (everyRowEarns ? c.Middle() : c.payX),
                    headingTop, "BET " + NumberText(kPaytableBets[column]));
       if (!everyRowEarns) continue;
@@ -123,6 +136,7 @@ class PayoutsOverlay : public Object {
 
  private:
   int pokertype_;
+  std::array<bool, kPaytableBetColumns> everyRowEarns_;
 };
 
 // The button lights while a tap would open the overlay, that is between hands.
