@@ -11,15 +11,23 @@ int BetSlot(double bpl) {
   return -1;
 }
 
+namespace {
+
+// The record of the game type at the table; none while its number names no game type.
+GameRecord* TableGame(GlobalState& g) {
+  const int t = static_cast<int>(g.pokertype);
+  return t >= 1 && t <= kGameTypeCount ? &g.record.games[t] : nullptr;
+}
+
+}  // namespace
+
 void RecordNewHand(GlobalState& g, double stake) {
   g.sessionhands += 1;
   g.record.pending = {};
-  const int t = static_cast<int>(g.pokertype);
-  if (t >= 1 && t <= kGameTypeCount) {
-    GameRecord& game = g.record.games[t];
-    game.hands += 1;
-    AddMoney(game.wagered, stake);
-    if (const int slot = BetSlot(g.bpl); slot >= 0) game.betlines[slot] += g.lines;
+  if (GameRecord* game = TableGame(g)) {
+    game->hands += 1;
+    AddMoney(game->wagered, stake);
+    if (const int slot = BetSlot(g.bpl); slot >= 0) game->betlines[slot] += g.lines;
   }
   BalanceTrail& trail = g.balancetrail;
   if (trail.empty()) trail.push_back(RoundCents(g.credit + stake));
@@ -28,12 +36,10 @@ void RecordNewHand(GlobalState& g, double stake) {
 }
 
 void RecordSettlement(GlobalState& g) {
-  const int t = static_cast<int>(g.pokertype);
-  if (t >= 1 && t <= kGameTypeCount) {
-    GameRecord& game = g.record.games[t];
+  if (GameRecord* game = TableGame(g)) {
     for (int line = 1; line <= g.lines && line <= 3; ++line) {
       const int c = static_cast<int>(g.*Line(line).drawwin);
-      if (c >= 0 && c < kFinalCategories) game.finals[c] += 1;
+      if (c >= 0 && c < kFinalCategories) game->finals[c] += 1;
     }
   }
   const HoldJudgement& j = g.record.pending;
@@ -49,8 +55,7 @@ void RecordSettlement(GlobalState& g) {
 }
 
 void RecordWin(GlobalState& g, double won) {
-  const int t = static_cast<int>(g.pokertype);
-  if (t >= 1 && t <= kGameTypeCount) AddMoney(g.record.games[t].won, won);
+  if (GameRecord* game = TableGame(g)) AddMoney(game->won, won);
   if (!g.balancetrail.empty()) g.balancetrail.back() = g.credit;
 }
 
