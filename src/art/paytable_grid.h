@@ -5,13 +5,21 @@
 // say what the multipliers do, at the places given here.
 #pragma once
 
+#include <array>
+
 #include "platform/painter.h"
+#include "play/player_record.h"
 
 namespace velmora {
 
-// The six bet columns, left to right, and the bet per line each shows.
-inline constexpr int kPaytableBetColumns = 6;
-inline constexpr int kPaytableBets[kPaytableBetColumns] = {1, 2, 3, 4, 5, 10};
+// The six bet columns, left to right, and the bet per line each shows: one for each bet a
+// line may be played at.
+inline constexpr int kPaytableBetColumns = kBetLevelCount;
+inline constexpr std::array<int, kPaytableBetColumns> kPaytableBets = [] {
+  std::array<int, kPaytableBetColumns> bets{};
+  for (int b = 0; b < kPaytableBetColumns; ++b) bets[b] = static_cast<int>(kBetLevels[b]);
+  return bets;
+}();
 
 // A bet column. Where a hand earns a multiplier at that bet (every hand at 10, the royal flush
 // at 5), the multiplier stands in a tag beside the pay; the two columns that have such tags are
