@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "play/global_state.h"
 #include "rules/classifier.h"
 #include "rules/pay_tables.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game.h"
-#include "platform/headless/headless.h"
+#include "hosts/headless/headless.h"
 #include "platform/simple_ini_store.h"
 #include "platform/text_storage.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game.h"
-#include "platform/headless/headless.h"
+#include "hosts/headless/headless.h"
 #include "platform/simple_ini_store.h"
 #include "platform/text_storage.h"
 #include "rules/dealing.h"

@@ -1,7 +1,7 @@
 # The game core, defined once for every build (the desktop's, the tools' and tests', the
 # browser's): the game's folders and the platform layer's own files. Each folder gives its
 # .cpp files and never those of its subfolders, so a file added to one of these folders
-# builds at once, while a new folder, above all a host's under src/platform/, joins no build
+# builds at once, while a new folder, above all a host's under src/hosts/, joins no build
 # until it is named here or given a target of its own.
 #
 #   velmora_add_core(TARGET ROOT)
@@ -11,7 +11,7 @@
 # and each build links its own (VELMORA_NUMBERS_SOURCE here, the browser host's otherwise).
 
 # The folders under src/ whose files are the core; "." is src/ itself.
-set(VELMORA_CORE_FOLDERS . rules play save screens ads art platform)
+set(VELMORA_CORE_FOLDERS . platform state rules play save screens ads art)
 
 # velmora_folder_sources(OUT ROOT FOLDER...): the .cpp files of each folder under ROOT/src,
 # without those of its subfolders.
@@ -36,9 +36,9 @@ function(velmora_add_core target root)
 endfunction()
 
 # velmora_add_host_kit(TARGET CORE ROOT): what every host shares above the core, the host kit
-# of src/platform/kit (the frame clock, the key table), for each host to link.
+# of src/hosts/kit (the frame clock, the key table), for each host to link.
 function(velmora_add_host_kit target core root)
-  velmora_folder_sources(sources ${root} platform/kit)
+  velmora_folder_sources(sources ${root} hosts/kit)
   add_library(${target} STATIC ${sources})
   target_link_libraries(${target} PUBLIC ${core})
 endfunction()

@@ -28,8 +28,8 @@ fi
 
 # The browser host's own logic, built for this machine.
 flags=(-std=c++20 -O2 -Wall -Wextra -Werror -Isrc)
-g++ "${flags[@]}" tests/web/frame_pacer_test.cpp src/platform/web/frame_pacer.cpp \
-  src/platform/kit/frame_clock.cpp \
+g++ "${flags[@]}" tests/web/web_clock_test.cpp src/hosts/web/web_clock.cpp \
+  src/hosts/kit/frame_clock.cpp \
   -lgtest -lgtest_main -pthread -o build/web-test/host_tests
 # The save file's number texts, as the desktop and the browser build make them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

@@ -3,8 +3,8 @@
 
 #include "platform/engine.h"
 #include "platform/platform.h"
-#include "play/global_state.h"
 #include "screens/sound_switch.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

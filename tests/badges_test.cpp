@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
+#include "hosts/headless/headless.h"
 #include "rules/multipliers.h"
 #include "screen_texts.h"
 #include "table_fixture.h"

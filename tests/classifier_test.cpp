@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "play/global_state.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

@@ -13,7 +13,7 @@
 #include "drive_fixture.h"
 #include "game.h"
 #include "platform/numbers.h"
-#include "play/denominations.h"
+#include "state/denominations.h"
 
 namespace velmora {
 namespace {

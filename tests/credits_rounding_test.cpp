@@ -2,8 +2,8 @@
 // way at every balance, away from zero.
 #include <gtest/gtest.h>
 
-#include "play/global_state.h"
-#include "play/money.h"
+#include "state/global_state.h"
+#include "state/money.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "drive.h"
 #include "game.h"
-#include "platform/headless/headless.h"
+#include "hosts/headless/headless.h"
 
 namespace velmora {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "null_devices.h"
 #include "platform/platform.h"
-#include "play/global_state.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

@@ -1,6 +1,6 @@
 // The desktop's frame clock: sixty frames a second whatever the display's refresh and the
 // counter's frequency, no drift, and a cap on catching up after a stall.
-#include "platform/kit/frame_clock.h"
+#include "hosts/kit/frame_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/text_file.h"
+#include "hosts/files/text_file.h"
 #include "platform/simple_ini_store.h"
-#include "play/global_state.h"
 #include "save/record_store.h"
 #include "save/save_store.h"
 #include "save_fakes.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The game-type table: a row copied for a new game type and left half edited would pay by
 // the wrong table, save one game's net result under another's key, or share an object name,
 // and nothing else would say so until a player's figures went wrong.
-#include "play/game_types.h"
+#include "state/game_types.h"
 
 #include <gtest/gtest.h>
 

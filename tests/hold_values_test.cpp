@@ -12,12 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "play/global_state.h"
 #include "rules/classifier.h"
 #include "rules/completion_tables.h"
 #include "rules/pay_tables.h"
 #include "slow_build.h"
 #include "solver_fixture.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/fonts.h"
-#include "platform/headless/headless.h"
+#include "hosts/headless/headless.h"
 
 namespace velmora {
 namespace {

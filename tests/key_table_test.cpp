@@ -1,6 +1,6 @@
 // The hosts' one key table: a browser's key codes and the desktop's key names reach the same
 // meaning, and the table the browser's script reads names the same rows.
-#include "platform/kit/key_table.h"
+#include "hosts/kit/key_table.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "art/fonts.h"
 #include "art/paint.h"
 #include "art/pictures.h"
+#include "hosts/headless/headless.h"
 #include "null_devices.h"
-#include "platform/headless/headless.h"
 #include "screens/game_layout.h"
 #include "table_fixture.h"
 

@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "play/denominations.h"
 #include "rules/classifier.h"
 #include "rules/pay_tables.h"
 #include "save/save_store.h"
+#include "state/denominations.h"
 #include "table_fixture.h"
 
 namespace velmora {

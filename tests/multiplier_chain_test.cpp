@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "play/global_state.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
 #include "rules/long_run_holds.h"
@@ -22,6 +21,7 @@
 #include "rules/play_simulation.h"
 #include "slow_build.h"
 #include "solver_fixture.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

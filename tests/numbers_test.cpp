@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "play/money.h"
+#include "state/money.h"
 
 namespace velmora {
 namespace {

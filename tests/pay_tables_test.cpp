@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "play/global_state.h"
 #include "rules/classifier.h"
 #include "rules/multipliers.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

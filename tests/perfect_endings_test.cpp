@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "play/player_record.h"
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
 #include "rules/perfect_play.h"
 #include "slow_build.h"
+#include "state/player_record.h"
 
 namespace velmora {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "play/money.h"
 #include "rules/perfect_endings.h"
 #include "save/record_store.h"
 #include "save_fakes.h"
 #include "screen_texts.h"
 #include "screens/pages.h"
 #include "screens/record_charts.h"
+#include "state/money.h"
 
 namespace velmora {
 namespace {

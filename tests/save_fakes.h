@@ -16,7 +16,7 @@
 #include "null_devices.h"
 #include "platform/numbers.h"
 #include "platform/platform.h"
-#include "play/global_state.h"
+#include "state/global_state.h"
 
 #ifndef SI_NO_CONVERSION
 #define SI_NO_CONVERSION

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <set>
 
-#include "platform/files/text_file.h"
+#include "hosts/files/text_file.h"
 #include "platform/numbers.h"
 #include "platform/simple_ini_store.h"
 #include "save/game_start.h"

@@ -12,7 +12,7 @@
 #include "art/fonts.h"
 #include "drive_fixture.h"
 #include "game.h"
-#include "platform/headless/headless.h"
+#include "hosts/headless/headless.h"
 
 namespace velmora::testing_screens {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "play/global_state.h"
 #include "save_fakes.h"
 #include "screen_texts.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 #include "art/fonts.h"
 #include "drive_fixture.h"
 #include "game.h"
-#include "platform/headless/headless.h"
+#include "hosts/headless/headless.h"
 
 namespace velmora {
 namespace {

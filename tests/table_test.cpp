@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/numbers.h"
-#include "play/money.h"
+#include "state/money.h"
 #include "table_fixture.h"
 
 namespace velmora {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "play/money.h"
 #include "rules/completion_tables.h"
 #include "rules/hold_values.h"
 #include "save_fakes.h"
 #include "screen_texts.h"
+#include "state/money.h"
 
 namespace velmora {
 namespace {

@@ -12,12 +12,12 @@
 #include <string_view>
 
 #include "game.h"
+#include "hosts/desktop/desktop_loop.h"
+#include "hosts/desktop/desktop_painter.h"
+#include "hosts/desktop/desktop_session.h"
+#include "hosts/desktop/desktop_window.h"
+#include "hosts/headless/headless.h"
 #include "platform/ad_service.h"
-#include "platform/headless/headless.h"
-#include "platform/sdl/desktop_loop.h"
-#include "platform/sdl/desktop_session.h"
-#include "platform/sdl/desktop_window.h"
-#include "platform/sdl/sdl_painter.h"
 #include "platform/simple_ini_store.h"
 
 namespace velmora {

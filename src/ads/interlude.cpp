@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "play/money.h"
 #include "play/settlement.h"
 #include "screens/game_controller.h"
 #include "screens/kit.h"
+#include "state/money.h"
 
 namespace velmora {
 

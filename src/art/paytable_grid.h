@@ -8,7 +8,7 @@
 #include <array>
 
 #include "platform/painter.h"
-#include "play/player_record.h"
+#include "state/player_record.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 #include "play/card_objects.h"
 
-#include "play/hand_stage.h"
 #include "screens/kit.h"
 #include "screens/win_labels.h"
+#include "state/hand_stage.h"
 
 namespace velmora {
 

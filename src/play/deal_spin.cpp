@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ads/advert_pacing.h"
-#include "play/hand_stage.h"
 #include "play/settlement.h"
 #include "play/table.h"
 #include "rules/classifier.h"
@@ -12,6 +11,7 @@
 #include "screens/kit.h"
 #include "screens/trainer.h"
 #include "screens/win_labels.h"
+#include "state/hand_stage.h"
 
 namespace velmora {
 

@@ -5,9 +5,6 @@
 #include "ads/advert_pacing.h"
 #include "ads/interlude.h"
 #include "play/deal_spin.h"
-#include "play/game_types.h"
-#include "play/money.h"
-#include "play/player_record.h"
 #include "rules/classifier.h"
 #include "rules/multipliers.h"
 #include "rules/pay_tables.h"
@@ -15,6 +12,9 @@
 #include "screens/badges.h"
 #include "screens/kit.h"
 #include "screens/win_labels.h"
+#include "state/game_types.h"
+#include "state/money.h"
+#include "state/player_record.h"
 
 namespace velmora {
 

@@ -4,15 +4,15 @@
 #include "platform/platform.h"
 #include "play/card_objects.h"
 #include "play/deal_spin.h"
-#include "play/denominations.h"
-#include "play/game_types.h"
-#include "play/global_state.h"
-#include "play/hand_stage.h"
-#include "play/money.h"
-#include "play/player_record.h"
 #include "save/save_store.h"
 #include "screens/badges.h"
 #include "screens/win_labels.h"
+#include "state/denominations.h"
+#include "state/game_types.h"
+#include "state/global_state.h"
+#include "state/hand_stage.h"
+#include "state/money.h"
+#include "state/player_record.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "play/game_types.h"
+#include "state/game_types.h"
 
 namespace velmora {
 

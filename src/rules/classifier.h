@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "play/global_state.h"
 #include "rules/cards.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

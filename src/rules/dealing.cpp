@@ -1,7 +1,7 @@
 #include "rules/dealing.h"
 
 #include "platform/random.h"
-#include "play/global_state.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

@@ -8,10 +8,10 @@
 #include <array>
 #include <span>
 
-#include "play/global_state.h"
 #include "rules/completion_tables.h"
 #include "rules/hold_values.h"
 #include "rules/multiplier_chain.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "rules/pay_tables.h"
 
-#include "play/game_types.h"
+#include "state/game_types.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "play/global_state.h"
 #include "rules/classifier.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

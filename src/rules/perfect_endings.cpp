@@ -1,7 +1,7 @@
 #include "rules/perfect_endings.h"
 
-#include "play/game_type_count.h"
-#include "play/player_record.h"
+#include "state/game_type_count.h"
+#include "state/player_record.h"
 
 namespace velmora {
 

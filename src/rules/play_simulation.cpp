@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "platform/random.h"
-#include "play/global_state.h"
 #include "rules/classifier.h"
 #include "rules/dealing.h"
 #include "rules/hold_values.h"
 #include "rules/pay_tables.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "play/global_state.h"
 #include "rules/completion_tables.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

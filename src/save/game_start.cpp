@@ -5,11 +5,11 @@
 #include <iterator>
 
 #include "platform/platform.h"
-#include "play/denominations.h"
-#include "play/game_types.h"
-#include "play/global_state.h"
-#include "play/money.h"
 #include "save/save_store.h"
+#include "state/denominations.h"
+#include "state/game_types.h"
+#include "state/global_state.h"
+#include "state/money.h"
 
 namespace velmora {
 

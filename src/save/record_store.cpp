@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/ini_store.h"
-#include "play/game_types.h"
-#include "play/global_state.h"
-#include "play/money.h"
 #include "rules/classifier.h"
+#include "state/game_types.h"
+#include "state/global_state.h"
+#include "state/money.h"
 
 namespace velmora {
 

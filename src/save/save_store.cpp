@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/ini_store.h"
-#include "play/game_types.h"
 #include "save/record_store.h"
+#include "state/game_types.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "play/global_state.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "play/game_types.h"
-#include "play/global_state.h"
-#include "play/money.h"
+#include "state/game_types.h"
+#include "state/global_state.h"
+#include "state/money.h"
 
 namespace velmora {
 

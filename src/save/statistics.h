@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/painter.h"
-#include "play/global_state.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

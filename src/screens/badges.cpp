@@ -1,9 +1,9 @@
 #include "screens/badges.h"
 
-#include "play/hand_stage.h"
 #include "rules/multipliers.h"
 #include "screens/game_layout.h"
 #include "screens/kit.h"
+#include "state/hand_stage.h"
 
 namespace velmora {
 

@@ -1,13 +1,13 @@
 #include "screens/controls.h"
 
 #include "ads/interlude.h"
-#include "play/denominations.h"
-#include "play/hand_stage.h"
 #include "play/settlement.h"
 #include "play/table.h"
 #include "save/save_store.h"
 #include "screens/kit.h"
 #include "screens/screens.h"
+#include "state/denominations.h"
+#include "state/hand_stage.h"
 
 namespace velmora {
 

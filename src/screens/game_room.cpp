@@ -2,7 +2,6 @@
 #include "art/paint.h"
 #include "play/card_objects.h"
 #include "play/deal_spin.h"
-#include "play/denominations.h"
 #include "screens/controls.h"
 #include "screens/game_controller.h"
 #include "screens/game_layout.h"
@@ -12,6 +11,7 @@
 #include "screens/screens.h"
 #include "screens/sound_switch.h"
 #include "screens/table_display.h"
+#include "state/denominations.h"
 
 namespace velmora {
 

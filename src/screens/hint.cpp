@@ -5,13 +5,13 @@
 
 #include "art/fonts.h"
 #include "play/card_objects.h"
-#include "play/game_types.h"
-#include "play/hand_stage.h"
-#include "play/money.h"
 #include "rules/completion_tables.h"
 #include "rules/long_run_holds.h"
 #include "screens/game_layout.h"
 #include "screens/kit.h"
+#include "state/game_types.h"
+#include "state/hand_stage.h"
+#include "state/money.h"
 
 namespace velmora {
 

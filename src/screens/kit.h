@@ -5,7 +5,7 @@
 #include "art/sounds.h"
 #include "platform/engine.h"
 #include "platform/platform.h"
-#include "play/global_state.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

@@ -3,13 +3,13 @@
 #include <span>
 
 #include "art/paint.h"
-#include "play/game_types.h"
 #include "screens/kit.h"
 #include "screens/main_controller.h"
 #include "screens/record_screens.h"
 #include "screens/screens.h"
 #include "screens/sound_switch.h"
 #include "screens/trainer.h"
+#include "state/game_types.h"
 
 namespace velmora {
 

@@ -8,11 +8,11 @@
 
 #include "art/fonts.h"
 #include "art/paytable_grid.h"
-#include "play/game_types.h"
-#include "play/money.h"
 #include "rules/hand_names.h"
 #include "rules/pay_tables.h"
 #include "screens/kit.h"
+#include "state/game_types.h"
+#include "state/money.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine.h"
-#include "play/global_state.h"
+#include "state/global_state.h"
 
 namespace velmora {
 

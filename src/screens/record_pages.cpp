@@ -6,13 +6,13 @@
 
 #include "art/fonts.h"
 #include "art/paint_kit.h"
-#include "play/game_types.h"
-#include "play/money.h"
 #include "save/statistics.h"
 #include "screens/kit.h"
 #include "screens/pages.h"
 #include "screens/record_charts.h"
 #include "screens/record_screens.h"
+#include "state/game_types.h"
+#include "state/money.h"
 
 namespace velmora {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "art/fonts.h"
-#include "play/hand_stage.h"
-#include "play/money.h"
 #include "screens/kit.h"
+#include "state/hand_stage.h"
+#include "state/money.h"
 
 namespace velmora {
 

@@ -5,13 +5,13 @@
 #include "art/fonts.h"
 #include "art/paint_kit.h"
 #include "play/card_objects.h"
-#include "play/hand_stage.h"
-#include "play/money.h"
 #include "rules/completion_tables.h"
 #include "rules/long_run_holds.h"
 #include "save/record_store.h"
 #include "screens/hint.h"
 #include "screens/kit.h"
+#include "state/hand_stage.h"
+#include "state/money.h"
 
 namespace velmora {
 

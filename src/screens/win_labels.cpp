@@ -3,9 +3,9 @@
 #include <string>
 
 #include "play/card_objects.h"
-#include "play/hand_stage.h"
-#include "play/money.h"
 #include "screens/kit.h"
+#include "state/hand_stage.h"
+#include "state/money.h"
 
 namespace velmora {
 

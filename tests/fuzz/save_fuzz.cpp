@@ -14,9 +14,9 @@
 #include "../null_devices.h"
 #include "platform/platform.h"
 #include "platform/simple_ini_store.h"
-#include "play/global_state.h"
 #include "save/game_start.h"
 #include "save/save_store.h"
+#include "state/global_state.h"
 
 namespace velmora {
 namespace {

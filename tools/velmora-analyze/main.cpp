@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "play/game_types.h"
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
@@ -21,6 +20,7 @@
 #include "rules/pay_tables.h"
 #include "rules/perfect_play.h"
 #include "rules/play_simulation.h"
+#include "state/game_types.h"
 
 namespace velmora {
 namespace {

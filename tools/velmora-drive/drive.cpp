@@ -11,8 +11,8 @@
 
 #include "art/fonts.h"
 #include "game.h"
-#include "platform/files/text_file.h"
-#include "platform/headless/headless.h"
+#include "hosts/files/text_file.h"
+#include "hosts/headless/headless.h"
 #include "platform/numbers.h"
 #include "platform/simple_ini_store.h"
 #include "platform/view.h"

@@ -20,8 +20,8 @@
 #include "art/pictures.h"
 #include "drive.h"
 #include "game.h"
-#include "platform/sdl/png_file.h"
-#include "platform/sdl/sdl_painter.h"
+#include "hosts/desktop/desktop_painter.h"
+#include "hosts/desktop/desktop_png.h"
 
 namespace velmora {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "drive.h"
 #include "game.h"
-#include "platform/sdl/png_file.h"
-#include "platform/sdl/sdl_painter.h"
+#include "hosts/desktop/desktop_painter.h"
+#include "hosts/desktop/desktop_png.h"
 
 namespace velmora {
 namespace {

@@ -1,0 +1,66 @@
+#include "hosts/desktop/desktop_input.h"
+
+#include "hosts/kit/key_table.h"
+#include "platform/engine.h"
+
+namespace velmora {
+
+namespace {
+
+InputAction TapAt(const ScreenMap& map, Point p) {
+  if (!InView(map, p)) return {};
+  return {InputAction::Kind::kTap, p.x, p.y, {}};
+}
+
+}  // namespace
+
+InputAction ReadInput(const SDL_Event& event, const ScreenMap& map) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return {InputAction::Kind::kQuit, 0, 0, {}};
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return {InputAction::Kind::kQuit, 0, 0, {}};
+      return {};
+    case SDL_MOUSEBUTTONDOWN:
+      // A finger also arrives as a made-up mouse press; the finger event alone counts.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+        return {};
+      return TapAt(map, map.ToGame(event.button.x, event.button.y));
+    case SDL_FINGERDOWN:
+      // And a mouse may arrive as a made-up finger.
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return {};
+      return TapAt(
+          map, map.ToGame(event.tfinger.x * map.windowWidth, event.tfinger.y * map.windowHeight));
+    case SDL_KEYDOWN:
+      // Held keys repeat; each key counts once per press.
+      if (event.key.repeat != 0) return {};
+      if (const KeyBinding* key = KeyByName(SDL_GetKeyName(event.key.keysym.sym))) {
+        if (key->back) return {InputAction::Kind::kBack, 0, 0, {}};
+        return {InputAction::Kind::kTapObject, 0, 0, key->object};
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+bool ApplyInput(const InputAction& action, Engine& engine) {
+  switch (action.kind) {
+    case InputAction::Kind::kTap:
+      engine.QueueTap(action.x, action.y);
+      return false;
+    case InputAction::Kind::kTapObject:
+      QueueKeyTap(engine, KeyBinding{{}, {}, false, action.object});
+      return false;
+    case InputAction::Kind::kBack:
+      engine.QueueBack();
+      return false;
+    case InputAction::Kind::kQuit:
+      return true;
+    case InputAction::Kind::kNone:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace velmora

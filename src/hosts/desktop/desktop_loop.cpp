@@ -1,0 +1,182 @@
+#include "hosts/desktop/desktop_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "hosts/desktop/desktop_clock.h"
+#include "hosts/desktop/desktop_input.h"
+#include "hosts/desktop/desktop_png.h"
+#include "hosts/desktop/desktop_session.h"
+#include "hosts/desktop/desktop_testing.h"
+#include "hosts/desktop/desktop_window.h"
+#include "hosts/kit/advert_router.h"
+#include "hosts/kit/frame_clock.h"
+#include "platform/engine.h"
+
+namespace velmora {
+
+namespace {
+
+struct LoopState {
+  DesktopWindow& window;
+  DesktopSession& session;
+  ScreenMap map;
+  bool quit = false;
+  AdvertRouter& router{session.adverts()};
+  // The window's picture is stale (a new size, uncovered) and must be painted again.
+  bool repaint = false;
+};
+
+void Refit(LoopState& loop) {
+  const ScreenMap map = loop.window.Map();
+  // A minimised window may report no size at all: repainting every picture at a speck's
+  // scale would only be thrown away when it comes back.
+  if (map.outputWidth < 8 || map.outputHeight < 8) return;
+  loop.map = map;
+  loop.session.ShowIn(map);
+  loop.repaint = true;
+}
+
+// While a house advert stands over the game, every tap, key and back press is the advert's:
+// none of them may reach the game underneath.
+bool GivenToAdvert(const InputAction& action, AdvertRouter& router) {
+  if (!router.Showing()) return false;
+  switch (action.kind) {
+    case InputAction::Kind::kTap:
+      return router.Tap(action.x, action.y);
+    case InputAction::Kind::kBack:
+      return router.Back();
+    case InputAction::Kind::kTapObject:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Handles every event waiting: input goes to the advert or the game, a new window size to
+// the painter.
+void Pump(LoopState& loop) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+      Refit(loop);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+      loop.repaint = true;
+    const InputAction action = ReadInput(event, loop.map);
+    if (GivenToAdvert(action, loop.router)) continue;
+    if (ApplyInput(action, loop.session.game().engine)) loop.quit = true;
+  }
+}
+
+// Runs one game frame; true when the renderer now holds a new picture to show.
+bool StepFrame(LoopState& loop) {
+  loop.session.game().Frame();
+  return loop.router.AfterFrame(loop.session.game().engine, loop.session.painter());
+}
+
+// The last frame painted once more, with the advert over it if one shows.
+void Repaint(LoopState& loop) {
+  loop.router.Repaint(loop.session.game().engine, loop.session.painter());
+  loop.repaint = false;
+}
+
+// Scripted runs say when a house advert comes and goes, so that tests can follow it.
+void ReportAdvert(DesktopSession& session, bool& wasShowing) {
+  const bool showing = session.adverts().Showing();
+  if (showing != wasShowing)
+    std::fprintf(stderr, "velmora: house advert %s\n", showing ? "shown" : "closed");
+  wasShowing = showing;
+}
+
+// What the renderer holds before it is shown, as a PNG.
+void SaveShot(DesktopWindow& window, const std::string& file) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(window.renderer(), &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::string error;
+  if (shot == nullptr || SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                              shot->pixels, shot->pitch) != 0)
+    error = SDL_GetError();
+  else
+    SavePng(shot, file, error);
+  if (!error.empty())
+    std::fprintf(stderr, "velmora: no shot saved in %s (%s)\n", file.c_str(), error.c_str());
+  if (shot != nullptr) SDL_FreeSurface(shot);
+}
+
+}  // namespace
+
+void ShowFrame(DesktopWindow& window, DesktopSession& session) {
+  LoopState loop{window, session, window.Map()};
+  session.game().engine.ForceRedraw();
+  StepFrame(loop);
+  SDL_RenderPresent(window.renderer());
+}
+
+int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* script,
+                   DesktopTime& time) {
+  LoopState loop{window, session, window.Map()};
+  session.ShowIn(loop.map);
+  FrameClock clock(time.ticksPerSecond(), time.Now());
+  long frame = 0;
+  bool advertShown = false;
+  bool shownFirst = false;
+  std::string error;
+  while (true) {
+    Pump(loop);
+    if (loop.quit) return 0;
+    const int due = clock.FramesDue(time.Now());
+    time.Step();
+    bool painted = false;
+    for (int i = 0; i < due; ++i) {
+      if (script != nullptr) {
+        if (!script->Feed(frame + 1, session.game().engine, loop.map,
+                          SDL_GetWindowID(window.window()), error)) {
+          std::fprintf(stderr, "velmora: %s\n", error.c_str());
+          return 1;
+        }
+        Pump(loop);
+        if (loop.quit) return 0;
+      }
+      if (loop.repaint) {
+        // The frame about to run paints whole anyway.
+        session.game().engine.ForceRedraw();
+        loop.repaint = false;
+      }
+      if (StepFrame(loop)) painted = true;
+      ++frame;
+      if (script != nullptr) {
+        ReportAdvert(session, advertShown);
+        if (const std::string file = script->ShotAfter(frame); !file.empty()) {
+          // What was shown last is gone from the renderer once presented.
+          if (!painted) Repaint(loop), painted = true;
+          SaveShot(window, file);
+        }
+      }
+      if (session.quitAsked()) return 0;
+    }
+    if (loop.repaint) Repaint(loop), painted = true;
+    if (painted) {
+      SDL_RenderPresent(window.renderer());
+      if (!shownFirst) {
+        // Scripted runs say when the first frame is on the window, so that start-up can be
+        // timed from outside, the whole process included.
+        if (script != nullptr) std::fprintf(stderr, "velmora: first frame shown\n");
+        // Reaching a sound server can take longer than drawing the menu: the menu comes first.
+        session.audio().Open();
+      }
+      shownFirst = true;
+    } else if (due == 0 && time.waits()) {
+      // Asleep until the next frame is due or the player does something; at least a
+      // millisecond, or the last fraction of one is spent spinning. The clock makes up the
+      // time overslept on the next frame.
+      SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(clock.SecondsToNext() * 1000)));
+    }
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#include "hosts/desktop/desktop_session.h"
+
+#include "hosts/desktop/desktop_ads.h"
+#include "hosts/desktop/desktop_clock.h"
+
+namespace velmora {
+
+DesktopSession::DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile,
+                               const DesktopTime& time)
+    : painter_(renderer),
+      ini_(std::make_unique<FileTextStorage>(saveFile)),
+      adverts_(DesktopShowsAdverts(), [&time] { return time.TimePoint(); }),
+      platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
+      game_(platform_) {
+  adverts_.Follow(&game_.state.pokertype);
+}
+
+void DesktopSession::ShowIn(const ScreenMap& map) {
+  painter_.SetView(map.scale, map.left, map.top);
+  game_.engine.SetView(map.view);
+  adverts_.SetView(map.view);
+}
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+#include "hosts/kit/advert_router.h"
+
+#include "ads/house_ads.h"
+
+namespace velmora {
+
+AdvertRouter::AdvertRouter(bool house, Clock clock) {
+  if (house) {
+    auto adverts = std::make_unique<HouseAdService>(std::move(clock));
+    house_ = adverts.get();
+    service_ = std::move(adverts);
+  } else {
+    service_ = std::make_unique<NoAdService>();
+  }
+}
+
+AdvertRouter::~AdvertRouter() = default;
+
+void AdvertRouter::Follow(const double* pokertype) {
+  if (house_ != nullptr) house_->Follow(pokertype);
+}
+
+void AdvertRouter::SetView(const View& view) {
+  if (house_ != nullptr) house_->SetView(view);
+}
+
+bool AdvertRouter::Showing() const {
+  return house_ != nullptr && house_->Showing();
+}
+
+Box AdvertRouter::CloseBox() const {
+  return house_ != nullptr ? house_->CloseBox() : Box{};
+}
+
+bool AdvertRouter::Tap(double x, double y) {
+  if (!Showing()) return false;
+  house_->Tap(x, y);
+  return true;
+}
+
+bool AdvertRouter::Back() {
+  return house_ != nullptr && house_->Back();
+}
+
+bool AdvertRouter::AfterFrame(Engine& engine, Painter& painter) {
+  const bool advert = Showing();
+  bool painted = engine.FrameChanged();
+  if (advert || over_) {
+    // The advert's old picture lies over the game's frame, which may have been painted only
+    // where it changed: the frame is painted whole under the advert.
+    engine.Redraw();
+    if (advert) Draw(painter);
+    painted = true;
+  }
+  over_ = advert;
+  return painted;
+}
+
+void AdvertRouter::Repaint(Engine& engine, Painter& painter) {
+  engine.Redraw();
+  if (Showing()) Draw(painter);
+}
+
+void AdvertRouter::Draw(Painter& painter) const {
+  painter.BeginOverlay();
+  house_->Draw(painter);
+  painter.EndFrame();
+}
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+// The browser host's entry points: what the page's script calls once the game may start
+// (the lock against a second copy is held) and for each input, resize and animation frame.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+
+#include "hosts/kit/key_table.h"
+#include "hosts/web/web_session.h"
+
+namespace {
+
+std::unique_ptr<velmora::WebSession> session;
+
+EM_BOOL OnAnimationFrame(double time, void*) {
+  return session != nullptr && session->AnimationFrame(time) ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void velmora_start(double width, double height, double pixelRatio,
+                                        int paused) {
+  if (session != nullptr) return;
+  session = std::make_unique<velmora::WebSession>();
+  session->SetView(width, height, pixelRatio);
+  session->SetPaused(paused != 0);
+  session->Start();
+  emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_resize(double width, double height, double pixelRatio) {
+  if (session != nullptr) session->SetView(width, height, pixelRatio);
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_pause(int paused) {
+  if (session != nullptr) session->SetPaused(paused != 0);
+}
+
+// A tap at a point of the viewport, in CSS pixels.
+EMSCRIPTEN_KEEPALIVE void velmora_tap(double x, double y) {
+  if (session != nullptr) session->TapAt(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int velmora_back() {
+  return session != nullptr && session->Back() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_key(int key) {
+  if (session != nullptr) session->Key(key);
+}
+
+// The keys the game answers to, for the page's script: {"CODE": ROW}, negative for back.
+EMSCRIPTEN_KEEPALIVE const char* velmora_key_table() {
+  static const std::string table = velmora::KeyTableJson();
+  return table.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velmora_inspect() {
+  static std::string text;
+  text = session != nullptr ? session->Inspect() : "null";
+  return text.c_str();
+}
+
+}  // extern "C"

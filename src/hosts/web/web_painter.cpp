@@ -1,0 +1,148 @@
+#include "hosts/web/web_painter.h"
+
+#include <algorithm>
+
+#include "hosts/web/web_browser.h"
+#include "platform/game_art.h"
+
+namespace velmora {
+
+namespace {
+
+// Frames of one picture are kept under picture × this + frame.
+constexpr int kFrameSlots = 64;
+static_assert(sizeof(Point) == 2 * sizeof(double), "points are handed over as x, y pairs");
+
+bool IsFrame(int picture, int frame) {
+  const GameArt& art = TheGameArt();
+  return art.IsPicture(picture) && frame >= 0 && frame < art.picture(picture).frames &&
+         frame < kFrameSlots;
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter() {
+  const GameArt& art = TheGameArt();
+  for (int font = 0; font < art.fontCount; ++font) {
+    const FontData details = art.font(font);
+    velmora_set_font(font, details.pixels, details.bold ? 1 : 0);
+  }
+  velmora_set_view(scale_, 0, 0);
+}
+
+void CanvasPainter::SetView(double scale, double left, double top, const Box& canvas) {
+  if (!(scale > 0)) return;
+  scale_ = scale;
+  canvas_ = canvas;
+  velmora_set_view(scale, left, top);
+}
+
+void CanvasPainter::Paint(int picture, int frame) {
+  const PictureInfo& info = TheGameArt().picture(picture);
+  velmora_begin_picture(picture * kFrameSlots + frame, DevicePixels(info.width, scale_),
+                        DevicePixels(info.height, scale_));
+  painting_ = true;
+  TheGameArt().paint(*this, picture, frame, 0, 0);
+  painting_ = false;
+  velmora_end_picture();
+}
+
+bool CanvasPainter::Prepare(int picture, int frame) {
+  if (!IsFrame(picture, frame) || painting_) return false;
+  if (velmora_has_picture(picture * kFrameSlots + frame) != 0) return false;
+  Paint(picture, frame);
+  return true;
+}
+
+void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
+  // Past this many places, or this share of the screen, one whole painting costs less.
+  constexpr std::size_t kMostAreas = 6;
+  constexpr double kMostShare = 0.4;
+  const GameArt& art = TheGameArt();
+  if (before == nullptr || painting_ || !after.ChangedAreas(*before, art, areas_) ||
+      areas_.size() > kMostAreas) {
+    after.ReplayInto(*this);
+    return;
+  }
+  // A text's place runs the whole width of the row: only the part on the canvas counts.
+  std::erase_if(areas_, [this](Box& area) {
+    area = {std::max(area.left, canvas_.left), std::max(area.top, canvas_.top),
+            std::min(area.right, canvas_.right), std::min(area.bottom, canvas_.bottom)};
+    return area.Empty();
+  });
+  double covered = 0;
+  clip_.clear();
+  for (const Box& area : areas_) {
+    covered += (area.right - area.left) * (area.bottom - area.top);
+    clip_.insert(clip_.end(), {area.left, area.top, area.right, area.bottom});
+  }
+  if (covered > kMostShare * (canvas_.right - canvas_.left) * (canvas_.bottom - canvas_.top)) {
+    after.ReplayInto(*this);
+    return;
+  }
+  if (areas_.empty()) return;
+  const int canvases = velmora_patch_plan(clip_.data(), static_cast<int>(areas_.size()));
+  for (int canvas = 0; canvas < canvases; ++canvas) {
+    velmora_patch_begin(canvas);
+    BeginFrame();
+    after.ReplayOver(*this, areas_, art);
+    velmora_patch_end();
+  }
+}
+
+void CanvasPainter::BeginFrame() {
+  velmora_begin_frame();
+}
+
+void CanvasPainter::FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
+                                  double alpha) {
+  if (w <= 0 || h <= 0 || alpha <= 0) return;
+  velmora_fill_round_rect(x, y, w, h, radius, c, alpha);
+}
+
+void CanvasPainter::StrokeRoundRect(double x, double y, double w, double h, double radius,
+                                    double width, Colour c, double alpha) {
+  if (w <= 0 || h <= 0 || width <= 0 || alpha <= 0) return;
+  velmora_stroke_round_rect(x, y, w, h, radius, width, c, alpha);
+}
+
+void CanvasPainter::FillCircle(double cx, double cy, double r, Colour c, double alpha) {
+  if (r <= 0 || alpha <= 0) return;
+  velmora_fill_circle(cx, cy, r, c, alpha);
+}
+
+void CanvasPainter::FillPolygon(const Point* points, int count, Colour c, double alpha) {
+  if (count < 3 || alpha <= 0) return;
+  velmora_fill_polygon(&points[0].x, count, c, alpha);
+}
+
+void CanvasPainter::VerticalGradient(double x, double y, double w, double h, Colour top,
+                                     Colour bottom) {
+  if (w <= 0 || h <= 0) return;
+  velmora_vertical_gradient(x, y, w, h, top, bottom);
+}
+
+void CanvasPainter::Text(int font, Colour c, double x, double y, std::string_view text) {
+  if (text.empty() || !TheGameArt().IsFont(font)) return;
+  velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()), 0);
+}
+
+void CanvasPainter::FittedText(int font, Colour c, double x, double y, std::string_view text,
+                               double width) {
+  if (text.empty() || !TheGameArt().IsFont(font)) return;
+  velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()), width);
+}
+
+void CanvasPainter::Picture(int picture, int frame, double x, double y) {
+  if (!IsFrame(picture, frame)) return;
+  if (painting_) {
+    TheGameArt().paint(*this, picture, frame, x, y);
+    return;
+  }
+  const int key = picture * kFrameSlots + frame;
+  if (velmora_draw_picture(key, x, y) != 0) return;
+  Paint(picture, frame);
+  velmora_draw_picture(key, x, y);
+}
+
+}  // namespace velmora

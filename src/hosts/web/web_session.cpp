@@ -1,0 +1,202 @@
+#include "hosts/web/web_session.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "hosts/kit/key_table.h"
+#include "hosts/web/web_browser.h"
+#include "hosts/web/web_storage.h"
+#include "platform/game_art.h"
+#include "platform/numbers.h"
+
+namespace velmora {
+
+namespace {
+
+// How much of an animation frame the game may spend getting pictures and sounds ready once
+// its own frames are done: well within one refresh.
+constexpr double kReadyingMs = 4;
+
+// Full-screen pictures (the pay tables) are painted when first shown: a phone keeps only so
+// many screens' worth of pixels.
+bool WorthReadying(const PictureInfo& info) {
+  return info.width * info.height < kScreenWidth * kScreenHeight;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+WebSession::WebSession()
+    : ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
+      platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
+      game_(platform_) {
+  adverts_.Follow(&game_.state.pokertype);
+}
+
+bool WebSession::OnMainMenu() const {
+  return game_.OnMainMenu();
+}
+
+void WebSession::StepFrame() {
+  game_.Frame();
+  adverts_.AfterFrame(game_.engine, painter_);
+}
+
+bool WebSession::AnimationFrame(double nowMs) {
+  if (quit_) return false;
+  if (paused_) return true;
+  const int due = pacer_.FramesDue(nowMs);
+  for (int i = 0; i < due && !quit_; ++i) {
+    StepFrame();
+    ++frames_;
+  }
+  if (quit_) {
+    velmora_quit();
+    return false;
+  }
+  if (due > 0 && frames_ == due) velmora_first_frame();
+  if (game_.engine.screen() != lastScreen_) {
+    lastScreen_ = game_.engine.screen();
+    velmora_screen_changed(OnMainMenu() ? 1 : 0);
+  }
+  // The first frame goes out as soon as it can; the readying starts with the next one.
+  if (due > 0 && frames_ > 1 && !ready_) GetReady(emscripten_get_now() + kReadyingMs);
+  return true;
+}
+
+void WebSession::GetReady(double deadlineMs) {
+  while (emscripten_get_now() < deadlineMs) {
+    if (audio_.PrepareNext()) continue;
+    const GameArt& art = TheGameArt();
+    if (nextPicture_ >= art.pictureCount) {
+      // Every sound and picture worth it is ready: the frames from now on ask no clock.
+      ready_ = true;
+      return;
+    }
+    const PictureInfo& info = art.picture(nextPicture_);
+    const bool worth = WorthReadying(info);
+    if (worth) painter_.Prepare(nextPicture_, nextFrame_);
+    if (!worth || ++nextFrame_ >= info.frames) {
+      ++nextPicture_;
+      nextFrame_ = 0;
+    }
+  }
+}
+
+void WebSession::SetPaused(bool paused) {
+  if (paused && !paused_) pacer_.Restart();
+  paused_ = paused;
+}
+
+void WebSession::SetView(double width, double height, double pixelRatio) {
+  if (!(pixelRatio > 0)) pixelRatio = 1;
+  view_ = FitView(width, height);
+  game_.engine.SetView(view_);
+  adverts_.SetView(view_);
+  const double scale = view_.scale * pixelRatio;
+  if (scale != painter_.scale()) {
+    nextPicture_ = nextFrame_ = 0;
+    ready_ = false;
+  }
+  // Every kept picture is let go at a new scale; the ones worth it are got ready again as
+  // play goes on.
+  painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio),
+                   view_.area);
+  // A resized canvas is blank until it is drawn again.
+  if (frames_ == 0) return;
+  adverts_.Repaint(game_.engine, painter_);
+}
+
+void WebSession::TapAt(double cssX, double cssY) {
+  const Point at = view_.ToScreen(cssX, cssY);
+  Tap(at.x, at.y);
+}
+
+void WebSession::Tap(double x, double y) {
+  if (!view_.area.Contains(x, y)) return;
+  if (adverts_.Tap(x, y)) return;
+  game_.engine.QueueTap(x, y);
+}
+
+bool WebSession::Back() {
+  if (adverts_.Back()) return true;
+  if (OnMainMenu()) return false;
+  game_.engine.QueueBack();
+  return true;
+}
+
+void WebSession::Key(int row) {
+  const std::span<const KeyBinding> keys = KeyTable();
+  if (row < 0 || row >= static_cast<int>(keys.size())) return;
+  const KeyBinding& key = keys[row];
+  if (key.back) {
+    Back();
+    return;
+  }
+  // Through Tap, so that a shown advert takes it first.
+  if (const std::optional<Point> at = KeyTapPoint(game_.engine, key)) Tap(at->x, at->y);
+}
+
+std::string WebSession::Inspect() {
+  std::string out = "{\"screen\":";
+  const Screen* screen = game_.engine.screen();
+  AppendQuoted(out, screen != nullptr ? screen->name : "");
+  out += ",\"frames\":" + std::to_string(frames_);
+  out += ",\"advert\":";
+  out += adverts_.Showing() ? "true" : "false";
+  out += ",\"saving\":";
+  out += ini_.Saving() ? "true" : "false";
+  out += ",\"setAside\":";
+  out += ini_.SetAsideAtStart() ? "true" : "false";
+  // Where the screen stands in the viewport: CSS pixels = screen pixels x scale + corner.
+  out += ",\"view\":{\"width\":" + ExactText(view_.width) +
+         ",\"height\":" + ExactText(view_.height) + ",\"scale\":" + ExactText(view_.scale) +
+         ",\"left\":" + ExactText(view_.left) + ",\"top\":" + ExactText(view_.top) + '}';
+  const Box close = adverts_.CloseBox();
+  out += ",\"advertClose\":[" + ExactText(close.left) + ',' + ExactText(close.top) + ',' +
+         ExactText(close.right) + ',' + ExactText(close.bottom) + ']';
+  out += ",\"fields\":{";
+  GlobalState& state = game_.state;
+  bool first = true;
+  for (std::string_view name : FieldNames()) {
+    if (!first) out += ',';
+    first = false;
+    AppendQuoted(out, name);
+    out += ':' + ExactText(*FindField(state, name));
+  }
+  out += "},\"z\":[";
+  for (std::size_t slot = 1; slot < state.z.size(); ++slot) {
+    if (slot > 1) out += ',';
+    out += ExactText(state.z[slot]);
+  }
+  out += "],\"objects\":[";
+  first = true;
+  game_.engine.ForEach([&](const Object& o) {
+    if (!first) out += ',';
+    first = false;
+    const Box box = o.GetBox();
+    out += "{\"name\":";
+    AppendQuoted(out, o.name);
+    out += ",\"box\":[" + ExactText(box.left) + ',' + ExactText(box.top) + ',' +
+           ExactText(box.right) + ',' + ExactText(box.bottom) +
+           "],\"frame\":" + std::to_string(o.ShownFrame()) +
+           ",\"suspended\":" + (o.suspended() ? "true" : "false") +
+           ",\"taps\":" + (o.takesTaps ? "true" : "false") + '}';
+  });
+  out += "]}";
+  return out;
+}
+
+}  // namespace velmora

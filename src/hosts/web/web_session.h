@@ -1,0 +1,79 @@
+// WebSession: one run of the game in the browser: its devices over the page's canvas, audio
+// and local storage, the house adverts drawn above the game, and the frame loop that the
+// page's animation frames drive.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game.h"
+#include "hosts/kit/advert_router.h"
+#include "hosts/web/web_audio.h"
+#include "hosts/web/web_clock.h"
+#include "hosts/web/web_painter.h"
+#include "platform/host.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "platform/simple_ini_store.h"
+
+namespace velmora {
+
+// The local-storage key the save file lives under.
+inline constexpr std::string_view kSaveKey = "savedata.ini";
+
+class WebSession : public Host {
+ public:
+  WebSession();
+
+  // Game start: the save file is read and the main menu starts; no frame runs.
+  void Start() { game_.Start(); }
+
+  // One animation frame of the page at `nowMs`: runs the game frames due, each painted (with
+  // the advert above it) only when its picture changed, then uses what is left of the frame to get
+  // pictures and sounds ready. False once the game has quit.
+  bool AnimationFrame(double nowMs);
+  // While paused (the device held upright), no frame runs and time does not count.
+  void SetPaused(bool paused);
+  // A new viewport, in CSS pixels, shown at that many device pixels per CSS pixel: the game
+  // is laid out for its shape and drawn again at once, without running a frame.
+  void SetView(double width, double height, double pixelRatio);
+
+  // Input, in CSS pixels of the viewport or in game-screen pixels. A shown advert takes every
+  // tap and the back key first.
+  void TapAt(double cssX, double cssY);
+  void Tap(double x, double y);
+  // The back key; false when it means nothing to the game (on the main menu), so that the
+  // page leaves as the browser would.
+  bool Back();
+  // A key of the hosts' key table, by its row there.
+  void Key(int row);
+
+  bool OnMainMenu() const;
+  // The current screen, objects and game record as JSON, for tests and for anyone curious.
+  std::string Inspect();
+
+  void Quit() override { quit_ = true; }
+
+ private:
+  void StepFrame();
+  void GetReady(double deadlineMs);
+
+  CanvasPainter painter_;
+  WebAudio audio_;
+  SystemRandom random_;
+  SimpleIniStore ini_;
+  AdvertRouter adverts_{true};
+  Platform platform_;
+  Game game_;
+  View view_;
+  FramePacer pacer_;
+  bool paused_ = false;
+  bool quit_ = false;
+  long frames_ = 0;
+  const Screen* lastScreen_ = nullptr;
+  int nextPicture_ = 0;
+  int nextFrame_ = 0;
+  bool ready_ = false;
+};
+
+}  // namespace velmora

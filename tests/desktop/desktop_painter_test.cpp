@@ -1,0 +1,111 @@
+// The desktop painter puts each picture on the output exactly as its canvas painted it, however
+// it splits the picture up to copy it fast, and keeps lettering and loose shapes on the view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "art/pictures.h"
+#include "hosts/desktop/desktop_painter.h"
+
+namespace velmora {
+namespace {
+
+// A software renderer on a surface, cleared to one colour.
+class Output {
+ public:
+  Output(int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  ~Output() {
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  SDL_Renderer* renderer() const { return renderer_; }
+  void Clear(Uint8 r, Uint8 g, Uint8 b) {
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderClear(renderer_);
+  }
+  std::uint32_t At(int x, int y) const {
+    return static_cast<const std::uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+struct Shown {
+  PictureId picture;
+  int frame;
+  double x, y;  // game pixels
+};
+
+int Channel(std::uint32_t argb, int shift) {
+  return static_cast<int>((argb >> shift) & 0xFF);
+}
+
+TEST(SdlPainter, PicturesLandAsTheirCanvasPaintedThem) {
+  // An opaque picture, a see-through veil, and pictures with soft edges and lettering.
+  const Shown cases[] = {{sTableFelt, 0, 0, 0},       {sAdTransparent, 0, 0, 0},
+                         {sCard, 38, 13, 7},          {sWinRed, 4, 101, 40},
+                         {sDenomination1, 1, 3, 300}, {sTimes12, 3, 700, 500}};
+  constexpr Uint8 kR = 40, kG = 90, kB = 160;
+  for (const double scale : {1.0, 1.5}) {
+    Output output(static_cast<int>(960 * scale), static_cast<int>(640 * scale));
+    ASSERT_NE(output.renderer(), nullptr) << SDL_GetError();
+    SdlPainter painter(output.renderer());
+    ASSERT_EQ(painter.error(), "");
+    painter.SetView(scale, 0, 0);
+    for (const Shown& shown : cases) {
+      SCOPED_TRACE("picture " + std::to_string(shown.picture) + " at scale " +
+                   std::to_string(scale));
+      output.Clear(kR, kG, kB);
+      painter.Picture(shown.picture, shown.frame, shown.x, shown.y);
+      Canvas canvas;
+      painter.PaintOffscreen(shown.picture, shown.frame, canvas);
+      const int left = static_cast<int>(std::lround(shown.x * scale));
+      const int top = static_cast<int>(std::lround(shown.y * scale));
+      int worst = 0;
+      for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+          const Premultiplied& p = canvas.At(x, y);
+          const std::uint32_t got = output.At(left + x, top + y);
+          const double want[3] = {p.r * 255 + kR * (1 - p.a), p.g * 255 + kG * (1 - p.a),
+                                  p.b * 255 + kB * (1 - p.a)};
+          const int shifts[3] = {16, 8, 0};
+          for (int c = 0; c < 3; ++c)
+            worst = std::max(
+                worst, static_cast<int>(std::lround(std::fabs(Channel(got, shifts[c]) - want[c]))));
+        }
+      EXPECT_LE(worst, 3);
+    }
+  }
+}
+
+TEST(SdlPainter, PlacesTheScreenWhereTheViewSaysAndPaintsTheRoomAroundIt) {
+  // A 960 x 640 screen shown at half size in the middle of a 600 x 400 output: what the game
+  // paints beyond the screen's edges (the view's side strips) reaches the output's edges.
+  Output output(600, 400);
+  ASSERT_NE(output.renderer(), nullptr) << SDL_GetError();
+  SdlPainter painter(output.renderer());
+  painter.SetView(0.5, 60, 40);
+  output.Clear(0, 0, 0);
+  painter.BeginFrame();
+  painter.FillRoundRect(-120, -80, 60, 40, 0, kWhite);
+  painter.FillRoundRect(0, 0, 20, 20, 0, kWhite);
+  painter.EndFrame();
+  EXPECT_EQ(output.At(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(output.At(29, 19) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(output.At(31, 21) & 0xFFFFFF, 0u);
+  EXPECT_EQ(output.At(60, 40) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(output.At(69, 49) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(output.At(59, 40) & 0xFFFFFF, 0u);
+  EXPECT_EQ(output.At(71, 51) & 0xFFFFFF, 0u);
+}
+
+}  // namespace
+}  // namespace velmora
