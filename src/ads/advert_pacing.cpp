@@ -1,7 +1,7 @@
 #include "ads/advert_pacing.h"
 
 #include "play/deal_spin.h"
-#include "screens/kit.h"
+#include "play/game_objects.h"
 
 namespace velmora {
 
@@ -13,14 +13,14 @@ constexpr int kAskAt = 9;
 }  // namespace
 
 void PaceSettledHand(Engine& e) {
-  if (G(e).adisready != 0) return;
+  if (e.state().adisready != 0) return;
   // Armed again when a hand settles within a second of the last, which then goes uncounted.
   if (Object* dealSpin = e.Find(DealSpin::kName))
     dealSpin->Arm(e, DealSpin::kAdvertPacing, Frames(1));
 }
 
 void CountSettledHand(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   AdService& ads = e.platform().ads;
   g.wonahand += 1;
   if (g.wonahand == kLoadAt) ads.LoadInterstitial();

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "play/game_objects.h"
 #include "play/settlement.h"
 #include "screens/game_controller.h"
-#include "screens/kit.h"
 #include "state/money.h"
 
 namespace velmora {
@@ -41,7 +41,7 @@ class AdTransparent : public Object {
     Object::OnDraw(e, painter);
     // Once the player has gone on, only the veil and the waiting picture remain.
     if (e.Find(kAdSpinnerName) != nullptr) return;
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     painter.Text(2, kOrange, 480, 230, "CURRENT SESSION");
     painter.Text(
         2, kWhite, 480, 280,
@@ -77,7 +77,7 @@ class AdContinue : public Object {
 }  // namespace
 
 bool StartInterludeIfReady(Engine& e) {
-  if (G(e).adisready != 1) return false;
+  if (e.state().adisready != 1) return false;
   if (Object* controller = e.Find(GameController::kName))
     controller->Arm(e, GameController::kInterludeStart, 1);
   return true;
@@ -87,7 +87,7 @@ void InterludeTimer(Engine& e, int timer) {
   Object* controller = e.Find(GameController::kName);
   switch (timer) {
     case GameController::kInterludeStart:
-      G(e).adisready = 0;
+      e.state().adisready = 0;
       e.Create<AdTransparent>(0, 0);
       e.Create<AdContinue>(400, 370);
       break;

@@ -1,6 +1,6 @@
 #include "play/card_objects.h"
 
-#include "screens/kit.h"
+#include "play/game_objects.h"
 #include "screens/win_labels.h"
 #include "state/hand_stage.h"
 
@@ -49,7 +49,7 @@ CardObject::CardObject(int index) : Object(kCardNames[index], &Pic(sCard)), inde
 }
 
 void CardObject::OnUpdate(Engine& e) {
-  const GlobalState& g = G(e);
+  const GlobalState& g = e.state();
   const int line = LineOf(index_);
   if (line > g.lines) {
     frame = kInactiveLineFrame;
@@ -59,7 +59,7 @@ void CardObject::OnUpdate(Engine& e) {
 }
 
 void CardObject::OnTap(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   if (g.stopped != stopped::kHolding) return;
   PlaySound(e, PickedCard);
   RemoveDealtWinner(e);

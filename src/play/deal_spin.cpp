@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "ads/advert_pacing.h"
+#include "play/game_objects.h"
 #include "play/settlement.h"
 #include "play/table.h"
 #include "rules/classifier.h"
 #include "rules/dealing.h"
 #include "rules/pay_tables.h"
-#include "screens/kit.h"
 #include "screens/trainer.h"
 #include "screens/win_labels.h"
 #include "state/hand_stage.h"
@@ -27,7 +27,7 @@ int DealingInterval(const GlobalState& g) {
 
 // At most one sound announces the multipliers the lines carry into the hand.
 void PlayMultiplierSound(Engine& e) {
-  const GlobalState& g = G(e);
+  const GlobalState& g = e.state();
   const double top = std::max({g.multi1, g.multi2, g.multi3});
   if (top > 9) {
     PlaySound(e, Multi10_12);
@@ -49,7 +49,7 @@ int HeldCount(const GlobalState& g) {
 // True when the count has ended the run.
 bool PlaceCard(Engine& e, Object& dealSpin, int timer, double endCount,
                void (*pick)(GlobalState&, Random&)) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   g.cardpicked += 1;
   if (g.cardpicked == endCount) {
     g.cardpicked = 0;
@@ -74,7 +74,7 @@ DealSpin::DealSpin() : Object(kName, &Pic(sDealSpin)) {
 }
 
 void DealSpin::OnTap(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   if (!(g.ispicking == 0 || g.stopped == stopped::kHolding)) return;
   if (g.spin != 0 && HoldBackTheDraw(e)) return;
   PlaySound(e, MenuSelect);
@@ -94,7 +94,7 @@ void DealSpin::OnTap(Engine& e) {
 }
 
 void DealSpin::OnUpdate(Engine& e) {
-  const GlobalState& g = G(e);
+  const GlobalState& g = e.state();
   if (g.ispicking == 0 || g.gameover == 1) {
     // The button keeps the size the view gave it, whichever face it shows.
     if (const PictureInfo& deal = SameSizeAs(sDealSpin, picture); picture != &deal) {
@@ -110,7 +110,7 @@ void DealSpin::OnUpdate(Engine& e) {
 }
 
 void DealSpin::OnTimer(Engine& e, int timer) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   switch (timer) {
     case kDealStart:
       Arm(e, kDealLoop, DealingInterval(g));

@@ -5,12 +5,12 @@
 #include "ads/advert_pacing.h"
 #include "ads/interlude.h"
 #include "play/deal_spin.h"
+#include "play/game_objects.h"
 #include "rules/classifier.h"
 #include "rules/multipliers.h"
 #include "rules/pay_tables.h"
 #include "save/save_store.h"
 #include "screens/badges.h"
-#include "screens/kit.h"
 #include "screens/win_labels.h"
 #include "state/game_types.h"
 #include "state/money.h"
@@ -31,14 +31,14 @@ int CountUpDelay(double tempwin) {
 }  // namespace
 
 void EndHand(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   g.gameover = 1;
   g.ispicking = 0;
   g.spin = 0;
 }
 
 void SettleHand(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   for (int line = 1; line <= 3; ++line) {
     // Each line is classified and paid before the next is classified, since the
     // four-of-a-kind flags are shared by the lines.
@@ -67,7 +67,7 @@ void SettleHand(Engine& e) {
 }
 
 void CreditWin(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   const double won = RoundCents(g.tempwin * g.denom2);
   g.wins += 1;
   if (g.bestwin < won) g.bestwin = won;
@@ -80,7 +80,7 @@ void CreditWin(Engine& e) {
 }
 
 void CountUpStep(Engine& e, Object& dealSpin) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   const bool big = g.tempwin >= 250;
   const Sound sound = big ? WinningLongSong : WinningCountUp;
   if (!SoundPlaying(e, sound)) PlaySound(e, sound);
@@ -96,7 +96,7 @@ void CountUpStep(Engine& e, Object& dealSpin) {
 }
 
 void ShowWinLabels(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   for (int line = 1; line <= 3; ++line)
     if (g.*Line(line).drawwin > 0) CreateWinLabel(e, line);
 }

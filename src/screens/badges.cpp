@@ -1,8 +1,8 @@
 #include "screens/badges.h"
 
+#include "play/game_objects.h"
 #include "rules/multipliers.h"
 #include "screens/game_layout.h"
-#include "screens/kit.h"
 #include "state/hand_stage.h"
 
 namespace velmora {
@@ -59,7 +59,7 @@ class Badge : public Object {
 
   void OnTouch(Engine& e, Object& other) override {
     if (other.name != "Stopper") return;
-    const GlobalState& g = G(e);
+    const GlobalState& g = e.state();
     if (g.stopped == stopped::kDealing && g.cardpicked == 0) {
       e.Remove(*this);
       return;

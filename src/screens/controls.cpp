@@ -1,10 +1,10 @@
 #include "screens/controls.h"
 
 #include "ads/interlude.h"
+#include "play/game_objects.h"
 #include "play/settlement.h"
 #include "play/table.h"
 #include "save/save_store.h"
-#include "screens/kit.h"
 #include "screens/screens.h"
 #include "state/denominations.h"
 #include "state/hand_stage.h"
@@ -66,10 +66,10 @@ class BetControl : public Object {
     takesTaps = true;
   }
 
-  void OnUpdate(Engine& e) override { frame = kind_.accepts(G(e)) ? 0 : 1; }
+  void OnUpdate(Engine& e) override { frame = kind_.accepts(e.state()) ? 0 : 1; }
 
   void OnTap(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     if (!kind_.accepts(g)) return;
     kind_.step(e, g);
     // Last, so that the next frame already shows the new bet on an empty table.
@@ -89,10 +89,10 @@ class DenominationButton : public Object {
     takesTaps = true;
   }
 
-  void OnUpdate(Engine& e) override { frame = G(e).denom == denomination_.cents ? 0 : 1; }
+  void OnUpdate(Engine& e) override { frame = e.state().denom == denomination_.cents ? 0 : 1; }
 
   void OnTap(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     if (g.denom == denomination_.cents) return;
     PlaySound(e, MenuSelect);
     g.denom = denomination_.cents;
@@ -116,12 +116,12 @@ class SpeedPick : public Object {
   SpeedPick() : Object("SpeedPick", &Pic(sSpeedPick)) { takesTaps = true; }
 
   void OnUpdate(Engine& e) override {
-    const double speed = G(e).speedpick;
+    const double speed = e.state().speedpick;
     if (speed >= 1 && speed <= kSpeeds) frame = speed - 1;
   }
 
   void OnTap(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     if (!(g.ispicking == 0 || g.stopped == stopped::kHolding)) return;
     PlaySound(e, MenuSelect);
     g.speedpick += 1;
@@ -139,7 +139,7 @@ class BlankCredit : public Object {
   }
 
   void OnTap(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     if (g.ispicking != 0) return;
     PlaySound(e, MenuSelect);
     g.showcredits = g.showcredits == 0 ? 1 : 0;

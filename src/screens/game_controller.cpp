@@ -1,18 +1,18 @@
 #include "screens/game_controller.h"
 
 #include "ads/interlude.h"
+#include "play/game_objects.h"
 #include "play/table.h"
 #include "screens/controls.h"
 #include "screens/game_layout.h"
 #include "screens/hint.h"
-#include "screens/kit.h"
 #include "screens/save_notice.h"
 #include "screens/table_display.h"
 
 namespace velmora {
 
 void GameController::OnScreenStart(Engine& e) {
-  ResetGameScreen(G(e));
+  ResetGameScreen(e.state());
 }
 
 void GameController::OnUpdate(Engine& e) {

@@ -5,7 +5,7 @@
 
 #include "art/fonts.h"
 #include "art/paint_kit.h"
-#include "screens/kit.h"
+#include "play/game_objects.h"
 #include "screens/pages.h"
 #include "screens/record_screens.h"
 

@@ -5,10 +5,10 @@
 
 #include "art/fonts.h"
 #include "play/card_objects.h"
+#include "play/game_objects.h"
 #include "rules/completion_tables.h"
 #include "rules/long_run_holds.h"
 #include "screens/game_layout.h"
-#include "screens/kit.h"
 #include "state/game_types.h"
 #include "state/hand_stage.h"
 #include "state/money.h"
@@ -33,7 +33,7 @@ class HintButton : public Object {
   HintButton() : Object(kHintName, &Pic(sHint)) { takesTaps = true; }
 
   void OnCreate(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     const int type = static_cast<int>(g.pokertype);
     if (FindGameType(type) == nullptr) return;
     auto& slot = g.holdTables[type];
@@ -43,7 +43,7 @@ class HintButton : public Object {
   }
 
   void OnUpdate(Engine& e) override {
-    const GlobalState& g = G(e);
+    const GlobalState& g = e.state();
     if (tables_ != nullptr && !tables_->Ready())
       tables_->PrepareSlice(CompletionTables::kFrameBudget);
     frame = Accepts(g) ? 0 : 1;
@@ -52,7 +52,7 @@ class HintButton : public Object {
   }
 
   void OnTap(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     if (!Accepts(g) || showing_) return;
     PlaySound(e, MenuSelect);
     const LongRunHolds holds = TableLongRunHolds(*tables_, g);

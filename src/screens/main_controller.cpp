@@ -1,8 +1,8 @@
 #include "screens/main_controller.h"
 
 #include "art/fonts.h"
+#include "play/game_objects.h"
 #include "save/statistics.h"
-#include "screens/kit.h"
 #include "screens/save_notice.h"
 
 namespace velmora {
@@ -14,7 +14,7 @@ void MainController::OnScreenStart(Engine& e) {
 }
 
 void MainController::OnTimer(Engine& e, int timer) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   if (timer == kTitleColour) {
     g.colorchange += 1;
     if (g.colorchange == 2) g.colorchange = 0;
@@ -27,7 +27,7 @@ void MainController::OnTimer(Engine& e, int timer) {
 }
 
 void MainController::OnDraw(Engine& e, Painter& painter) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   painter.Text(kFontTitle, g.colorchange == 1 ? kYellow : kAzure, 480, 310, "VELMORA VIDEO POKER");
   // Below the exit and sound buttons, where the menu has nothing else.
   if (sayingSetAside_) DrawSetAsideNotice(painter, 480, 607);

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "art/paint.h"
-#include "screens/kit.h"
+#include "play/game_objects.h"
 #include "screens/main_controller.h"
 #include "screens/record_screens.h"
 #include "screens/screens.h"
@@ -29,8 +29,8 @@ class GameButton : public Object {
   }
   void OnTap(Engine& e) override {
     PlaySound(e, MenuSelect);
-    G(e).pokertype = type_.pokertype;
-    G(e).pokergame = type_.name;
+    e.state().pokertype = type_.pokertype;
+    e.state().pokergame = type_.name;
     e.GoTo(GameRoom());
   }
 

@@ -6,7 +6,7 @@
 #include "art/fonts.h"
 #include "art/paint.h"
 #include "art/paint_kit.h"
-#include "screens/kit.h"
+#include "play/game_objects.h"
 #include "screens/screens.h"
 
 namespace velmora {

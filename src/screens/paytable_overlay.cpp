@@ -8,9 +8,9 @@
 
 #include "art/fonts.h"
 #include "art/paytable_grid.h"
+#include "play/game_objects.h"
 #include "rules/hand_names.h"
 #include "rules/pay_tables.h"
-#include "screens/kit.h"
 #include "state/game_types.h"
 #include "state/money.h"
 
@@ -56,7 +56,7 @@ class PayoutsOverlay : public Object {
 
   // The frame, and with it the lit column, is the bet of the moment the overlay was asked for.
   void OnCreate(Engine& e) override {
-    SetFrame(PaytableFrameFor(static_cast<int>(G(e).bpl)));
+    SetFrame(PaytableFrameFor(static_cast<int>(e.state().bpl)));
     speed = kRiseSpeed;
     direction = kUp;
   }
@@ -144,10 +144,10 @@ class Paytable : public Object {
  public:
   Paytable() : Object("Paytable", &Pic(sPaytable)) { takesTaps = true; }
 
-  void OnUpdate(Engine& e) override { SetFrame(G(e).ispicking == 0 ? 0 : 1); }
+  void OnUpdate(Engine& e) override { SetFrame(e.state().ispicking == 0 ? 0 : 1); }
 
   void OnTap(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     if (g.ispicking == 1) return;
     PlaySound(e, MenuSelect);
     e.Create<PayoutsOverlay>(0, kStartY, GameTypeOf(static_cast<int>(g.pokertype)));

@@ -6,8 +6,8 @@
 
 #include "art/fonts.h"
 #include "art/paint_kit.h"
+#include "play/game_objects.h"
 #include "save/statistics.h"
-#include "screens/kit.h"
 #include "screens/pages.h"
 #include "screens/record_charts.h"
 #include "screens/record_screens.h"
@@ -57,7 +57,7 @@ void Stroke(Painter& p, Point a, Point b, double width, Colour c) {
 
 // Page 1: the lifetime figures, the statistics line's texts all at once, and by game type.
 void LifetimePage(Engine& e, Painter& p) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   UpdatePercentages(g);
   Heading(p, 92, "LIFETIME");
   constexpr double kColumns[] = {250, 710};
@@ -92,7 +92,7 @@ void LifetimePage(Engine& e, Painter& p) {
 
 // Page 2: this run's figures, the balance chart and the strategy record.
 void SessionPage(Engine& e, Painter& p) {
-  const GlobalState& g = G(e);
+  const GlobalState& g = e.state();
   Heading(p, 92, "THIS SESSION");
   const std::string cells[] = {
       "HANDS " + NumberText(g.sessionhands), "WAGERED " + Dollars(g.sessionwagered),
@@ -144,7 +144,7 @@ void SessionPage(Engine& e, Painter& p) {
 class RecordGame : public Object {
  public:
   RecordGame() : Object("RecordGame", &Pic(sPageGame)) {}
-  void OnCreate(Engine& e) override { pokertype = MostPlayedGame(G(e)); }
+  void OnCreate(Engine& e) override { pokertype = MostPlayedGame(e.state()); }
   void OnUpdate(Engine& e) override { takesTaps = OpenPage(e) == 2; }
   void OnDraw(Engine& e, Painter& p) override {
     if (OpenPage(e) == 2) Object::OnDraw(e, p);
@@ -160,7 +160,7 @@ class RecordGame : public Object {
 // Page 3: how the player's lines ended against perfect play, on a scale of tenfold steps so
 // that a royal flush shows beside a pair.
 void EndingsPage(Engine& e, Painter& p) {
-  const GlobalState& g = G(e);
+  const GlobalState& g = e.state();
   const auto* chooser = static_cast<const RecordGame*>(e.Find("RecordGame"));
   const EndingsChart chart = MakeEndingsChart(g, chooser != nullptr ? chooser->pokertype : 1);
   Heading(p, 90, "HOW YOUR LINES ENDED: " + std::string(GameName(chart.pokertype)));

@@ -1,7 +1,7 @@
 #include "screens/save_notice.h"
 
 #include "art/fonts.h"
-#include "screens/kit.h"
+#include "play/game_objects.h"
 
 namespace velmora {
 
@@ -11,7 +11,7 @@ void DrawSaveNotice(Engine& e, Painter& painter, double x, double y) {
 }
 
 bool TakeSetAsideNotice(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   if (g.setAsideSaid || !e.platform().ini.SetAsideAtStart()) return false;
   g.setAsideSaid = true;
   return true;

@@ -1,7 +1,7 @@
 #include "screens/sound_switch.h"
 
+#include "play/game_objects.h"
 #include "save/record_store.h"
-#include "screens/kit.h"
 
 namespace velmora {
 
@@ -16,10 +16,10 @@ class SoundSwitch : public Object {
     takesTaps = true;
   }
 
-  void OnUpdate(Engine& e) override { frame = SoundOn(G(e)) ? 0 : 1; }
+  void OnUpdate(Engine& e) override { frame = SoundOn(e.state()) ? 0 : 1; }
 
   void OnTap(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     if (SoundOn(g)) {
       // Whatever is sounding stops with the switch, not at the end of its length.
       for (int s = 0; s < kSoundCount; ++s)

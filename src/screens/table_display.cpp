@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/fonts.h"
-#include "screens/kit.h"
+#include "play/game_objects.h"
 #include "state/hand_stage.h"
 #include "state/money.h"
 
@@ -91,12 +91,12 @@ class CardSuperTimesPay2 : public Object {
   CardSuperTimesPay2() : Object("CardSuperTimesPay2", &Pic(sCardSuperTimesPay2)) {}
   void OnCreate(Engine&) override { frameSpeed = 0.2; }
   void OnUpdate(Engine& e) override {
-    if (G(e).bpl != kBetPerLineWithMultipliers) e.TurnInto<CardSuperTimesPay1>(*this, false);
+    if (e.state().bpl != kBetPerLineWithMultipliers) e.TurnInto<CardSuperTimesPay1>(*this, false);
   }
 };
 
 void CardSuperTimesPay1::OnUpdate(Engine& e) {
-  if (G(e).bpl == kBetPerLineWithMultipliers) e.TurnInto<CardSuperTimesPay2>(*this, true);
+  if (e.state().bpl == kBetPerLineWithMultipliers) e.TurnInto<CardSuperTimesPay2>(*this, true);
 }
 
 // BlankWin and BlankBet: read-out windows drawn over the felt and under the numbers.
@@ -154,7 +154,7 @@ void DrawHandEndTexts(const GlobalState& g, Painter& painter) {
 }  // namespace
 
 void DrawTableReadouts(Engine& e, Painter& painter) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   Put(painter, kDenominationSpot, DenominationText(g.denom));
   Put(painter, kBalanceSpot, BalanceText(g));
   // The read-out brings the total bet up to date, so a change of lines or bet per line shows

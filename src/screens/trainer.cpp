@@ -5,11 +5,11 @@
 #include "art/fonts.h"
 #include "art/paint_kit.h"
 #include "play/card_objects.h"
+#include "play/game_objects.h"
 #include "rules/completion_tables.h"
 #include "rules/long_run_holds.h"
 #include "save/record_store.h"
 #include "screens/hint.h"
-#include "screens/kit.h"
 #include "state/hand_stage.h"
 #include "state/money.h"
 
@@ -50,7 +50,7 @@ class TrainerAdvice : public Object {
   int hold() const { return hold_; }
 
   void OnUpdate(Engine& e) override {
-    const GlobalState& g = G(e);
+    const GlobalState& g = e.state();
     if (g.stopped != stopped::kHolding || HeldPlaces(g) != hold_) {
       ClearHoldMarks(e, kMarkNames);
       e.Remove(*this);
@@ -76,9 +76,9 @@ class TrainerAdvice : public Object {
 class TrainerSwitch : public Object {
  public:
   TrainerSwitch() : Object("TrainerSwitch", &Pic(sMenuTrainer)) { takesTaps = true; }
-  void OnUpdate(Engine& e) override { frame = G(e).trainer == 1 ? 1 : 0; }
+  void OnUpdate(Engine& e) override { frame = e.state().trainer == 1 ? 1 : 0; }
   void OnTap(Engine& e) override {
-    GlobalState& g = G(e);
+    GlobalState& g = e.state();
     PlaySound(e, MenuSelect);
     g.trainer = g.trainer == 1 ? 0 : 1;
     SaveTrainer(e.platform().ini, g);
@@ -89,7 +89,7 @@ class TrainerSwitch : public Object {
 }  // namespace
 
 bool HoldBackTheDraw(Engine& e) {
-  GlobalState& g = G(e);
+  GlobalState& g = e.state();
   HoldJudgement& j = g.record.pending;
   j = {};
   const CompletionTables* tables = ReadyTables(g);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "play/card_objects.h"
-#include "screens/kit.h"
+#include "play/game_objects.h"
 #include "state/hand_stage.h"
 #include "state/money.h"
 
@@ -29,13 +29,13 @@ class WinLabel : public Object {
       : Object(name, &Pic(kLabels[line].picture)), line_(line) {}
 
   void OnCreate(Engine& e) override {
-    frame = G(e).*Line(line_).drawwin;
+    frame = e.state().*Line(line_).drawwin;
     frameSpeed = 0;
   }
 
   void OnDraw(Engine& e, Painter& painter) override {
     Object::OnDraw(e, painter);
-    const GlobalState& g = G(e);
+    const GlobalState& g = e.state();
     const LineFields& f = Line(line_);
     // While the player holds, line 1's label shows the dealt hand's pay.
     const double pay = (line_ == 1 && g.stopped == stopped::kHolding) ? g.tempwin : g.*f.amount;

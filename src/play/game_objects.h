@@ -1,4 +1,4 @@
-// Small pieces the screens' objects share.
+// What the game's objects share: their sounds, and the plain object that only shows a picture.
 #pragma once
 
 #include "art/pictures.h"
@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-inline GlobalState& G(Engine& e) {
-  return e.state();
-}
 inline void PlaySound(Engine& e, Sound s) {
   e.platform().audio.Play(s);
 }
