@@ -4,7 +4,6 @@
 
 #include "play/game_objects.h"
 #include "play/settlement.h"
-#include "screens/game_controller.h"
 #include "state/money.h"
 
 namespace velmora {
@@ -61,7 +60,9 @@ class AdSpinner : public Object {
 
 class AdContinue : public Object {
  public:
-  AdContinue() : Object("AdContinue", &Pic(sAdContinue)) {
+  // The carrier is found by its name at the tap, since it may have gone by then.
+  explicit AdContinue(std::string_view carrier)
+      : Object("AdContinue", &Pic(sAdContinue)), carrier_(carrier) {
     depth = kOverlayDepth - 1;
     takesTaps = true;
   }
@@ -69,33 +70,33 @@ class AdContinue : public Object {
   void OnTap(Engine& e) override {
     e.Remove(*this);
     e.Create<AdSpinner>(480, 320);
-    if (Object* controller = e.Find(GameController::kName))
-      controller->Arm(e, GameController::kShowAdvert, Frames(1.5));
+    if (Object* carrier = e.Find(carrier_)) carrier->Arm(e, kShowAdvert, Frames(1.5));
   }
+
+ private:
+  std::string_view carrier_;
 };
 
 }  // namespace
 
-bool StartInterludeIfReady(Engine& e) {
+bool StartInterludeIfReady(Engine& e, Object* carrier) {
   if (e.state().adisready != 1) return false;
-  if (Object* controller = e.Find(GameController::kName))
-    controller->Arm(e, GameController::kInterludeStart, 1);
+  if (carrier != nullptr) carrier->Arm(e, kInterludeStart, 1);
   return true;
 }
 
-void InterludeTimer(Engine& e, int timer) {
-  Object* controller = e.Find(GameController::kName);
+void RunInterludeTimer(Engine& e, Object& carrier, int timer) {
   switch (timer) {
-    case GameController::kInterludeStart:
+    case kInterludeStart:
       e.state().adisready = 0;
       e.Create<AdTransparent>(0, 0);
-      e.Create<AdContinue>(400, 370);
+      e.Create<AdContinue>(400, 370, carrier.name);
       break;
-    case GameController::kShowAdvert:
+    case kShowAdvert:
       e.platform().ads.ShowInterstitial();
-      if (controller != nullptr) controller->Arm(e, GameController::kInterludeEnd, Frames(0.5));
+      carrier.Arm(e, kInterludeEnd, Frames(0.5));
       break;
-    case GameController::kInterludeEnd:
+    case kInterludeEnd:
       e.RemoveNamed(kAdTransparentName);
       e.RemoveNamed(kAdSpinnerName);
       EndHand(e);

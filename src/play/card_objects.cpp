@@ -1,7 +1,7 @@
 #include "play/card_objects.h"
 
 #include "play/game_objects.h"
-#include "screens/win_labels.h"
+#include "play/win_labels.h"
 #include "state/hand_stage.h"
 
 namespace velmora {

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "ads/advert_pacing.h"
 #include "play/game_objects.h"
 #include "play/settlement.h"
 #include "play/table.h"
+#include "play/win_labels.h"
 #include "rules/classifier.h"
 #include "rules/dealing.h"
 #include "rules/pay_tables.h"
-#include "screens/trainer.h"
-#include "screens/win_labels.h"
 #include "state/hand_stage.h"
 
 namespace velmora {
@@ -69,14 +67,14 @@ bool PlaceCard(Engine& e, Object& dealSpin, int timer, double endCount,
 
 }  // namespace
 
-DealSpin::DealSpin() : Object(kName, &Pic(sDealSpin)) {
+DealSpin::DealSpin(const HandOffs& handOffs) : Object(kName, &Pic(sDealSpin)), handOffs_(handOffs) {
   takesTaps = true;
 }
 
 void DealSpin::OnTap(Engine& e) {
   GlobalState& g = e.state();
   if (!(g.ispicking == 0 || g.stopped == stopped::kHolding)) return;
-  if (g.spin != 0 && HoldBackTheDraw(e)) return;
+  if (g.spin != 0 && handOffs_.holdBackTheDraw(e)) return;
   PlaySound(e, MenuSelect);
   g.ispicking = 1;
   picture = &SameSizeAs(sDrawSpin, picture);
@@ -136,7 +134,7 @@ void DealSpin::OnTimer(Engine& e, int timer) {
       }
       break;
     case kAdvertPacing:
-      CountSettledHand(e);
+      handOffs_.countSettledHand(e);
       break;
     case kDrawStart:
       if (HeldCount(g) == 5) {
@@ -164,7 +162,7 @@ void DealSpin::OnTimer(Engine& e, int timer) {
       Arm(e, kSettle, 1);
       break;
     case kSettle:
-      SettleHand(e);
+      SettleHand(e, handOffs_);
       break;
     case kCredit:
       CreditWin(e);

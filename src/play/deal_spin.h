@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine.h"
+#include "play/hand_offs.h"
 
 namespace velmora {
 
@@ -27,10 +28,13 @@ class DealSpin : public Object {
     kLabels = 11,       // the lines' win labels shown
   };
 
-  DealSpin();
+  explicit DealSpin(const HandOffs& handOffs);
   void OnTap(Engine& e) override;
   void OnUpdate(Engine& e) override;
   void OnTimer(Engine& e, int timer) override;
+
+ private:
+  const HandOffs& handOffs_;
 };
 
 }  // namespace velmora

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "ads/advert_pacing.h"
-#include "ads/interlude.h"
+#include "play/badges.h"
 #include "play/deal_spin.h"
 #include "play/game_objects.h"
+#include "play/hand_offs.h"
+#include "play/win_labels.h"
 #include "rules/classifier.h"
 #include "rules/multipliers.h"
 #include "rules/pay_tables.h"
 #include "save/save_store.h"
-#include "screens/badges.h"
-#include "screens/win_labels.h"
 #include "state/game_types.h"
 #include "state/money.h"
 #include "state/player_record.h"
@@ -37,7 +36,7 @@ void EndHand(Engine& e) {
   g.spin = 0;
 }
 
-void SettleHand(Engine& e) {
+void SettleHand(Engine& e, const HandOffs& handOffs) {
   GlobalState& g = e.state();
   for (int line = 1; line <= 3; ++line) {
     // Each line is classified and paid before the next is classified, since the
@@ -50,13 +49,13 @@ void SettleHand(Engine& e) {
   }
   RecordSettlement(g);
 
-  PaceSettledHand(e);
+  handOffs.handSettled(e);
 
   if (g.drawwin1 == 0 && g.drawwin2 == 0 && g.drawwin3 == 0) {
     g.gooseeggs += 1;
     SaveGroup(e.platform().ini, g, WriteGroup::kNoLinePaid);
     // With an advert ready the interlude ends the hand, once the player has seen it.
-    if (!StartInterludeIfReady(e)) EndHand(e);
+    if (!handOffs.takeOverLosingHand(e)) EndHand(e);
     return;
   }
   g.tempwin = g.amount1 + g.amount2 + g.amount3;

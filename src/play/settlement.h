@@ -6,8 +6,9 @@ namespace velmora {
 
 class Engine;
 class Object;
+struct HandOffs;
 
-void SettleHand(Engine& e);
+void SettleHand(Engine& e, const HandOffs& handOffs);
 void CreditWin(Engine& e);
 // One step of the count-up; `dealSpin` owns the timer that paces the steps.
 void CountUpStep(Engine& e, Object& dealSpin);

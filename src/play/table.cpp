@@ -2,11 +2,11 @@
 
 #include "platform/engine.h"
 #include "platform/platform.h"
+#include "play/badges.h"
 #include "play/card_objects.h"
 #include "play/deal_spin.h"
+#include "play/win_labels.h"
 #include "save/save_store.h"
-#include "screens/badges.h"
-#include "screens/win_labels.h"
 #include "state/denominations.h"
 #include "state/game_types.h"
 #include "state/global_state.h"

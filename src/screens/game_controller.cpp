@@ -20,7 +20,7 @@ void GameController::OnUpdate(Engine& e) {
 }
 
 void GameController::OnTimer(Engine& e, int timer) {
-  InterludeTimer(e, timer);
+  RunInterludeTimer(e, *this, timer);
 }
 
 void GameController::OnDraw(Engine& e, Painter& painter) {
@@ -30,6 +30,10 @@ void GameController::OnDraw(Engine& e, Painter& painter) {
   if (NoticeSharesHintLine(e.view()) && HintAdviceShown(e)) return;
   const Spot notice = SaveNoticeSpot(e.view());
   DrawSaveNotice(e, painter, notice.x, notice.y);
+}
+
+bool LeadIntoInterlude(Engine& e) {
+  return StartInterludeIfReady(e, e.Find(GameController::kName));
 }
 
 }  // namespace velmora

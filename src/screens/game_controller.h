@@ -1,5 +1,6 @@
 // GameController: the table's controller. It starts the table, draws the read-outs, watches
-// the back key and runs the advert interlude's timers.
+// the back key and carries the advert interlude's timers (ads/interlude.h); its others are
+// free.
 #pragma once
 
 #include <string_view>
@@ -12,18 +13,15 @@ class GameController : public Object {
  public:
   static constexpr std::string_view kName = "GameController";
 
-  // The advert interlude's timers; the others are free.
-  enum Timer : int {
-    kInterludeStart = 3,  // the summary and the continue button laid over the table
-    kShowAdvert = 4,      // the advert shown, a while after the continue tap
-    kInterludeEnd = 5,    // the interlude taken away and the hand ended
-  };
-
   GameController() : Object(kName) {}
   void OnScreenStart(Engine& e) override;
   void OnUpdate(Engine& e) override;
   void OnTimer(Engine& e, int timer) override;
   void OnDraw(Engine& e, Painter& painter) override;
 };
+
+// A hand that paid nothing leads into the interlude while an advert is ready: true when it
+// does, and the interlude will end the hand.
+bool LeadIntoInterlude(Engine& e);
 
 }  // namespace velmora

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "play/table_places.h"
+
 namespace velmora {
 
 namespace {
 
 // Cards: five columns 136 pixels apart, far enough for a finger between two cards on a
-// phone; line 3 on top, line 1 at the bottom, 165 apart like the badge places. Line 1 stands
-// high enough that its hold markers end above the hold prompt.
+// phone; each line's row at its fixed top.
 constexpr double kCardLeft = 211;
 constexpr double kCardPitch = 136;
-constexpr double kLineTop[4] = {0, 335, 170, 5};
-
-constexpr Spot kBadgeSpots[4] = {{0, 0}, {123, 353}, {123, 188}, {123, 23}};
 
 // A badge is set falling at 4 pixels a frame in the frame of the DEAL press, so in the k-th
 // frame after it has fallen 4 (k + 1). Its Stopper stands 124 pixels under the badge's lower
@@ -40,10 +38,10 @@ std::vector<Placement> FixedPart() {
   out.push_back({Kind::GameController, 0, 0, 0});
   for (int index = 1; index <= 15; ++index) {
     const int line = index <= 5 ? 2 : index <= 10 ? 1 : 3;
-    out.push_back({Kind::Card, index, kCardLeft + kCardPitch * ((index - 1) % 5), kLineTop[line]});
+    out.push_back({Kind::Card, index, kCardLeft + kCardPitch * ((index - 1) % 5), LineTop(line)});
   }
   for (int line = 1; line <= 3; ++line)
-    out.push_back({Kind::Stopper, line, kBadgeSpots[line].x, kBadgeSpots[line].y + kStopperDrop});
+    out.push_back({Kind::Stopper, line, BadgeSpot(line).x, BadgeSpot(line).y + kStopperDrop});
   out.push_back({Kind::Sign, 0, 4, 434});
   for (const Placement& p : kPanels) out.push_back(p);
   return out;
@@ -196,10 +194,6 @@ std::vector<Placement> GameRoomLayout(const View& view) {
   return out;
 }
 
-Spot BadgeSpot(int line) {
-  return kBadgeSpots[line];
-}
-
 Spot SaveNoticeSpot(const View& view) {
   if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
   return {480, 615};
@@ -217,10 +211,6 @@ bool NoticeSharesHintLine(const View& view) {
 
 double HintTextWidth(const View& view) {
   return ArrangementFor(view) == Arrangement::Inside ? 400 : 900;
-}
-
-double LineTop(int line) {
-  return kLineTop[line];
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/view.h"
+#include "play/table_places.h"
 
 namespace velmora {
 
@@ -46,13 +47,6 @@ Arrangement ArrangementFor(const View& view);
 // Every object of the game screen, in creation order, for this view.
 std::vector<Placement> GameRoomLayout(const View& view);
 
-// Where line 1..3's multiplier badge is created.
-struct Spot {
-  double x;
-  double y;
-};
-Spot BadgeSpot(int line);
-
 // Where the table says it cannot save, and where the hint says what the best hold is worth:
 // both on the bottom deck when the controls have left it, else under the hold prompt, where
 // the two share one line.
@@ -62,8 +56,5 @@ bool NoticeSharesHintLine(const View& view);
 // The widest the hint's advice may run: under the hold prompt it stays between the BET and
 // denomination read-outs.
 double HintTextWidth(const View& view);
-
-// The top edge of line 1..3's row of cards.
-double LineTop(int line);
 
 }  // namespace velmora

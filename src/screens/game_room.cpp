@@ -1,4 +1,5 @@
 // The game screen, built from its layout.
+#include "ads/advert_pacing.h"
 #include "art/paint.h"
 #include "play/card_objects.h"
 #include "play/deal_spin.h"
@@ -11,11 +12,15 @@
 #include "screens/screens.h"
 #include "screens/sound_switch.h"
 #include "screens/table_display.h"
+#include "screens/trainer.h"
 #include "state/denominations.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr HandOffs kTableHandOffs{HoldBackTheDraw, PaceSettledHand, CountSettledHand,
+                                  LeadIntoInterlude};
 
 void Place(Engine& e, const Placement& p) {
   switch (p.kind) {
@@ -32,7 +37,7 @@ void Place(Engine& e, const Placement& p) {
       e.Create<PlainObject>(p.x, p.y, "Stopper", sStopper);
       break;
     case Kind::DealSpin:
-      e.Create<DealSpin>(p.x, p.y);
+      e.Create<DealSpin>(p.x, p.y, kTableHandOffs);
       break;
     case Kind::Paytable:
       CreatePaytableButton(e, p.x, p.y);

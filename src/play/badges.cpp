@@ -1,8 +1,8 @@
-#include "screens/badges.h"
+#include "play/badges.h"
 
 #include "play/game_objects.h"
+#include "play/table_places.h"
 #include "rules/multipliers.h"
-#include "screens/game_layout.h"
 #include "state/hand_stage.h"
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "screens/win_labels.h"
+#include "play/win_labels.h"
 
 #include <string>
 
