@@ -6,6 +6,7 @@
 #include "play/card_objects.h"
 #include "play/deal_spin.h"
 #include "play/win_labels.h"
+#include "rules/multipliers.h"
 #include "save/save_store.h"
 #include "state/denominations.h"
 #include "state/game_types.h"
@@ -70,11 +71,7 @@ void StartNewHand(Engine& e) {
   g.tempwin = 0;
   g.cardpicked = 0;
   ClearLineResults(g);
-  // Every line carries its earned multiplier into this hand, played or not.
-  for (int line = 1; line <= 3; ++line) {
-    g.*Line(line).multi = g.*Line(line).next;
-    g.*Line(line).next = 1;
-  }
+  CarryMultipliers(g);
   ClearSlots(g);
   RemoveMarks(e);
 

@@ -1,5 +1,7 @@
 #include "rules/multipliers.h"
 
+#include "state/global_state.h"
+
 namespace velmora {
 
 namespace {
@@ -13,6 +15,13 @@ std::string_view BadgeName(int multiplier) {
   for (std::size_t i = 0; i < kNextMultipliers.size(); ++i)
     if (kNextMultipliers[i] == multiplier) return kBadgeNames[i];
   return {};
+}
+
+void CarryMultipliers(GlobalState& g) {
+  for (int line = 1; line <= 3; ++line) {
+    g.*Line(line).multi = g.*Line(line).next;
+    g.*Line(line).next = 1;
+  }
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "rules/classifier.h"
 #include "rules/dealing.h"
 #include "rules/hold_values.h"
+#include "rules/multipliers.h"
 #include "rules/pay_tables.h"
 #include "state/global_state.h"
 
@@ -25,10 +26,9 @@ constexpr std::int64_t kFewestBatches = 30;
 // As at a DEAL press: every line takes the multiplier it earned, played or not, and the table
 // is cleared.
 void NewHand(GlobalState& g) {
+  CarryMultipliers(g);
   for (int line = 1; line <= 3; ++line) {
     const LineFields& l = Line(line);
-    g.*l.multi = g.*l.next;
-    g.*l.next = 1;
     g.*l.drawwin = g.*l.payout = g.*l.amount = 0;
   }
   g.aces234 = g.aces = g.twos234 = g.twos = 0;
