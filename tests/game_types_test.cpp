@@ -9,13 +9,16 @@
 #include <set>
 #include <string>
 
+#include "art/pictures.h"
 #include "rules/classifier.h"
+#include "rules/pay_tables.h"
 
 namespace velmora {
 namespace {
 
 bool Pays(const GameType& type, HandCategory category) {
-  return std::any_of(type.payTable.begin(), type.payTable.end(),
+  const std::span<const PayRow> rows = PayTable(type.pokertype);
+  return std::any_of(rows.begin(), rows.end(),
                      [category](const PayRow& row) { return row.category == category; });
 }
 
@@ -35,11 +38,11 @@ TEST(GameTypes, EveryRowIsItsOwnGameAndAgreesWithItself) {
     EXPECT_TRUE(objects.insert(std::string(OverlayName(type))).second);
     EXPECT_EQ(MenuButtonName(type), "Poker" + std::string(type.shortName));
     EXPECT_EQ(OverlayName(type), std::string(type.shortName) + "Payouts");
-    EXPECT_TRUE(pictures.insert(type.menuPicture).second);
-    EXPECT_TRUE(pictures.insert(type.overlayPicture).second);
+    EXPECT_TRUE(pictures.insert(PicturesOf(type.pokertype).menuButton).second);
+    EXPECT_TRUE(pictures.insert(PicturesOf(type.pokertype).overlay).second);
 
-    ASSERT_FALSE(type.payTable.empty());
-    EXPECT_TRUE(payTables.insert(type.payTable.data()).second);
+    ASSERT_FALSE(PayTable(type.pokertype).empty());
+    EXPECT_TRUE(payTables.insert(PayTable(type.pokertype).data()).second);
     // The classifier names fours the way the pay table pays them.
     EXPECT_EQ(IsBonusGame(type.pokertype), type.foursByRank);
     EXPECT_EQ(Pays(type, HandCategory::FourOfAKind), !type.foursByRank);

@@ -1,5 +1,9 @@
 #include "art/pictures.h"
 
+#include <iterator>
+
+#include "state/game_type_count.h"
+
 namespace velmora {
 
 namespace {
@@ -7,6 +11,14 @@ namespace {
 #define VELMORA_PICTURE_INFO(name, w, h, ox, oy, frames) PictureInfo{name, w, h, ox, oy, frames},
 const PictureInfo kPictures[] = {VELMORA_PICTURES(VELMORA_PICTURE_INFO)};
 #undef VELMORA_PICTURE_INFO
+
+// In the order of the game types' numbers.
+constexpr GameTypePictures kGameTypePictures[] = {
+    {sPokerJOB, sJOBPayouts},
+    {sPokerDDBP, sDDBPPayouts},
+    {sPokerTDBP, sTDBPPayouts},
+};
+static_assert(std::size(kGameTypePictures) == kGameTypeCount, "every game type has its pictures");
 
 struct Forms {
   PictureId own;
@@ -36,6 +48,10 @@ constexpr Forms kForms[] = {
 
 const PictureInfo& Pic(PictureId id) {
   return kPictures[id];
+}
+
+const GameTypePictures& PicturesOf(int pokertype) {
+  return kGameTypePictures[pokertype - 1];
 }
 
 PictureId FormOf(PictureId picture, bool fingerSized) {

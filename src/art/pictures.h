@@ -97,6 +97,14 @@ enum PictureId : int {
 
 const PictureInfo& Pic(PictureId id);
 
+// A game type's own pictures: its button on the main menu and its pay-table overlay.
+struct GameTypePictures {
+  PictureId menuButton;
+  PictureId overlay;
+};
+// Those of game type 1 .. kGameTypeCount.
+const GameTypePictures& PicturesOf(int pokertype);
+
 // A control's picture in the size asked for: its finger-sized form or its own. A picture
 // with no second form is its own in both.
 PictureId FormOf(PictureId picture, bool fingerSized);

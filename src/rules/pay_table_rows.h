@@ -1,5 +1,5 @@
 // The pay tables of the game types as data, each in the order its pay table shows its rows.
-// The game-type table (state/game_types.h) says which game type pays by which.
+// The pay tables by game type (rules/pay_tables.cpp) say which game type pays by which.
 #pragma once
 
 #include "rules/pay_tables.h"

@@ -1,6 +1,9 @@
 #include "rules/pay_tables.h"
 
-#include "state/game_types.h"
+#include <iterator>
+
+#include "rules/pay_table_rows.h"
+#include "state/game_type_count.h"
 
 namespace velmora {
 
@@ -9,6 +12,14 @@ namespace {
 constexpr double GlobalState::*kCounterFields[] = {nullptr, &GlobalState::royals,
                                                    &GlobalState::fourofakinds};
 
+// Each game type's rows, in the order of the game types' numbers.
+constexpr std::span<const PayRow> kPayTables[] = {
+    pay_rows::kJacksOrBetterPays,
+    pay_rows::kDoubleDoubleBonusPays,
+    pay_rows::kTripleDoubleBonusPays,
+};
+static_assert(std::size(kPayTables) == kGameTypeCount, "every game type has its pay table");
+
 bool IsBetPerLine(int bpl) {
   return (bpl >= 1 && bpl <= 5) || bpl == 10;
 }
@@ -16,8 +27,8 @@ bool IsBetPerLine(int bpl) {
 }  // namespace
 
 std::span<const PayRow> PayTable(int pokertype) {
-  const GameType* type = FindGameType(pokertype);
-  return type != nullptr ? type->payTable : std::span<const PayRow>();
+  if (pokertype < 1 || pokertype > kGameTypeCount) return {};
+  return kPayTables[pokertype - 1];
 }
 
 const PayRow* FindPayRow(int pokertype, HandCategory category) {

@@ -24,7 +24,7 @@ constexpr Place kButtonPlaces[] = {{30, 400}, {340, 400}, {650, 400}};
 class GameButton : public Object {
  public:
   explicit GameButton(const GameType& type)
-      : Object(MenuButtonName(type), &Pic(type.menuPicture)), type_(type) {
+      : Object(MenuButtonName(type), &Pic(PicturesOf(type.pokertype).menuButton)), type_(type) {
     takesTaps = true;
   }
   void OnTap(Engine& e) override {

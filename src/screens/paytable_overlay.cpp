@@ -47,7 +47,7 @@ std::array<bool, kPaytableBetColumns> ColumnsWhereEveryRowEarns(int pokertype) {
 class PayoutsOverlay : public Object {
  public:
   explicit PayoutsOverlay(const GameType& type)
-      : Object(OverlayName(type), &Pic(type.overlayPicture)),
+      : Object(OverlayName(type), &Pic(PicturesOf(type.pokertype).overlay)),
         pokertype_(type.pokertype),
         everyRowEarns_(ColumnsWhereEveryRowEarns(type.pokertype)) {
     takesTaps = true;

@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "rules/pay_table_rows.h"
-
 namespace velmora {
 
 namespace {
@@ -12,12 +10,9 @@ namespace {
 using G = GlobalState;
 
 constexpr GameType kGameTypes[] = {
-    {1, "JACKS OR BETTER", "JOB", pay_rows::kJacksOrBetterPays, false, &G::jacksorbetter,
-     "jacksorbetter", sPokerJOB, sJOBPayouts},
-    {2, "DOUBLE DOUBLE BONUS", "DDBP", pay_rows::kDoubleDoubleBonusPays, true,
-     &G::doubledoublebonus, "doubledoublebonus", sPokerDDBP, sDDBPPayouts},
-    {3, "TRIPLE DOUBLE BONUS", "TDBP", pay_rows::kTripleDoubleBonusPays, true,
-     &G::tripledoublebonus, "tripledoublebonus", sPokerTDBP, sTDBPPayouts},
+    {1, "JACKS OR BETTER", "JOB", false, &G::jacksorbetter, "jacksorbetter"},
+    {2, "DOUBLE DOUBLE BONUS", "DDBP", true, &G::doubledoublebonus, "doubledoublebonus"},
+    {3, "TRIPLE DOUBLE BONUS", "TDBP", true, &G::tripledoublebonus, "tripledoublebonus"},
 };
 
 constexpr std::size_t kCount = std::size(kGameTypes);
