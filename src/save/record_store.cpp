@@ -1,5 +1,6 @@
 #include "save/record_store.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -14,29 +15,68 @@ namespace velmora {
 
 namespace {
 
-using Figure = RecordKey::Figure;
+GameRecord& Game(GlobalState& g, int pokertype) {
+  return g.record.games[pokertype];
+}
 
-std::vector<RecordKey> MakeKeys() {
-  std::vector<RecordKey> keys = {{"trainer", Figure::kTrainer},
-                                 {"judged", Figure::kJudged},
-                                 {"besthold", Figure::kBestHold},
-                                 {"givenup", Figure::kGivenUp}};
-  for (const GameType& type : GameTypes()) {
-    const int t = type.pokertype;
-    // A game type's keys begin with its short name in small letters: "jobhands".
-    std::string prefix;
-    for (char c : type.shortName)
-      prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    keys.push_back({prefix + "hands", Figure::kHands, t});
-    keys.push_back({prefix + "wagered", Figure::kWagered, t});
-    keys.push_back({prefix + "won", Figure::kWon, t});
-    for (int c = 0; c < kFinalCategories; ++c)
-      if (CategoryOfGame(t, static_cast<HandCategory>(c)))
-        keys.push_back({prefix + "final" + std::to_string(c), Figure::kFinal, t, c});
-    for (int b = 0; b < kBetLevelCount; ++b)
-      keys.push_back(
-          {prefix + "bet" + std::to_string(static_cast<int>(kBetLevels[b])), Figure::kBet, t, b});
+// Every figure of the record, in the order of their keys. A new figure is one more row.
+constexpr RecordFigureKind kFigures[] = {
+    {"trainer", Scope::kWhole, Reading::kSwitch, Moment::kOwnWrite,
+     [](GlobalState& g, int, int) -> double& { return g.trainer; }},
+    {"judged", Scope::kWhole, Reading::kCount, Moment::kJudgedHold,
+     [](GlobalState& g, int, int) -> double& { return g.record.judged; }},
+    {"besthold", Scope::kWhole, Reading::kCount, Moment::kJudgedHold,
+     [](GlobalState& g, int, int) -> double& { return g.record.besthold; }},
+    {"givenup", Scope::kWhole, Reading::kSum, Moment::kJudgedHold,
+     [](GlobalState& g, int, int) -> double& { return g.record.givenup; }},
+    {"hands", Scope::kGameType, Reading::kCount, Moment::kNewHand,
+     [](GlobalState& g, int t, int) -> double& { return Game(g, t).hands; }},
+    {"wagered", Scope::kGameType, Reading::kMoney, Moment::kNewHand,
+     [](GlobalState& g, int t, int) -> double& { return Game(g, t).wagered; }},
+    {"won", Scope::kGameType, Reading::kMoney, Moment::kWin,
+     [](GlobalState& g, int t, int) -> double& { return Game(g, t).won; }},
+    {"final", Scope::kByCategory, Reading::kCount, Moment::kLineEnd,
+     [](GlobalState& g, int t, int c) -> double& { return Game(g, t).finals[c]; }},
+    {"bet", Scope::kByBetLevel, Reading::kCount, Moment::kNewHand,
+     [](GlobalState& g, int t, int b) -> double& { return Game(g, t).betlines[b]; }},
+};
+
+// A game type's keys begin with its short name in small letters: "jobhands".
+std::string KeyPrefix(const GameType& type) {
+  std::string prefix;
+  for (char c : type.shortName)
+    prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return prefix;
+}
+
+void AddKeys(std::vector<RecordKey>& keys, const RecordFigureKind& kind, const GameType& type) {
+  const int t = type.pokertype;
+  const std::string name = KeyPrefix(type) + std::string(kind.name);
+  switch (kind.scope) {
+    case Scope::kWhole:
+      break;
+    case Scope::kGameType:
+      keys.push_back({name, &kind, t});
+      break;
+    case Scope::kByCategory:
+      for (int c = 0; c < kFinalCategories; ++c)
+        if (CategoryOfGame(t, static_cast<HandCategory>(c)))
+          keys.push_back({name + std::to_string(c), &kind, t, c});
+      break;
+    case Scope::kByBetLevel:
+      for (int b = 0; b < kBetLevelCount; ++b)
+        keys.push_back({name + std::to_string(static_cast<int>(kBetLevels[b])), &kind, t, b});
+      break;
   }
+}
+
+// The whole record's keys first, then each game type's in the table's order.
+std::vector<RecordKey> MakeKeys() {
+  std::vector<RecordKey> keys;
+  for (const RecordFigureKind& kind : kFigures)
+    if (kind.scope == Scope::kWhole) keys.push_back({std::string(kind.name), &kind});
+  for (const GameType& type : GameTypes())
+    for (const RecordFigureKind& kind : kFigures) AddKeys(keys, kind, type);
   return keys;
 }
 
@@ -45,72 +85,56 @@ const std::vector<RecordKey>& Keys() {
   return keys;
 }
 
-const RecordKey* Find(Figure figure, int pokertype = 0, int index = 0) {
-  for (const RecordKey& k : Keys())
-    if (k.figure == figure && k.pokertype == pokertype && k.index == index) return &k;
-  return nullptr;
-}
-
 double Lenient(const RecordKey& k, double v) {
   if (!std::isfinite(v) || v < 0) return 0;
-  switch (k.figure) {
-    case Figure::kTrainer:
+  switch (k.kind->reading) {
+    case Reading::kSwitch:
       return v == 1 ? 1 : 0;
-    case Figure::kWagered:
-    case Figure::kWon:
+    case Reading::kMoney:
       return v < kFigureLimit ? RoundCents(v) : 0;
-    case Figure::kGivenUp:
+    case Reading::kSum:
       return v;
-    default:
-      return v == std::floor(v) && v < 9e15 ? v : 0;
-  }
-}
-
-// The figure a key holds, writable or not as the record is.
-template <class State>
-auto& FigureOf(State& g, const RecordKey& k) {
-  auto& r = g.record;
-  auto& game = r.games[k.pokertype];
-  switch (k.figure) {
-    case Figure::kTrainer:
-      return g.trainer;
-    case Figure::kJudged:
-      return r.judged;
-    case Figure::kBestHold:
-      return r.besthold;
-    case Figure::kGivenUp:
-      return r.givenup;
-    case Figure::kHands:
-      return game.hands;
-    case Figure::kWagered:
-      return game.wagered;
-    case Figure::kWon:
-      return game.won;
-    case Figure::kFinal:
-      return game.finals[k.index];
-    case Figure::kBet:
+    case Reading::kCount:
       break;
   }
-  return game.betlines[k.index];
+  return v == std::floor(v) && v < 9e15 ? v : 0;
 }
 
-void Write(IniStore& ini, const GlobalState& g, const RecordKey* k) {
-  if (k != nullptr) ini.Write(kRecordSection, k->key, FigureOf(g, *k));
+// Writing only reads the figure, through the one accessor the table has for each kind.
+double ValueOf(const GlobalState& g, const RecordKey& k) {
+  return k.kind->figure(const_cast<GlobalState&>(g), k.pokertype, k.index);
+}
+
+constexpr int kNoIndex[] = {0};
+
+// The keys of game type `t` (0 for the whole record's) written at `moment`, those of a scope
+// with an index for the indices in `indices` only, in the order given.
+void WriteAt(IniStore& ini, const GlobalState& g, Moment moment, int t,
+             std::span<const int> indices = {}) {
+  for (const RecordFigureKind& kind : kFigures) {
+    if (kind.moment != moment) continue;
+    const bool indexed = kind.scope == Scope::kByCategory || kind.scope == Scope::kByBetLevel;
+    const int type = kind.scope == Scope::kWhole ? 0 : t;
+    for (int i : indexed ? indices : std::span<const int>(kNoIndex))
+      for (const RecordKey& k : Keys())
+        if (k.kind == &kind && k.pokertype == type && k.index == i) {
+          ini.Write(kRecordSection, k.key, ValueOf(g, k));
+          break;
+        }
+  }
 }
 
 // A settled hand's figures: how each played line ended, and the hold it was drawn with.
 void WriteSettled(IniStore& ini, const GlobalState& g, int t) {
-  bool written[kFinalCategories] = {};
+  std::vector<int> ended;
   for (int line = 1; line <= g.lines && line <= 3; ++line) {
     const int c = static_cast<int>(g.*Line(line).drawwin);
-    if (c < 0 || c >= kFinalCategories || written[c]) continue;
-    written[c] = true;
-    Write(ini, g, Find(Figure::kFinal, t, c));
+    if (c < 0 || c >= kFinalCategories || std::find(ended.begin(), ended.end(), c) != ended.end())
+      continue;
+    ended.push_back(c);
   }
-  if (!g.record.pending.judged) return;
-  Write(ini, g, Find(Figure::kJudged));
-  Write(ini, g, Find(Figure::kBestHold));
-  Write(ini, g, Find(Figure::kGivenUp));
+  WriteAt(ini, g, Moment::kLineEnd, t, ended);
+  if (g.record.pending.judged) WriteAt(ini, g, Moment::kJudgedHold, t);
 }
 
 }  // namespace
@@ -120,7 +144,7 @@ std::span<const RecordKey> RecordKeys() {
 }
 
 double& RecordFigure(GlobalState& g, const RecordKey& k) {
-  return FigureOf(g, k);
+  return k.kind->figure(g, k.pokertype, k.index);
 }
 
 void ReadRecordKeys(IniStore& ini, GlobalState& g) {
@@ -132,13 +156,13 @@ void WriteRecordKeys(IniStore& ini, const GlobalState& g, WriteGroup group) {
   const int t = static_cast<int>(g.pokertype);
   if (t < 1 || t > kGameTypeCount) return;
   switch (group) {
-    case WriteGroup::kNewHand:
-      Write(ini, g, Find(Figure::kHands, t));
-      Write(ini, g, Find(Figure::kWagered, t));
-      Write(ini, g, Find(Figure::kBet, t, BetSlot(g.bpl)));
+    case WriteGroup::kNewHand: {
+      const int bet[] = {BetSlot(g.bpl)};
+      WriteAt(ini, g, Moment::kNewHand, t, bet);
       break;
+    }
     case WriteGroup::kLinePaid:
-      Write(ini, g, Find(Figure::kWon, t));
+      WriteAt(ini, g, Moment::kWin, t);
       WriteSettled(ini, g, t);
       break;
     case WriteGroup::kNoLinePaid:

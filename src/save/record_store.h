@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "save/save_store.h"
 
@@ -14,23 +15,48 @@ struct GlobalState;
 
 inline constexpr std::string_view kRecordSection = "record";
 
+// How a stored value that the game never writes reads back: anything negative or not a finite
+// number reads 0 first.
+enum class Reading {
+  kSwitch,  // 1 is on, anything else off
+  kCount,   // whole numbers only
+  kMoney,   // to the cent, below the money figures' limit
+  kSum,     // any figure
+};
+
+// Which figures of a kind one key stands for.
+enum class Scope {
+  kWhole,       // one figure for the whole record
+  kGameType,    // one for each game type
+  kByCategory,  // one for each game type and hand category it has
+  kByBetLevel,  // one for each game type and bet per line
+};
+
+// When the figures of a kind are written, within a write group of the save file.
+enum class Moment {
+  kOwnWrite,    // only by a write of its own
+  kNewHand,     // a hand dealt; one by bet level writes the bet played
+  kWin,         // a line paid
+  kLineEnd,     // a hand settled; one by category writes those the played lines ended in
+  kJudgedHold,  // a hand settled whose hold was weighed
+};
+
+// One kind of figure of the record: a row of the table the keys are made from.
+struct RecordFigureKind {
+  std::string_view name;  // the key; after the game type's prefix where there is one
+  Scope scope;
+  Reading reading;
+  Moment moment;
+  // The figure itself, for a game type and category or bet slot where the scope has them.
+  double& (*figure)(GlobalState& g, int pokertype, int index);
+};
+
 // One key of the section and the figure it holds.
 struct RecordKey {
-  enum class Figure {
-    kTrainer,
-    kJudged,
-    kBestHold,
-    kGivenUp,
-    kHands,
-    kWagered,
-    kWon,
-    kFinal,
-    kBet
-  };
   std::string key;
-  Figure figure;
+  const RecordFigureKind* kind;
   int pokertype = 0;  // for the figures of one game type
-  int index = 0;      // the category of kFinal, the bet slot of kBet
+  int index = 0;      // the category or the bet slot
 };
 
 // Every key of the section, in the order they are read.
