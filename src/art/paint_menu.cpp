@@ -1,6 +1,7 @@
-// The main menu's pictures: the background with its fan of cards and marquee, the three
-// game-type buttons and the exit button.
+// The main menu's pictures: the background with its fan of cards and marquee, the game types'
+// buttons and the exit button.
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "art/paint_kit.h"
 #include "art/paint_parts.h"
 #include "art/pictures.h"
+#include "state/game_type_count.h"
 
 namespace velmora {
 
@@ -69,17 +71,18 @@ struct GameLook {
   Colour face;
   std::string_view suit;
 };
-constexpr GameLook kGameLooks[4] = {
-    {},
+// In the order of the game types' numbers.
+constexpr GameLook kGameLooks[] = {
     {"JACKS OR", "BETTER", Rgb(30, 96, 220), "\u2660"},
     {"DOUBLE DOUBLE", "BONUS", Rgb(210, 30, 40), "\u2665"},
     {"TRIPLE DOUBLE", "BONUS", Rgb(24, 140, 70), "\u2666"},
 };
+static_assert(std::size(kGameLooks) == kGameTypeCount, "every game type has its button's look");
 
 }  // namespace
 
 void PaintGameButton(Painter& p, int pokertype, int, double x, double y) {
-  const GameLook& look = kGameLooks[pokertype];
+  const GameLook& look = kGameLooks[pokertype - 1];
   constexpr double kW = 280, kH = 80;
   MachineButton(p, x, y, kW, kH, {look.face, Darker(look.face, 0.65), true});
   p.StrokeRoundRect(x + 6.5, y + 6.5, kW - 13, kH - 16, 6, 1, kGold, 0.7);

@@ -54,8 +54,14 @@ constexpr std::string_view kHandNames[kHandCategories] = {
     "four aces + 2-4", "four aces",   "four 2-4 + A-4",  "four 2-4",       "four 5-K",
 };
 
+std::vector<int> EveryGameType() {
+  std::vector<int> out;
+  for (const GameType& type : GameTypes()) out.push_back(type.pokertype);
+  return out;
+}
+
 struct Options {
-  std::vector<int> games = {1, 2, 3};
+  std::vector<int> games = EveryGameType();
   std::vector<int> bets = {1, 5};
   int threads = 1;
   bool csv = false;
