@@ -143,7 +143,7 @@ TEST(Classifier, CountsEveryCategoryOverAllHands) {
   bonus[12] = 36;
   bonus[13] = 108;
   bonus[14] = 432;
-  for (int pokertype : {1, 2, 3}) {
+  for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
     std::array<int, kHandCategories> counts{};
     int hands = 0;
     int wrong_flags = 0;
@@ -154,7 +154,7 @@ TEST(Classifier, CountsEveryCategoryOverAllHands) {
       wrong_flags += c.flag != FlagOfCategory(c.category);
     });
     EXPECT_EQ(hands, 2598960);
-    EXPECT_EQ(counts, pokertype == 1 ? standard : bonus) << "game type " << pokertype;
+    EXPECT_EQ(counts, IsBonusGame(pokertype) ? bonus : standard) << "game type " << pokertype;
     EXPECT_EQ(wrong_flags, 0) << "game type " << pokertype;
   }
 }
@@ -162,12 +162,12 @@ TEST(Classifier, CountsEveryCategoryOverAllHands) {
 TEST(Classifier, AgreesWithTheOrderedChainOnEveryHand) {
   int differ = 0;
   ForEachHand([&](const Hand& h) {
-    // Game types 2 and 3 run the same chain.
+    // The game types that pay fours by rank all run the same chain.
     const Classification standard = LiteralChain(h, 1);
     const Classification bonus = LiteralChain(h, 2);
-    for (int pokertype : {1, 2, 3}) {
+    for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
       const Classification fast = Classify(h, pokertype);
-      const Classification& literal = pokertype == 1 ? standard : bonus;
+      const Classification& literal = IsBonusGame(pokertype) ? bonus : standard;
       if (fast != literal && ++differ <= 5)
         ADD_FAILURE() << "game type " << pokertype << " hand " << h[0] << " " << h[1] << " " << h[2]
                       << " " << h[3] << " " << h[4] << ": " << static_cast<int>(fast.category)
@@ -238,7 +238,7 @@ TEST(Classifier, SettlesTheHandsThatMatter) {
 }
 
 TEST(Classifier, GivesEveryStraightFlushSequenceInEveryBlock) {
-  for (int pokertype : {1, 2, 3})
+  for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype)
     for (int block = 0; block < 4; ++block) {
       const Hand ace_to_five = {CardOf(block, kAce), CardOf(block, 1), CardOf(block, 2),
                                 CardOf(block, 3), CardOf(block, 4)};

@@ -10,8 +10,14 @@
 #include <string>
 
 #include "art/pictures.h"
+#include "drive_fixture.h"
+#include "game.h"
 #include "rules/classifier.h"
+#include "rules/long_run_values.h"
 #include "rules/pay_tables.h"
+#include "rules/perfect_endings.h"
+#include "save/record_store.h"
+#include "state/player_record.h"
 
 namespace velmora {
 namespace {
@@ -62,6 +68,56 @@ TEST(GameTypes, ANumberThatNamesNoGameTypeFallsBackToTheFirst) {
     EXPECT_EQ(FindGameType(pokertype), nullptr) << pokertype;
     EXPECT_EQ(&GameTypeOf(pokertype), &GameTypes().front()) << pokertype;
     EXPECT_FALSE(IsBonusGame(pokertype)) << pokertype;
+  }
+}
+
+// A game type reaches the player through the menu, the record and the hint as well: each keeps
+// a table of its own by game type, and a row missing from one would show nothing, save
+// nothing or advise from nothing.
+TEST(GameTypes, EveryGameTypeHasItsButtonPicturesFiguresAndRecordKeys) {
+  DriveSteps s;
+  s.Run("start\nframes 1\n");
+  ASSERT_TRUE(s.ok()) << s.errors();
+  Engine& e = s.session().game()->engine;
+  GlobalState g;
+  std::set<std::string> keys;
+  for (const RecordKey& k : RecordKeys()) EXPECT_TRUE(keys.insert(k.key).second) << k.key;
+  double buttonsEnd = 0;
+  for (const GameType& type : GameTypes()) {
+    const int t = type.pokertype;
+    SCOPED_TRACE(std::string(type.name));
+
+    // Its button, on the screen, in the table's order and a finger's width clear of the last.
+    const Object* button = e.Find(MenuButtonName(type));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->picture, &Pic(PicturesOf(t).menuButton));
+    EXPECT_GE(button->x, buttonsEnd + 30);
+    buttonsEnd = button->x + button->picture->width;
+    EXPECT_LE(buttonsEnd + 30, kScreenWidth);
+    EXPECT_NE(PicturesOf(t).overlay, PicturesOf(t).menuButton);
+
+    // The hint's long-run values at every bet that carries a multiplier, and the record's
+    // perfect-play endings, which share out every deal, at every bet.
+    for (int bpl : {5, 10})
+      for (int lines = 1; lines <= 3; ++lines)
+        EXPECT_NE(FindStoredChain(t, bpl, lines), nullptr) << bpl << " x " << lines;
+    for (int slot = 0; slot < kBetLevelCount; ++slot) {
+      double shares = 0;
+      for (int c = 0; c < kHandCategories; ++c) shares += PerfectPlayShare(t, slot, c);
+      EXPECT_NEAR(shares, 1, 1e-9) << "bet slot " << slot;
+    }
+
+    // A key for every figure the record keeps of it.
+    std::set<const double*> kept;
+    for (const RecordKey& k : RecordKeys())
+      if (k.pokertype == t) kept.insert(&RecordFigure(g, k));
+    const GameRecord& game = g.record.games[t];
+    std::vector<const double*> figures = {&game.hands, &game.wagered, &game.won};
+    for (const double& betlines : game.betlines) figures.push_back(&betlines);
+    for (int c = 0; c < kFinalCategories; ++c)
+      if (CategoryOfGame(t, static_cast<HandCategory>(c))) figures.push_back(&game.finals[c]);
+    for (const double* figure : figures) EXPECT_EQ(kept.count(figure), 1u);
+    EXPECT_EQ(kept.size(), figures.size());
   }
 }
 

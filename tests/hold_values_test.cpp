@@ -168,7 +168,7 @@ TEST(HoldValues, AgreeWithEveryCompletionScoredOneByOne) {
   const std::vector<Bet> bets = {{1, {1}},  {4, {1, 1}}, {5, {1}},        {5, {12, 1, 3}},
                                  {10, {1}}, {3, {12}},   {10, {2, 7, 12}}};
   const int per_game = kSlowBuild ? 30 : 210;
-  for (int pokertype = 1; pokertype <= 3; ++pokertype) {
+  for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
     Tables(pokertype);  // prepared before the threads share it
     const std::vector<Classification> verdicts = ClassifyEveryHand(pokertype);
     const std::vector<DealtHand> deals = TestDeals(per_game, 40 + pokertype);

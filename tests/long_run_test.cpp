@@ -231,7 +231,8 @@ TEST(LongRunTest, TwentyThousandRandomHandsKeepEveryFigureExactToTheCent) {
   // Sanity of the run itself: it went through refills, multipliers and every game type.
   EXPECT_GT(books.grants, 0);
   EXPECT_GT(books.wins, kHands / 5);
-  for (int type = 1; type <= 3; ++type) EXPECT_NE(books.perGame[type], 0) << "game " << type;
+  for (int type = 1; type <= kGameTypeCount; ++type)
+    EXPECT_NE(books.perGame[type], 0) << "game " << type;
 
   // The save file holds what memory holds, key by key; but the game type chosen on the menu,
   // which is never stored.

@@ -181,7 +181,7 @@ TEST(PayTable, RowsStandInDisplayOrderAndFollowTheFiveCoinRule) {
        C::Four234, C::Four5K, C::FullHouse, C::Flush, C::Straight, C::ThreeOfAKind, C::TwoPair,
        C::JacksOrBetter},
   };
-  for (int pokertype : {1, 2, 3}) {
+  for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
     std::vector<HandCategory> shown;
     for (const PayRow& row : PayTable(pokertype)) {
       shown.push_back(row.category);
@@ -193,11 +193,11 @@ TEST(PayTable, RowsStandInDisplayOrderAndFollowTheFiveCoinRule) {
       EXPECT_FALSE(BadgeName(row.next).empty()) << row.next;
       EXPECT_EQ(FindPayRow(pokertype, row.category), &row);
     }
-    EXPECT_EQ(shown, order[pokertype == 1 ? 0 : 1]) << "game type " << pokertype;
+    EXPECT_EQ(shown, order[IsBonusGame(pokertype) ? 1 : 0]) << "game type " << pokertype;
     EXPECT_EQ(FindPayRow(pokertype, C::None), nullptr);
   }
   EXPECT_TRUE(PayTable(0).empty());
-  EXPECT_TRUE(PayTable(4).empty());
+  EXPECT_TRUE(PayTable(kGameTypeCount + 1).empty());
 }
 
 TEST(PayTableMultipliers, NameABadgeForEachAwardAndNoneForOne) {

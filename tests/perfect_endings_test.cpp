@@ -25,7 +25,7 @@ TEST(PerfectEndings, TheTableIsWhatTheAnalysisOfEveryDealGives) {
   const std::vector<int> slots =
       kSlowBuild ? std::vector<int>{0, 5} : std::vector<int>{0, 1, 2, 3, 4, 5};
   const int one_line[] = {1};
-  for (int pokertype = 1; pokertype <= 3; ++pokertype) {
+  for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
     CompletionTables tables;
     tables.Prepare(pokertype);
     tables.PrepareAll();

@@ -124,7 +124,8 @@ TEST(RecordTest, TheFiguresMatchAReplayOfTheHandsAndComeBackWithTheNextRun) {
   replay.Play(kReplay);
   ASSERT_TRUE(replay.s.ok()) << replay.s.errors();
   const GlobalState& g = State(replay.s);
-  for (int t = 1; t <= 3; ++t) ExpectGame(g.record.games[t], replay.expected.games[t], t);
+  for (int t = 1; t <= kGameTypeCount; ++t)
+    ExpectGame(g.record.games[t], replay.expected.games[t], t);
   EXPECT_EQ(g.sessionhands, replay.expected.hands);
   EXPECT_EQ(g.sessionwagered, replay.expected.wagered);
   EXPECT_EQ(g.sessionmoney, replay.expected.won);
@@ -154,7 +155,8 @@ TEST(RecordTest, TheFiguresMatchAReplayOfTheHandsAndComeBackWithTheNextRun) {
   next.Run("save " + save + "\nstart\nframes 1\n");
   ASSERT_TRUE(next.ok()) << next.errors();
   const GlobalState& h = State(next);
-  for (int t = 1; t <= 3; ++t) ExpectGame(h.record.games[t], replay.expected.games[t], t);
+  for (int t = 1; t <= kGameTypeCount; ++t)
+    ExpectGame(h.record.games[t], replay.expected.games[t], t);
   EXPECT_EQ(h.record.judged, g.record.judged);
   EXPECT_EQ(h.record.besthold, g.record.besthold);
   EXPECT_EQ(h.record.givenup, g.record.givenup);
@@ -215,7 +217,7 @@ TEST(RecordTest, TheChartsAreDrawnFromTheFigures) {
   s.Run("tap MenuRecord\nframes 2\n");
   ASSERT_EQ(ScreenName(s), "PlayerRecord");
   // Page 1: the statistics line's texts all at once, and the figures by game type.
-  for (int t = 1; t <= 3; ++t) {
+  for (int t = 1; t <= kGameTypeCount; ++t) {
     EXPECT_TRUE(Drawn(s, "$" + NumberText(replay.expected.games[t].wagered))) << t;
     EXPECT_TRUE(Drawn(s, "$" + NumberText(replay.expected.games[t].won))) << t;
   }

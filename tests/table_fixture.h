@@ -20,6 +20,7 @@
 #include "platform/simple_ini_store.h"
 #include "platform/text_storage.h"
 #include "save_fakes.h"
+#include "state/game_types.h"
 
 namespace velmora::testing_table {
 
@@ -40,8 +41,6 @@ using Notes = std::vector<Noted>;
 constexpr int C(int rank, int block) {
   return rank - 1 + 13 * block;
 }
-
-inline constexpr std::string_view kGameButtons[] = {"", "PokerJOB", "PokerDDBP", "PokerTDBP"};
 
 // A save file as the game writes it, for a later launch that starts from these figures.
 inline std::string LaterLaunch(const std::string& prefs, const std::string& fakemoney) {
@@ -174,7 +173,7 @@ class Table {
   };
 
   void Open(int pokertype) {
-    Press(kGameButtons[pokertype]);
+    Press(MenuButtonName(GameTypeOf(pokertype)));
     EXPECT_EQ(game_.engine.screen()->name, "GameRoom");
   }
 
