@@ -17,6 +17,7 @@
 #include "rules/pay_tables.h"
 #include "rules/perfect_endings.h"
 #include "save/record_store.h"
+#include "screen_texts.h"
 #include "state/player_record.h"
 
 namespace velmora {
@@ -71,10 +72,10 @@ TEST(GameTypes, ANumberThatNamesNoGameTypeFallsBackToTheFirst) {
   }
 }
 
-// A game type reaches the player through the menu, the record and the hint as well: each keeps
-// a table of its own by game type, and a row missing from one would show nothing, save
-// nothing or advise from nothing.
-TEST(GameTypes, EveryGameTypeHasItsButtonPicturesFiguresAndRecordKeys) {
+// A game type reaches the player through the menu, the record, the hint and the rules pages as
+// well: each keeps a table of its own by game type, and a row missing from one would show
+// nothing, save nothing or advise from nothing.
+TEST(GameTypes, EveryGameTypeHasItsButtonPicturesFiguresRecordKeysAndRules) {
   DriveSteps s;
   s.Run("start\nframes 1\n");
   ASSERT_TRUE(s.ok()) << s.errors();
@@ -119,6 +120,12 @@ TEST(GameTypes, EveryGameTypeHasItsButtonPicturesFiguresAndRecordKeys) {
     for (const double* figure : figures) EXPECT_EQ(kept.count(figure), 1u);
     EXPECT_EQ(kept.size(), figures.size());
   }
+
+  // Its paragraph on the rules pages, under its name.
+  s.Run("tap MenuHelp\nframes 2\ntap PageNext\nframes 1\n");
+  ASSERT_TRUE(s.ok()) << s.errors();
+  for (const GameType& type : GameTypes())
+    EXPECT_TRUE(testing_screens::Drawn(s, std::string(type.name))) << type.name;
 }
 
 }  // namespace
