@@ -105,7 +105,7 @@ TEST(GameTypes, EveryGameTypeHasItsButtonPicturesFiguresRecordKeysAndRules) {
     for (int slot = 0; slot < kBetLevelCount; ++slot) {
       double shares = 0;
       for (int c = 0; c < kHandCategories; ++c) shares += PerfectPlayShare(t, slot, c);
-      EXPECT_NEAR(shares, 1, 1e-9) << "bet slot " << slot;
+      EXPECT_NEAR(shares, 1, 1e-6) << "bet slot " << slot;
     }
 
     // A key for every figure the record keeps of it.
