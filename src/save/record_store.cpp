@@ -126,14 +126,15 @@ void WriteAt(IniStore& ini, const GlobalState& g, Moment moment, int t,
 
 // A settled hand's figures: how each played line ended, and the hold it was drawn with.
 void WriteSettled(IniStore& ini, const GlobalState& g, int t) {
-  std::vector<int> ended;
+  int ended[3];
+  std::size_t count = 0;
   for (int line = 1; line <= g.lines && line <= 3; ++line) {
     const int c = static_cast<int>(g.*Line(line).drawwin);
-    if (c < 0 || c >= kFinalCategories || std::find(ended.begin(), ended.end(), c) != ended.end())
+    if (c < 0 || c >= kFinalCategories || std::find(ended, ended + count, c) != ended + count)
       continue;
-    ended.push_back(c);
+    ended[count++] = c;
   }
-  WriteAt(ini, g, Moment::kLineEnd, t, ended);
+  WriteAt(ini, g, Moment::kLineEnd, t, std::span<const int>(ended, count));
   if (g.record.pending.judged) WriteAt(ini, g, Moment::kJudgedHold, t);
 }
 
