@@ -1,5 +1,7 @@
 // The desktop painter puts each picture on the output exactly as its canvas painted it, however
 // it splits the picture up to copy it fast, and keeps lettering and loose shapes on the view.
+#include "hosts/desktop/desktop_painter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "art/pictures.h"
-#include "hosts/desktop/desktop_painter.h"
 
 namespace velmora {
 namespace {
