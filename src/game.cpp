@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "art/game_art.h"
 #include "save/game_start.h"
 #include "screens/screens.h"
 
@@ -8,6 +9,10 @@ namespace velmora {
 void Game::Start() {
   LoadAtGameStart(state, platform);
   engine.Start(MainMenu());
+}
+
+const GameArt& Game::Art() {
+  return TheGameArt();
 }
 
 bool Game::OnMainMenu() const {

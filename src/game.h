@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/game_art.h"
 #include "platform/platform.h"
 #include "screens/sound_switch.h"
 #include "state/global_state.h"
@@ -20,6 +21,10 @@ class Game {
   void Frame() { engine.Frame(); }
   // The main menu, where the back key means leaving the game.
   bool OnMainMenu() const;
+
+  // The game's pictures, fonts and sounds, for the host's devices to paint and play; the
+  // same for every run, so that devices made before the game can be handed them.
+  static const GameArt& Art();
 
   GlobalState state;
   SwitchedAudio audio;

@@ -1,5 +1,5 @@
 // The game's art handed to the hosts as data.
-#include "platform/game_art.h"
+#include "art/game_art.h"
 
 #include "art/fonts.h"
 #include "art/paint.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/headless/headless.h"
 #include "platform/engine.h"
@@ -170,7 +171,7 @@ class ApplyInputTest : public testing::Test {
  protected:
   ApplyInputTest()
       : ini_(std::make_unique<MemoryTextStorage>()),
-        devices_(ini_),
+        devices_(ini_, Game::Art()),
         engine_(state_, devices_.platform) {
     engine_.Start(kOneButton);
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/desktop_testing.h"
 #include "hosts/headless/headless.h"
@@ -50,7 +51,7 @@ class HostScriptFeed : public testing::Test {
  protected:
   HostScriptFeed()
       : ini_(std::make_unique<MemoryTextStorage>()),
-        devices_(ini_),
+        devices_(ini_, Game::Art()),
         engine_(state_, devices_.platform) {
     engine_.Start(kOneButton);
   }

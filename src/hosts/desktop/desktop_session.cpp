@@ -7,7 +7,8 @@ namespace velmora {
 
 DesktopSession::DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile,
                                const DesktopTime& time)
-    : painter_(renderer),
+    : painter_(renderer, Game::Art()),
+      audio_(Game::Art()),
       ini_(std::make_unique<FileTextStorage>(saveFile)),
       adverts_(DesktopShowsAdverts(), [&time] { return time.TimePoint(); }),
       platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},

@@ -74,13 +74,13 @@ void HeadlessPainter::Picture(int picture, int frame, double x, double y) {
 }
 
 void HeadlessAudio::Play(int sound) {
-  until_[sound] = Now() + Frames(TheGameArt().sound(sound).seconds);
-  events.push_back("play " + std::string(TheGameArt().sound(sound).name));
+  until_[sound] = Now() + Frames(art_.sound(sound).seconds);
+  events.push_back("play " + std::string(art_.sound(sound).name));
 }
 
 void HeadlessAudio::Stop(int sound) {
   until_[sound] = 0;
-  events.push_back("stop " + std::string(TheGameArt().sound(sound).name));
+  events.push_back("stop " + std::string(art_.sound(sound).name));
 }
 
 bool HeadlessAudio::IsPlaying(int sound) const {

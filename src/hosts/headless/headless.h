@@ -69,6 +69,8 @@ class HeadlessPainter : public Painter {
 // Sounds play for their length in frames of the engine's clock.
 class HeadlessAudio : public Audio {
  public:
+  explicit HeadlessAudio(const GameArt& art) : art_(art), until_(art.soundCount, 0) {}
+
   void Play(int sound) override;
   void Stop(int sound) override;
   bool IsPlaying(int sound) const override;
@@ -78,7 +80,8 @@ class HeadlessAudio : public Audio {
 
  private:
   std::int64_t Now() const { return clock == nullptr ? 0 : clock->now(); }
-  std::vector<std::int64_t> until_ = std::vector<std::int64_t>(TheGameArt().soundCount, 0);
+  const GameArt& art_;
+  std::vector<std::int64_t> until_;
 };
 
 // A fixed seed stands in for the run-to-run source, so runs repeat; queued cards come first.
@@ -108,9 +111,11 @@ class HeadlessHost : public Host {
   bool quit = false;
 };
 
-// All headless devices in one place, with the save store the caller chooses.
+// All headless devices in one place, with the save store the caller chooses, sounding the
+// game's art.
 struct HeadlessDevices {
-  explicit HeadlessDevices(IniStore& ini) : platform{painter, audio, random, ini, ads, host} {}
+  HeadlessDevices(IniStore& ini, const GameArt& art)
+      : audio(art), platform{painter, audio, random, ini, ads, host} {}
   HeadlessPainter painter;
   HeadlessAudio audio;
   ScriptedRandom random;

@@ -9,7 +9,7 @@ namespace velmora {
 
 // Colours are blue-green-red integers (0xBBGGRR): convert them for the platform. Text is
 // centred on x with its top edge at y, in the font of that number
-// (TheGameArt().font(font) gives its height).
+// (Game::Art().font(font) gives its height).
 class TemplatePainter : public Painter {
  public:
   void BeginFrame() override {}  // clear the screen: the game paints it whole
@@ -21,14 +21,14 @@ class TemplatePainter : public Painter {
   void FillPolygon(const Point*, int, Colour, double) override {}
   void VerticalGradient(double, double, double, double, Colour, Colour) override {}
   void Text(int, Colour, double, double, std::string_view) override {}
-  // Paint the frame with TheGameArt().paint into a kept image once, then copy it.
+  // Paint the frame with Game::Art().paint into a kept image once, then copy it.
   void Picture(int, int, double, double) override {}
   // Show what was painted.
   void Present() {}
 };
 
-// Load each of TheGameArt().soundCount sounds from TheGameArt().synthesise once; a sound
-// counts as playing for TheGameArt().sound(n).seconds even with no sound device.
+// Load each of Game::Art().soundCount sounds from Game::Art().synthesise once; a sound
+// counts as playing for Game::Art().sound(n).seconds even with no sound device.
 class TemplateAudio : public Audio {
  public:
   void Play(int) override {}

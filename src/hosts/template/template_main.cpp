@@ -6,20 +6,21 @@
 // What a host lends the game (src/platform/platform.h):
 //   Painter   the few shapes, text in one of the game's fonts, and picture frames, on the
 //             platform's screen (template_devices.h); a host that can keep pictures paints
-//             each frame once with TheGameArt().paint and copies it from then on
+//             each frame once with Game::Art().paint and copies it from then on
 //   Audio     play, stop and ask about a sound; the samples come from
-//             TheGameArt().synthesise at the rate TheGameArt().sampleRate
+//             Game::Art().synthesise at the rate Game::Art().sampleRate
 //   Random    SystemRandom does for every host
 //   IniStore  SimpleIniStore over a TextStorage of the platform's (a file, local storage)
 //   AdService the AdvertRouter's service: the house adverts, or none
 //   Host      quitting the game
 // What it takes from the platform layer and the kit, and nothing else:
-//   platform/game_art.h         each picture's size and frames, each font's height, each
-//                               sound's name and length, and the routines that make them
+//   platform/game_art.h      each picture's size and frames, each font's height, each
+//                            sound's name and length, and the routines that make them
 //   hosts/kit/frame_clock.h  sixty game frames a second out of the platform's clock
 //   hosts/kit/key_table.h    what each key means, by the platform's name for it
 //   hosts/kit/advert_router.h the adverts: their input, their painting over the game
-//   game.h                      the game itself: Start once, then Frame sixty times a second
+//   game.h                   the game itself and its art: Start once, then Frame sixty
+//                            times a second
 //
 // The loop below is every host's: run the frames due, present only when the picture
 // changed, and sleep until the next frame is due.

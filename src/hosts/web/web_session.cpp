@@ -10,7 +10,6 @@
 #include "hosts/kit/key_table.h"
 #include "hosts/web/web_browser.h"
 #include "hosts/web/web_storage.h"
-#include "platform/game_art.h"
 #include "platform/numbers.h"
 
 namespace velmora {
@@ -39,7 +38,9 @@ void AppendQuoted(std::string& out, std::string_view text) {
 }  // namespace
 
 WebSession::WebSession()
-    : ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
+    : painter_(Game::Art()),
+      audio_(Game::Art()),
+      ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
       platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
       game_(platform_) {
   adverts_.Follow(&game_.state.pokertype);
@@ -79,7 +80,7 @@ bool WebSession::AnimationFrame(double nowMs) {
 void WebSession::GetReady(double deadlineMs) {
   while (emscripten_get_now() < deadlineMs) {
     if (audio_.PrepareNext()) continue;
-    const GameArt& art = TheGameArt();
+    const GameArt& art = Game::Art();
     if (nextPicture_ >= art.pictureCount) {
       // Every sound and picture worth it is ready: the frames from now on ask no clock.
       ready_ = true;
