@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "ads/house_ads.h"
 #include "art/game_art.h"
 #include "save/game_start.h"
 #include "screens/screens.h"
@@ -13,6 +14,10 @@ void Game::Start() {
 
 const GameArt& Game::Art() {
   return TheGameArt();
+}
+
+std::unique_ptr<HouseAdverts> Game::MakeHouseAdverts(HouseAdverts::Clock clock) {
+  return std::make_unique<HouseAdService>(std::move(clock));
 }
 
 bool Game::OnMainMenu() const {

@@ -1,8 +1,11 @@
 // The game: its one record and its engine, started and stepped by a host.
 #pragma once
 
+#include <memory>
+
 #include "platform/engine.h"
 #include "platform/game_art.h"
+#include "platform/house_adverts.h"
 #include "platform/platform.h"
 #include "screens/sound_switch.h"
 #include "state/global_state.h"
@@ -25,6 +28,12 @@ class Game {
   // The game's pictures, fonts and sounds, for the host's devices to paint and play; the
   // same for every run, so that devices made before the game can be handed them.
   static const GameArt& Art();
+  // The game's own house adverts, for a host with no advert network to hand the game as its
+  // advert service and to show; their loading is timed by `clock`.
+  static std::unique_ptr<HouseAdverts> MakeHouseAdverts(
+      HouseAdverts::Clock clock = std::chrono::steady_clock::now);
+  // The game type being played, which the house adverts follow.
+  int CurrentGameType() const { return static_cast<int>(state.pokertype); }
 
   GlobalState state;
   SwitchedAudio audio;

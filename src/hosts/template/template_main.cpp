@@ -44,10 +44,10 @@ class TemplateSession : public Host {
  public:
   TemplateSession()
       : ini_(std::make_unique<MemoryTextStorage>()),  // the platform's own storage instead
-        adverts_(true),
+        adverts_(Game::MakeHouseAdverts()),  // or nullptr, for none
         platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
         game_(platform_) {
-    adverts_.Follow(&game_.state.pokertype);
+    adverts_.Follow([this] { return game_.CurrentGameType(); });
   }
 
   void Quit() override { quit_ = true; }

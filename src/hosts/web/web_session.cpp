@@ -43,7 +43,7 @@ WebSession::WebSession()
       ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
       platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
       game_(platform_) {
-  adverts_.Follow(&game_.state.pokertype);
+  adverts_.Follow([this] { return game_.CurrentGameType(); });
 }
 
 bool WebSession::OnMainMenu() const {

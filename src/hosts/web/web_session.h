@@ -62,7 +62,7 @@ class WebSession : public Host {
   WebAudio audio_;
   SystemRandom random_;
   SimpleIniStore ini_;
-  AdvertRouter adverts_{true};
+  AdvertRouter adverts_{Game::MakeHouseAdverts()};
   Platform platform_;
   Game game_;
   View view_;
