@@ -7,6 +7,17 @@
 
 namespace velmora {
 
+namespace {
+
+// Play at a keyboard: 1 to 5 hold or free the cards of line 1, Enter and Space press
+// DEAL/DRAW.
+constexpr KeyTap kKeyTaps[] = {
+    {"1", "AllCards6"},  {"2", "AllCards7"},    {"3", "AllCards8"},    {"4", "AllCards9"},
+    {"5", "AllCards10"}, {"Enter", "DealSpin"}, {"Space", "DealSpin"},
+};
+
+}  // namespace
+
 void Game::Start() {
   LoadAtGameStart(state, platform);
   engine.Start(MainMenu());
@@ -14,6 +25,10 @@ void Game::Start() {
 
 const GameArt& Game::Art() {
   return TheGameArt();
+}
+
+std::span<const KeyTap> Game::KeyTaps() {
+  return kKeyTaps;
 }
 
 std::unique_ptr<HouseAdverts> Game::MakeHouseAdverts(HouseAdverts::Clock clock) {

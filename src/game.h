@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/engine.h"
 #include "platform/game_art.h"
 #include "platform/house_adverts.h"
+#include "platform/key_tap.h"
 #include "platform/platform.h"
 #include "screens/sound_switch.h"
 #include "state/global_state.h"
@@ -32,6 +34,8 @@ class Game {
   // advert service and to show; their loading is timed by `clock`.
   static std::unique_ptr<HouseAdverts> MakeHouseAdverts(
       HouseAdverts::Clock clock = std::chrono::steady_clock::now);
+  // What the keys of a keyboard tap, for the hosts' key table.
+  static std::span<const KeyTap> KeyTaps();
   // The game type being played, which the house adverts follow.
   int CurrentGameType() const { return static_cast<int>(state.pokertype); }
 

@@ -134,7 +134,7 @@ TEST(ReadInput, TurnsEventsIntoTapsBackPressesAndQuits) {
       {"quit", Quit(), K::kQuit},
   };
   for (const EventCase& c : cases) {
-    const InputAction a = ReadInput(c.event, map);
+    const InputAction a = ReadInput(c.event, map, Game::KeyTaps());
     EXPECT_EQ(a.kind, c.kind) << c.what;
     if (c.kind == K::kTap) {
       EXPECT_NEAR(a.x, c.x, 1e-9) << c.what;
@@ -147,7 +147,7 @@ TEST(ReadInput, TurnsEventsIntoTapsBackPressesAndQuits) {
 TEST(ReadInput, PlacesTheMouseOnAHighDensityDisplay) {
   // Window units are half the output's pixels: the centre is still the centre.
   const ScreenMap map = FitScreen(600, 300, 1200, 600);
-  const InputAction a = ReadInput(Mouse(300, 150), map);
+  const InputAction a = ReadInput(Mouse(300, 150), map, Game::KeyTaps());
   ASSERT_EQ(a.kind, K::kTap);
   EXPECT_NEAR(a.x, 480, 1e-9);
   EXPECT_NEAR(a.y, 320, 1e-9);

@@ -66,7 +66,7 @@ class HostScriptFeed : public testing::Test {
     std::vector<InputAction> actions;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      const InputAction a = ReadInput(e, map);
+      const InputAction a = ReadInput(e, map, Game::KeyTaps());
       if (a.kind != InputAction::Kind::kNone) actions.push_back(a);
     }
     return actions;

@@ -66,7 +66,7 @@ void Pump(LoopState& loop) {
       Refit(loop);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
       loop.repaint = true;
-    const InputAction action = ReadInput(event, loop.map);
+    const InputAction action = ReadInput(event, loop.map, Game::KeyTaps());
     if (GivenToAdvert(action, loop.router)) continue;
     if (ApplyInput(action, loop.session.game().engine)) loop.quit = true;
   }

@@ -74,7 +74,7 @@ class TemplateSession : public Host {
     if (key->back) {
       if (!adverts_.Back()) game_.engine.QueueBack();
     } else if (!adverts_.Showing()) {
-      QueueKeyTap(game_.engine, *key);
+      QueueKeyTap(game_.engine, KeyObject(Game::KeyTaps(), *key));
     }
   }
   // A new size or an uncovered screen: paint the last picture again.

@@ -147,7 +147,8 @@ void WebSession::Key(int row) {
     return;
   }
   // Through Tap, so that a shown advert takes it first.
-  if (const std::optional<Point> at = KeyTapPoint(game_.engine, key)) Tap(at->x, at->y);
+  if (const std::optional<Point> at = KeyTapPoint(game_.engine, KeyObject(Game::KeyTaps(), key)))
+    Tap(at->x, at->y);
 }
 
 std::string WebSession::Inspect() {
