@@ -44,7 +44,7 @@ class TemplateSession : public Host {
  public:
   TemplateSession()
       : ini_(std::make_unique<MemoryTextStorage>()),  // the platform's own storage instead
-        adverts_(Game::MakeHouseAdverts()),  // or nullptr, for none
+        adverts_(Game::MakeHouseAdverts()),           // or nullptr, for none
         platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
         game_(platform_) {
     adverts_.Follow([this] { return game_.CurrentGameType(); });
