@@ -1,13 +1,13 @@
 // The canvas the desktop paints pictures into: each pixel gets the exact area of it that a
 // shape covers, holes stay open, overlaps do not count twice, shapes may hang off the edges,
 // and colours mix as premultiplied alpha.
+#include "hosts/desktop/desktop_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include "hosts/desktop/desktop_canvas.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,10 @@
 // Frame time, the clock scripted desktop runs may play on: one game frame for each turn of
 // the loop, and the house adverts' wait measured in the same frames.
+#include "hosts/desktop/desktop_clock.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/house_ads.h"
-#include "hosts/desktop/desktop_clock.h"
 #include "hosts/kit/frame_clock.h"
 
 namespace velmora {

@@ -1,5 +1,7 @@
 // The desktop's input: where window points land on the letterboxed game screen, which SDL
 // events are taps, back presses or quits, and that keys reach the objects they stand for.
+#include "hosts/desktop/desktop_input.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "game.h"
-#include "hosts/desktop/desktop_input.h"
 #include "hosts/headless/headless.h"
 #include "platform/engine.h"
 #include "platform/simple_ini_store.h"

@@ -1,5 +1,7 @@
 // The desktop painter puts each picture on the output exactly as its canvas painted it, however
 // it splits the picture up to copy it fast, and keeps lettering and loose shapes on the view.
+#include "hosts/desktop/desktop_painter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "art/pictures.h"
 #include "game.h"
-#include "hosts/desktop/desktop_painter.h"
 
 namespace velmora {
 namespace {

@@ -1,13 +1,13 @@
 // The desktop's data folder and its lock: one holder at a time, free again when the holder
 // goes, and a clear refusal where no lock can be had.
+#include "hosts/desktop/desktop_storage.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "hosts/desktop/desktop_storage.h"
 
 namespace velmora {
 namespace {

@@ -1,5 +1,7 @@
 // The desktop's test script: what it reads, what it refuses, and that its events come back
 // out of SDL's queue as the input they stand for.
+#include "hosts/desktop/desktop_testing.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 
 #include "game.h"
 #include "hosts/desktop/desktop_input.h"
-#include "hosts/desktop/desktop_testing.h"
 #include "hosts/headless/headless.h"
 #include "platform/engine.h"
 #include "platform/simple_ini_store.h"

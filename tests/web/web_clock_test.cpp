@@ -1,11 +1,11 @@
 // The browser's frame pacer turns animation-frame timestamps into the game's sixty steps a
 // second: whatever the display's refresh, with the timestamps' jitter, and after stalls.
+#include "hosts/web/web_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
-
-#include "hosts/web/web_clock.h"
 
 namespace velmora {
 namespace {
