@@ -1,7 +1,7 @@
 #include "game.h"
 
 #include "ads/house_ads.h"
-#include "art/game_art.h"
+#include "art/art_for_hosts.h"
 #include "save/game_start.h"
 #include "screens/screens.h"
 
@@ -24,7 +24,7 @@ void Game::Start() {
 }
 
 const GameArt& Game::Art() {
-  return TheGameArt();
+  return ArtForHosts();
 }
 
 std::span<const KeyTap> Game::KeyTaps() {

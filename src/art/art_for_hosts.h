@@ -5,6 +5,6 @@
 
 namespace velmora {
 
-const GameArt& TheGameArt();
+const GameArt& ArtForHosts();
 
 }  // namespace velmora
