@@ -32,7 +32,9 @@ double ThreadMicroseconds() {
 class Session {
  public:
   Session()
-      : store_(std::make_unique<MemoryTextStorage>()), devices_(store_), game_(devices_.platform) {
+      : store_(std::make_unique<MemoryTextStorage>()),
+        devices_(store_, Game::Art()),
+        game_(devices_.platform) {
     devices_.audio.clock = &game_.engine;
     game_.Start();
   }

@@ -20,7 +20,9 @@ namespace {
 class BenchTable {
  public:
   BenchTable()
-      : store_(std::make_unique<MemoryTextStorage>()), devices_(store_), game_(devices_.platform) {
+      : store_(std::make_unique<MemoryTextStorage>()),
+        devices_(store_, Game::Art()),
+        game_(devices_.platform) {
     devices_.audio.clock = &game_.engine;
     game_.Start();
     Press("PokerJOB");

@@ -1,7 +1,13 @@
 // The game: its one record and its engine, started and stepped by a host.
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "platform/engine.h"
+#include "platform/game_art.h"
+#include "platform/house_adverts.h"
+#include "platform/key_tap.h"
 #include "platform/platform.h"
 #include "screens/sound_switch.h"
 #include "state/global_state.h"
@@ -20,6 +26,18 @@ class Game {
   void Frame() { engine.Frame(); }
   // The main menu, where the back key means leaving the game.
   bool OnMainMenu() const;
+
+  // The game's pictures, fonts and sounds, for the host's devices to paint and play; the
+  // same for every run, so that devices made before the game can be handed them.
+  static const GameArt& Art();
+  // The game's own house adverts, for a host with no advert network to hand the game as its
+  // advert service and to show; their loading is timed by `clock`.
+  static std::unique_ptr<HouseAdverts> MakeHouseAdverts(
+      HouseAdverts::Clock clock = std::chrono::steady_clock::now);
+  // What the keys of a keyboard tap, for the hosts' key table.
+  static std::span<const KeyTap> KeyTaps();
+  // The game type being played, which the house adverts follow.
+  int CurrentGameType() const { return static_cast<int>(state.pokertype); }
 
   GlobalState state;
   SwitchedAudio audio;

@@ -92,9 +92,9 @@ TEST_F(HouseAds, TheCloseButtonIsFingerSizedInTheViewportsCorner) {
 
 // The advert that asks the player to try a game never shows inside that game.
 TEST_F(HouseAds, NeverPromotesTheGameBeingPlayed) {
-  const auto headings = [&](double pokertype) {
+  const auto headings = [&](int pokertype) {
     HouseAdService fresh{[this] { return now; }};
-    fresh.Follow(&pokertype);
+    fresh.Follow([pokertype] { return pokertype; });
     fresh.Initialise();
     std::vector<std::string> shown;
     for (int i = 0; i < 2 * HouseAdService::kAdvertCount; ++i) {

@@ -1,10 +1,13 @@
 // The hosts' one key table: a browser's key codes and the desktop's key names reach the same
-// meaning, and the table the browser's script reads names the same rows.
+// meaning through the game's key taps, and the table the browser's script reads names the
+// same rows.
 #include "hosts/kit/key_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "game.h"
 
 namespace velmora {
 namespace {
@@ -33,14 +36,26 @@ TEST(KeyTable, BrowserCodesAndDesktopNamesMeanTheSame) {
     ASSERT_NE(byCode, nullptr);
     EXPECT_EQ(byCode, KeyByName(c.keyName));
     EXPECT_EQ(byCode->back, c.back);
-    EXPECT_EQ(byCode->object, c.object);
+    EXPECT_EQ(KeyObject(Game::KeyTaps(), *byCode), c.object);
   }
   for (const char* nothing : {"Digit6", "KeyA", "Tab", ""}) EXPECT_EQ(KeyByCode(nothing), nullptr);
   EXPECT_TRUE(KeyByName("AC Back")->back) << "a phone's back key";
 }
 
+// A key name spelt one way in the hosts' table and another in the game's would leave that key
+// dead on every host.
+TEST(KeyTable, EveryKeyTheHostsKnowMeansSomethingToTheGameAndEveryKeyTapHasAKey) {
+  for (const KeyBinding& key : KeyTable())
+    EXPECT_TRUE(key.back || !KeyObject(Game::KeyTaps(), key).empty()) << key.keyName;
+  for (const KeyTap& tap : Game::KeyTaps()) {
+    bool found = false;
+    for (const KeyBinding& key : KeyTable()) found = found || key.key == tap.key;
+    EXPECT_TRUE(found) << tap.key;
+  }
+}
+
 TEST(KeyTable, TheBrowsersTableNamesEveryCodedKeyByItsRow) {
-  const std::string json = KeyTableJson();
+  const std::string json = KeyTableJson(Game::KeyTaps());
   const auto keys = KeyTable();
   for (std::size_t row = 0; row < keys.size(); ++row) {
     if (keys[row].code.empty()) continue;

@@ -36,7 +36,7 @@ TEST(SystemRandom, DealsEveryCardWithEqualChance) {
 TEST(SystemRandom, TwoGameStartsDealDifferently) {
   auto deal = [] {
     SimpleIniStore ini(std::make_unique<MemoryTextStorage>());
-    HeadlessDevices devices(ini);
+    HeadlessDevices devices(ini, Game::Art());
     SystemRandom real;
     Platform platform{devices.painter, devices.audio, real, ini, devices.ads, devices.host};
     Game game(platform);

@@ -55,7 +55,7 @@ class Table {
       : storage_(saved.empty() ? new MemoryTextStorage() : new MemoryTextStorage(saved)),
         store_(std::unique_ptr<TextStorage>(storage_)),
         recording_(store_, log_),
-        devices_(recording_),
+        devices_(recording_, Game::Art()),
         game_(devices_.platform) {
     devices_.audio.clock = &game_.engine;
     game_.Start();

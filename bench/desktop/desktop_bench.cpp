@@ -53,9 +53,9 @@ void BM_BusiestTableFrame(benchmark::State& state) {
     return;
   }
   {
-    SdlPainter painter(renderer);
+    SdlPainter painter(renderer, Game::Art());
     SimpleIniStore ini(std::make_unique<MemoryTextStorage>());
-    HeadlessAudio audio;
+    HeadlessAudio audio(Game::Art());
     ScriptedRandom random;
     NoAdService ads;
     HeadlessHost host;

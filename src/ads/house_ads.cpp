@@ -69,7 +69,7 @@ void HouseAdService::ShowInterstitial() {
   loading_ = false;
   showing_ = true;
   // The next advert in turn that does not ask the player to try the game already played.
-  const int playing = pokertype_ != nullptr ? static_cast<int>(*pokertype_) : 0;
+  const int playing = gameType_ ? gameType_() : 0;
   for (int tries = 0; tries < kAdvertCount; ++tries) {
     shown_ = next_;
     next_ = (next_ + 1) % kAdvertCount;

@@ -7,15 +7,14 @@
 #include <chrono>
 #include <functional>
 
-#include "platform/ad_service.h"
+#include "platform/house_adverts.h"
 #include "platform/painter.h"
 #include "platform/view.h"
 
 namespace velmora {
 
-class HouseAdService : public AdService {
+class HouseAdService : public HouseAdverts {
  public:
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
   explicit HouseAdService(Clock clock = std::chrono::steady_clock::now)
       : clock_(std::move(clock)) {}
 
@@ -24,22 +23,17 @@ class HouseAdService : public AdService {
   bool IsInterstitialLoaded() override;
   void ShowInterstitial() override;
 
-  // The game whose record says which game type is being played: an advert never promotes
-  // the game the player is in. Without one, every advert takes its turn.
-  void Follow(const double* pokertype) { pokertype_ = pokertype; }
-  // The viewport the advert fills; its close button stands in the viewport's top-right corner.
-  void SetView(const View& view) { view_ = view; }
+  void Follow(std::function<int()> gameType) override { gameType_ = std::move(gameType); }
+  // Its close button stands in the viewport's top-right corner.
+  void SetView(const View& view) override { view_ = view; }
 
-  // What the host asks each frame.
-  bool Showing() const { return showing_; }
-  void Draw(Painter& painter) const;
-  // The close button, in game-screen pixels: large enough for a finger on a phone.
-  Box CloseBox() const;
-  // A tap while an advert shows belongs to the advert: true when it was taken (always, while
-  // showing); the close button closes it.
-  bool Tap(double x, double y);
-  // The back key closes a shown advert; true when it was taken.
-  bool Back();
+  bool Showing() const override { return showing_; }
+  void Draw(Painter& painter) const override;
+  // Large enough for a finger on a phone.
+  Box CloseBox() const override;
+  // Always taken while showing; the close button closes it.
+  bool Tap(double x, double y) override;
+  bool Back() override;
 
   // How long a load takes to complete.
   static constexpr std::chrono::milliseconds kFetchTime{1500};
@@ -55,7 +49,7 @@ class HouseAdService : public AdService {
   bool showing_ = false;
   int next_ = 0;
   int shown_ = 0;
-  const double* pokertype_ = nullptr;
+  std::function<int()> gameType_;
   View view_;
 };
 

@@ -1,7 +1,8 @@
 // GameArt: the game's pictures, fonts and sounds as a host receives them: plain data (each
 // picture's size and frames, each font's height, each sound's name and length) and the two
 // routines that make them (paint a picture frame with the painter's primitives, synthesise a
-// sound's samples). The game lends it, so that a host needs the platform layer alone.
+// sound's samples). The game hands it to the hosts (Game::Art), so that a host's devices need
+// the platform layer alone.
 #pragma once
 
 #include <cmath>
@@ -43,9 +44,6 @@ struct GameArt {
   bool IsFont(int id) const { return id >= 0 && id < fontCount; }
   bool IsSound(int id) const { return id >= 0 && id < soundCount; }
 };
-
-// The game's own, made by its art.
-const GameArt& TheGameArt();
 
 // The whole device pixels a painter keeps a picture's width or height in at `scale`: a size
 // that lands a hair past a whole number only through rounding costs no extra row.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "hosts/headless/headless.h"
 #include "platform/engine.h"
 #include "platform/simple_ini_store.h"
@@ -134,7 +135,7 @@ TEST(ReadInput, TurnsEventsIntoTapsBackPressesAndQuits) {
       {"quit", Quit(), K::kQuit},
   };
   for (const EventCase& c : cases) {
-    const InputAction a = ReadInput(c.event, map);
+    const InputAction a = ReadInput(c.event, map, Game::KeyTaps());
     EXPECT_EQ(a.kind, c.kind) << c.what;
     if (c.kind == K::kTap) {
       EXPECT_NEAR(a.x, c.x, 1e-9) << c.what;
@@ -147,7 +148,7 @@ TEST(ReadInput, TurnsEventsIntoTapsBackPressesAndQuits) {
 TEST(ReadInput, PlacesTheMouseOnAHighDensityDisplay) {
   // Window units are half the output's pixels: the centre is still the centre.
   const ScreenMap map = FitScreen(600, 300, 1200, 600);
-  const InputAction a = ReadInput(Mouse(300, 150), map);
+  const InputAction a = ReadInput(Mouse(300, 150), map, Game::KeyTaps());
   ASSERT_EQ(a.kind, K::kTap);
   EXPECT_NEAR(a.x, 480, 1e-9);
   EXPECT_NEAR(a.y, 320, 1e-9);
@@ -171,7 +172,7 @@ class ApplyInputTest : public testing::Test {
  protected:
   ApplyInputTest()
       : ini_(std::make_unique<MemoryTextStorage>()),
-        devices_(ini_),
+        devices_(ini_, Game::Art()),
         engine_(state_, devices_.platform) {
     engine_.Start(kOneButton);
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "art/pictures.h"
+#include "game.h"
 
 namespace velmora {
 namespace {
@@ -58,7 +59,7 @@ TEST(SdlPainter, PicturesLandAsTheirCanvasPaintedThem) {
   for (const double scale : {1.0, 1.5}) {
     Output output(static_cast<int>(960 * scale), static_cast<int>(640 * scale));
     ASSERT_NE(output.renderer(), nullptr) << SDL_GetError();
-    SdlPainter painter(output.renderer());
+    SdlPainter painter(output.renderer(), Game::Art());
     ASSERT_EQ(painter.error(), "");
     painter.SetView(scale, 0, 0);
     for (const Shown& shown : cases) {
@@ -92,7 +93,7 @@ TEST(SdlPainter, PlacesTheScreenWhereTheViewSaysAndPaintsTheRoomAroundIt) {
   // paints beyond the screen's edges (the view's side strips) reaches the output's edges.
   Output output(600, 400);
   ASSERT_NE(output.renderer(), nullptr) << SDL_GetError();
-  SdlPainter painter(output.renderer());
+  SdlPainter painter(output.renderer(), Game::Art());
   painter.SetView(0.5, 60, 40);
   output.Clear(0, 0, 0);
   painter.BeginFrame();

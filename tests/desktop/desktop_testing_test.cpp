@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/headless/headless.h"
 #include "platform/engine.h"
@@ -51,7 +52,7 @@ class HostScriptFeed : public testing::Test {
  protected:
   HostScriptFeed()
       : ini_(std::make_unique<MemoryTextStorage>()),
-        devices_(ini_),
+        devices_(ini_, Game::Art()),
         engine_(state_, devices_.platform) {
     engine_.Start(kOneButton);
   }
@@ -66,7 +67,7 @@ class HostScriptFeed : public testing::Test {
     std::vector<InputAction> actions;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      const InputAction a = ReadInput(e, map);
+      const InputAction a = ReadInput(e, map, Game::KeyTaps());
       if (a.kind != InputAction::Kind::kNone) actions.push_back(a);
     }
     return actions;

@@ -206,7 +206,7 @@ bool DriveSession::Start(int n) {
     savePath_ = tempDir_ + "/savedata.ini";
   }
   ini_ = std::make_unique<SimpleIniStore>(std::make_unique<FileTextStorage>(savePath_));
-  devices_ = std::make_unique<HeadlessDevices>(*ini_);
+  devices_ = std::make_unique<HeadlessDevices>(*ini_, Game::Art());
   if (seeded_) devices_->random.seed = seed_;
   devices_->random.queued.assign(cards_.begin(), cards_.end());
   devices_->ads.ready = adReady_;

@@ -147,8 +147,8 @@ int ContactSheet(const Options& o) {
       SDL_RenderFillRect(sheet.renderer, &square);
     }
 
-  SdlPainter art(sheet.renderer);
-  SdlPainter captions(sheet.renderer);
+  SdlPainter art(sheet.renderer, Game::Art());
+  SdlPainter captions(sheet.renderer, Game::Art());
   if (!art.error().empty()) {
     std::cerr << "velmora-sheet: " << art.error() << "\n";
     return 1;
@@ -185,7 +185,7 @@ int TableShot(const Options& o) {
     std::cerr << "velmora-sheet: " << SDL_GetError() << "\n";
     return 1;
   }
-  SdlPainter painter(sheet.renderer);
+  SdlPainter painter(sheet.renderer, Game::Art());
   if (!painter.error().empty()) {
     std::cerr << "velmora-sheet: " << painter.error() << "\n";
     return 1;

@@ -60,7 +60,7 @@ int Shoot(Engine& engine, const Options& o) {
   if (renderer == nullptr) {
     std::cerr << "velmora-shot: " << SDL_GetError() << "\n";
   } else {
-    SdlPainter painter(renderer);
+    SdlPainter painter(renderer, Game::Art());
     if (!painter.error().empty()) {
       std::cerr << "velmora-shot: " << painter.error() << "\n";
     } else {

@@ -18,7 +18,7 @@ namespace velmora {
 class SdlAudio : public Audio {
  public:
   // Opens nothing yet: the host opens the device once its first frame is shown.
-  explicit SdlAudio(const GameArt& art = TheGameArt());
+  explicit SdlAudio(const GameArt& art);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

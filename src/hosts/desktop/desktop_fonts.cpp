@@ -31,7 +31,7 @@ std::vector<std::string> FindFontFiles(const std::vector<const char*>& patterns)
   return files;
 }
 
-SdlFonts::SdlFonts() {
+SdlFonts::SdlFonts(const GameArt& art) : art_(art) {
   if (TTF_WasInit() == 0) {
     if (TTF_Init() != 0) {
       error_ = std::string("SDL_ttf did not start: ") + TTF_GetError();
@@ -56,7 +56,7 @@ SdlFonts::SdlFonts() {
     }
     TTF_CloseFont(font);
   }
-  fonts_.assign(TheGameArt().fontCount, nullptr);
+  fonts_.assign(art_.fontCount, nullptr);
 }
 
 SdlFonts::~SdlFonts() {
@@ -80,7 +80,7 @@ void SdlFonts::SetScale(double scale) {
 TTF_Font* SdlFonts::Get(int font) {
   if (font < 0 || font >= static_cast<int>(fonts_.size())) return nullptr;
   if (fonts_[font] != nullptr) return fonts_[font];
-  const FontData details = TheGameArt().font(font);
+  const FontData details = art_.font(font);
   const int pixels = std::max(1, static_cast<int>(std::lround(details.pixels * scale_)));
   auto same = std::find_if(opened_.begin(), opened_.end(), [&](const Opened& o) {
     return o.pixels == pixels && o.bold == details.bold;

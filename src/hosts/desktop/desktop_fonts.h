@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_art.h"
+
 namespace velmora {
 
 class SdlFonts {
  public:
-  SdlFonts();
+  explicit SdlFonts(const GameArt& art);
   ~SdlFonts();
   SdlFonts(const SdlFonts&) = delete;
   SdlFonts& operator=(const SdlFonts&) = delete;
@@ -33,6 +35,7 @@ class SdlFonts {
   };
   void Close();
 
+  const GameArt& art_;
   std::string regularFile_;
   std::string boldFile_;
   double scale_ = 1;

@@ -14,7 +14,7 @@ InputAction TapAt(const ScreenMap& map, Point p) {
 
 }  // namespace
 
-InputAction ReadInput(const SDL_Event& event, const ScreenMap& map) {
+InputAction ReadInput(const SDL_Event& event, const ScreenMap& map, std::span<const KeyTap> keys) {
   switch (event.type) {
     case SDL_QUIT:
       return {InputAction::Kind::kQuit, 0, 0, {}};
@@ -36,7 +36,8 @@ InputAction ReadInput(const SDL_Event& event, const ScreenMap& map) {
       if (event.key.repeat != 0) return {};
       if (const KeyBinding* key = KeyByName(SDL_GetKeyName(event.key.keysym.sym))) {
         if (key->back) return {InputAction::Kind::kBack, 0, 0, {}};
-        return {InputAction::Kind::kTapObject, 0, 0, key->object};
+        if (const std::string_view object = KeyObject(keys, *key); !object.empty())
+          return {InputAction::Kind::kTapObject, 0, 0, object};
       }
       return {};
     default:
@@ -50,7 +51,7 @@ bool ApplyInput(const InputAction& action, Engine& engine) {
       engine.QueueTap(action.x, action.y);
       return false;
     case InputAction::Kind::kTapObject:
-      QueueKeyTap(engine, KeyBinding{{}, {}, false, action.object});
+      QueueKeyTap(engine, action.object);
       return false;
     case InputAction::Kind::kBack:
       engine.QueueBack();

@@ -5,9 +5,11 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <string_view>
 
 #include "hosts/desktop/desktop_screen_map.h"
+#include "platform/key_tap.h"
 
 namespace velmora {
 
@@ -27,9 +29,9 @@ struct InputAction {
   std::string_view object;
 };
 
-// Reads one event, with the window laid out as `map` says. A press on the bars beside the
-// game screen is nothing.
-InputAction ReadInput(const SDL_Event& event, const ScreenMap& map);
+// Reads one event, with the window laid out as `map` says and the keys meaning what the
+// game's key taps say. A press on the bars beside the game screen is nothing.
+InputAction ReadInput(const SDL_Event& event, const ScreenMap& map, std::span<const KeyTap> keys);
 
 // Hands the action to the engine as the game's own input: taps are queued at their point
 // (keys at the centre of their object's box, so that the object's own guards decide), the

@@ -8,7 +8,6 @@
 
 #include "hosts/desktop/desktop_clock.h"
 #include "hosts/desktop/desktop_input.h"
-#include "hosts/desktop/desktop_png.h"
 #include "hosts/desktop/desktop_session.h"
 #include "hosts/desktop/desktop_testing.h"
 #include "hosts/desktop/desktop_window.h"
@@ -66,7 +65,7 @@ void Pump(LoopState& loop) {
       Refit(loop);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
       loop.repaint = true;
-    const InputAction action = ReadInput(event, loop.map);
+    const InputAction action = ReadInput(event, loop.map, Game::KeyTaps());
     if (GivenToAdvert(action, loop.router)) continue;
     if (ApplyInput(action, loop.session.game().engine)) loop.quit = true;
   }
@@ -82,30 +81,6 @@ bool StepFrame(LoopState& loop) {
 void Repaint(LoopState& loop) {
   loop.router.Repaint(loop.session.game().engine, loop.session.painter());
   loop.repaint = false;
-}
-
-// Scripted runs say when a house advert comes and goes, so that tests can follow it.
-void ReportAdvert(DesktopSession& session, bool& wasShowing) {
-  const bool showing = session.adverts().Showing();
-  if (showing != wasShowing)
-    std::fprintf(stderr, "velmora: house advert %s\n", showing ? "shown" : "closed");
-  wasShowing = showing;
-}
-
-// What the renderer holds before it is shown, as a PNG.
-void SaveShot(DesktopWindow& window, const std::string& file) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(window.renderer(), &w, &h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  std::string error;
-  if (shot == nullptr || SDL_RenderReadPixels(window.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                              shot->pixels, shot->pitch) != 0)
-    error = SDL_GetError();
-  else
-    SavePng(shot, file, error);
-  if (!error.empty())
-    std::fprintf(stderr, "velmora: no shot saved in %s (%s)\n", file.c_str(), error.c_str());
-  if (shot != nullptr) SDL_FreeSurface(shot);
 }
 
 }  // namespace
@@ -150,11 +125,11 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
       if (StepFrame(loop)) painted = true;
       ++frame;
       if (script != nullptr) {
-        ReportAdvert(session, advertShown);
+        ReportAdvert(session.adverts().Showing(), advertShown);
         if (const std::string file = script->ShotAfter(frame); !file.empty()) {
           // What was shown last is gone from the renderer once presented.
           if (!painted) Repaint(loop), painted = true;
-          SaveShot(window, file);
+          SaveShot(window.renderer(), file);
         }
       }
       if (session.quitAsked()) return 0;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "hosts/desktop/desktop_clock.h"
@@ -18,8 +17,7 @@ namespace {
 
 struct Options {
   std::filesystem::path dataDir;  // empty: the user's data folder
-  std::filesystem::path script;   // empty: played by hand
-  bool frameTime = false;         // time counted in the loop's turns, not on the wall clock
+  velmora::TestingOptions testing;
 };
 
 constexpr const char* kUsage =
@@ -31,14 +29,10 @@ int ReadOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     const bool hasValue = i + 1 < argc;
+    // --script and --frame-time, given by tests alone (desktop_testing.h).
+    if (velmora::ReadTestingOption(argc, argv, i, options.testing)) continue;
     if (std::strcmp(arg, "--data-dir") == 0 && hasValue) {
       options.dataDir = argv[++i];
-    } else if (std::strcmp(arg, "--script") == 0 && hasValue) {
-      // For tests: input at given frames (see desktop_testing.h); never waits on a dialog.
-      options.script = argv[++i];
-    } else if (std::strcmp(arg, "--frame-time") == 0) {
-      // For tests: each turn of the loop is one frame, so a script runs as fast as it draws.
-      options.frameTime = true;
     } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
       std::fputs(kUsage, stdout);
       return -1;
@@ -54,7 +48,7 @@ int ReadOptions(int argc, char** argv, Options& options) {
 // in a dialog too: a game started from a menu has no terminal to read.
 void Tell(const Options& options, Uint32 kind, const std::string& message) {
   std::fprintf(stderr, "velmora: %s\n", message.c_str());
-  if (options.script.empty())
+  if (options.testing.script.empty())
     SDL_ShowSimpleMessageBox(kind, "Velmora Video Poker", message.c_str(), nullptr);
 }
 
@@ -67,14 +61,15 @@ int Play(const Options& options, const std::filesystem::path& folder, velmora::H
     return 1;
   }
   velmora::DesktopTime time =
-      options.frameTime ? velmora::DesktopTime::FrameTime() : velmora::DesktopTime::Real();
+      options.testing.frameTime ? velmora::DesktopTime::FrameTime() : velmora::DesktopTime::Real();
   velmora::DesktopSession session(window.renderer(), folder / velmora::kSaveFileName, time);
   if (!session.painter().error().empty()) {
     Tell(options, SDL_MESSAGEBOX_ERROR, session.painter().error());
     return 1;
   }
   session.Start();
-  return velmora::RunDesktopLoop(window, session, options.script.empty() ? nullptr : &script, time);
+  return velmora::RunDesktopLoop(window, session,
+                                 options.testing.script.empty() ? nullptr : &script, time);
 }
 
 }  // namespace
@@ -85,18 +80,8 @@ int main(int argc, char** argv) {
     return status < 0 ? 0 : status;
 
   velmora::HostScript script;
-  if (!options.script.empty()) {
-    std::ifstream in(options.script);
-    std::string error;
-    if (!in) {
-      std::fprintf(stderr, "velmora: cannot read %s\n", options.script.c_str());
-      return 2;
-    }
-    if (!script.Load(in, error)) {
-      std::fprintf(stderr, "velmora: %s: %s\n", options.script.c_str(), error.c_str());
-      return 2;
-    }
-  }
+  if (const int status = velmora::LoadTestingScript(options.testing, script); status != 0)
+    return status;
 
   std::string error;
   const std::filesystem::path folder = velmora::DataFolder(options.dataDir, error);

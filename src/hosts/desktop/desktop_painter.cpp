@@ -45,8 +45,8 @@ SDL_Surface* RenderText(TTF_Font* font, Colour c, std::string_view text) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-  const GameArt& art = TheGameArt();
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const GameArt& art)
+    : renderer_(renderer), art_(art), fonts_(art) {
   pictures_.resize(art.pictureCount);
   for (int id = 0; id < art.pictureCount; ++id) pictures_[id].resize(art.picture(id).frames);
 }
@@ -235,19 +235,19 @@ void SdlPainter::Copy(const Kept& kept, double x, double y) {
 }
 
 void SdlPainter::PaintOffscreen(int picture, int frame, Canvas& canvas) {
-  const PictureInfo& info = TheGameArt().picture(picture);
+  const PictureInfo& info = art_.picture(picture);
   canvas.Reset(DevicePixels(info.width, scale_), DevicePixels(info.height, scale_));
   Canvas* outer = canvas_;
   canvas_ = &canvas;
   paintingPicture_ = picture;
   paintingFrame_ = frame;
   paintingClipped_ = false;
-  TheGameArt().paint(*this, picture, frame, 0, 0);
+  art_.paint(*this, picture, frame, 0, 0);
   canvas_ = outer;
 }
 
 void SdlPainter::Prepare(int picture, int frame) {
-  if (!TheGameArt().IsPicture(picture)) return;
+  if (!art_.IsPicture(picture)) return;
   if (frame < 0 || frame >= static_cast<int>(pictures_[picture].size())) return;
   Kept& kept = pictures_[picture][frame];
   if (kept.texture != nullptr) return;
@@ -260,10 +260,10 @@ void SdlPainter::Prepare(int picture, int frame) {
 }
 
 void SdlPainter::Picture(int picture, int frame, double x, double y) {
-  if (!TheGameArt().IsPicture(picture)) return;
+  if (!art_.IsPicture(picture)) return;
   if (frame < 0 || frame >= static_cast<int>(pictures_[picture].size())) return;
   if (canvas_ != nullptr) {
-    TheGameArt().paint(*this, picture, frame, x, y);
+    art_.paint(*this, picture, frame, x, y);
     return;
   }
   Prepare(picture, frame);
@@ -453,7 +453,7 @@ void SdlPainter::FittedText(int font, Colour c, double x, double y, std::string_
   }
   // Shrunk as a whole about the middle of its capitals, which stays where it would stand.
   const double shrink = room / kept.width;
-  const double middle = top_ + (y + kCapsMiddleBelowTop * TheGameArt().font(font).pixels) * scale_;
+  const double middle = top_ + (y + kCapsMiddleBelowTop * art_.font(font).pixels) * scale_;
   const double top = top_ + y * scale_;
   const SDL_FRect to{static_cast<float>(left_ + x * scale_ - kept.width * shrink / 2),
                      static_cast<float>(middle - (middle - top) * shrink),

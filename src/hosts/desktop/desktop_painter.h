@@ -13,6 +13,7 @@
 
 #include "hosts/desktop/desktop_canvas.h"
 #include "hosts/desktop/desktop_fonts.h"
+#include "platform/game_art.h"
 #include "platform/painter.h"
 
 namespace velmora {
@@ -20,7 +21,7 @@ namespace velmora {
 class SdlPainter : public Painter {
  public:
   // The renderer stays the caller's; the painter frees its textures before it goes.
-  explicit SdlPainter(SDL_Renderer* renderer);
+  SdlPainter(SDL_Renderer* renderer, const GameArt& art);
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -103,6 +104,7 @@ class SdlPainter : public Painter {
   void NoteClipped();
 
   SDL_Renderer* renderer_;
+  const GameArt& art_;
   SdlFonts fonts_;
   double scale_ = 1;
   double left_ = 0;

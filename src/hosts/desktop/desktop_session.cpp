@@ -7,12 +7,14 @@ namespace velmora {
 
 DesktopSession::DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile,
                                const DesktopTime& time)
-    : painter_(renderer),
+    : painter_(renderer, Game::Art()),
+      audio_(Game::Art()),
       ini_(std::make_unique<FileTextStorage>(saveFile)),
-      adverts_(DesktopShowsAdverts(), [&time] { return time.TimePoint(); }),
+      adverts_(DesktopShowsAdverts() ? Game::MakeHouseAdverts([&time] { return time.TimePoint(); })
+                                     : nullptr),
       platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
       game_(platform_) {
-  adverts_.Follow(&game_.state.pokertype);
+  adverts_.Follow([this] { return game_.CurrentGameType(); });
 }
 
 void DesktopSession::ShowIn(const ScreenMap& map) {

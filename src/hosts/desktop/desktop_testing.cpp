@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <sstream>
 
+#include "hosts/desktop/desktop_png.h"
 #include "platform/engine.h"
 
 namespace velmora {
@@ -60,6 +64,55 @@ bool ReadNumber(const std::string& text, double& value) {
 }
 
 }  // namespace
+
+bool ReadTestingOption(int argc, char** argv, int& i, TestingOptions& options) {
+  const char* arg = argv[i];
+  if (std::strcmp(arg, "--script") == 0 && i + 1 < argc) {
+    options.script = argv[++i];
+    return true;
+  }
+  if (std::strcmp(arg, "--frame-time") == 0) {
+    options.frameTime = true;
+    return true;
+  }
+  return false;
+}
+
+int LoadTestingScript(const TestingOptions& options, HostScript& script) {
+  if (options.script.empty()) return 0;
+  std::ifstream in(options.script);
+  std::string error;
+  if (!in) {
+    std::fprintf(stderr, "velmora: cannot read %s\n", options.script.c_str());
+    return 2;
+  }
+  if (!script.Load(in, error)) {
+    std::fprintf(stderr, "velmora: %s: %s\n", options.script.c_str(), error.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+void ReportAdvert(bool showing, bool& wasShowing) {
+  if (showing != wasShowing)
+    std::fprintf(stderr, "velmora: house advert %s\n", showing ? "shown" : "closed");
+  wasShowing = showing;
+}
+
+void SaveShot(SDL_Renderer* renderer, const std::string& file) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::string error;
+  if (shot == nullptr || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                              shot->pixels, shot->pitch) != 0)
+    error = SDL_GetError();
+  else
+    SavePng(shot, file, error);
+  if (!error.empty())
+    std::fprintf(stderr, "velmora: no shot saved in %s (%s)\n", file.c_str(), error.c_str());
+  if (shot != nullptr) SDL_FreeSurface(shot);
+}
 
 bool HostScript::Load(std::istream& in, std::string& error) {
   int number = 0;

@@ -1,3 +1,6 @@
+// What the desktop game does for tests alone: the options only they give, and the host
+// script they play it with.
+//
 // HostScript: input for the desktop game at chosen frames, read from a file, so that tests
 // can play the real program under a virtual display. Each event goes through SDL's own
 // queue, so it takes the same road as a real mouse, finger or keyboard.
@@ -15,6 +18,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <istream>
 #include <string>
 #include <vector>
@@ -24,6 +28,27 @@
 namespace velmora {
 
 class Engine;
+class HostScript;
+
+struct TestingOptions {
+  // --script FILE: input at given frames (below); the game then never waits on a dialog.
+  std::filesystem::path script;  // empty: played by hand
+  // --frame-time: each turn of the loop is one frame, so a script runs as fast as it draws.
+  bool frameTime = false;
+};
+
+// Takes the testing option at argv[i], with its value (i then stands on the last word it
+// took); false, with nothing taken, when argv[i] is no such option.
+bool ReadTestingOption(int argc, char** argv, int& i, TestingOptions& options);
+// Loads the script the options name, if any: 0, or the exit status to leave with once it
+// has been told on standard error that the script cannot be read.
+int LoadTestingScript(const TestingOptions& options, HostScript& script);
+
+// Scripted runs say when a house advert comes and goes, so that tests can follow it.
+void ReportAdvert(bool showing, bool& wasShowing);
+// What the renderer holds before it is shown, saved as a PNG; a failure is told on standard
+// error.
+void SaveShot(SDL_Renderer* renderer, const std::string& file);
 
 class HostScript {
  public:

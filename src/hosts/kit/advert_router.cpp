@@ -1,23 +1,11 @@
 #include "hosts/kit/advert_router.h"
 
-#include "ads/house_ads.h"
-
 namespace velmora {
 
-AdvertRouter::AdvertRouter(bool house, Clock clock) {
-  if (house) {
-    auto adverts = std::make_unique<HouseAdService>(std::move(clock));
-    house_ = adverts.get();
-    service_ = std::move(adverts);
-  } else {
-    service_ = std::make_unique<NoAdService>();
-  }
-}
+AdvertRouter::AdvertRouter(std::unique_ptr<HouseAdverts> house) : house_(std::move(house)) {}
 
-AdvertRouter::~AdvertRouter() = default;
-
-void AdvertRouter::Follow(const double* pokertype) {
-  if (house_ != nullptr) house_->Follow(pokertype);
+void AdvertRouter::Follow(std::function<int()> gameType) {
+  if (house_ != nullptr) house_->Follow(std::move(gameType));
 }
 
 void AdvertRouter::SetView(const View& view) {

@@ -5,35 +5,33 @@
 // painted afresh on each frame it shows and once more on the frame it goes.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
 #include "platform/ad_service.h"
 #include "platform/engine.h"
+#include "platform/house_adverts.h"
 #include "platform/painter.h"
 #include "platform/view.h"
 
 namespace velmora {
 
-class HouseAdService;
-
 class AdvertRouter {
  public:
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
-
-  // The game's own house adverts, their loading timed by `clock`; or, with `house` false, no
-  // adverts at all (the service never has one loaded).
-  explicit AdvertRouter(bool house, Clock clock = std::chrono::steady_clock::now);
-  ~AdvertRouter();
+  // The game's own house adverts (Game::MakeHouseAdverts); or, with none, no adverts at all
+  // (the service never has one loaded).
+  explicit AdvertRouter(std::unique_ptr<HouseAdverts> house);
   AdvertRouter(const AdvertRouter&) = delete;
   AdvertRouter& operator=(const AdvertRouter&) = delete;
 
   // What the game is handed as its advert service.
-  AdService& service() { return *service_; }
+  AdService& service() {
+    if (house_ != nullptr) return *house_;
+    return none_;
+  }
 
-  // The game type whose adverts are shown, read when one is shown.
-  void Follow(const double* pokertype);
+  // Which game type is being played, asked when an advert is shown.
+  void Follow(std::function<int()> gameType);
   // Lays the adverts out for the host's view of the screen.
   void SetView(const View& view);
 
@@ -56,8 +54,8 @@ class AdvertRouter {
  private:
   void Draw(Painter& painter) const;
 
-  std::unique_ptr<AdService> service_;
-  HouseAdService* house_ = nullptr;
+  std::unique_ptr<HouseAdverts> house_;
+  NoAdService none_;
   // An advert stood over the last picture painted.
   bool over_ = false;
 };

@@ -8,20 +8,21 @@ namespace velmora {
 
 namespace {
 
+// The digits of the keypad are the digits, its Enter the Enter.
 constexpr KeyBinding kKeys[] = {
-    {"Digit1", "1", false, "AllCards6"},
-    {"Digit2", "2", false, "AllCards7"},
-    {"Digit3", "3", false, "AllCards8"},
-    {"Digit4", "4", false, "AllCards9"},
-    {"Digit5", "5", false, "AllCards10"},
-    {"Numpad1", "Keypad 1", false, "AllCards6"},
-    {"Numpad2", "Keypad 2", false, "AllCards7"},
-    {"Numpad3", "Keypad 3", false, "AllCards8"},
-    {"Numpad4", "Keypad 4", false, "AllCards9"},
-    {"Numpad5", "Keypad 5", false, "AllCards10"},
-    {"Enter", "Return", false, "DealSpin"},
-    {"NumpadEnter", "Keypad Enter", false, "DealSpin"},
-    {"Space", "Space", false, "DealSpin"},
+    {"Digit1", "1", false, "1"},
+    {"Digit2", "2", false, "2"},
+    {"Digit3", "3", false, "3"},
+    {"Digit4", "4", false, "4"},
+    {"Digit5", "5", false, "5"},
+    {"Numpad1", "Keypad 1", false, "1"},
+    {"Numpad2", "Keypad 2", false, "2"},
+    {"Numpad3", "Keypad 3", false, "3"},
+    {"Numpad4", "Keypad 4", false, "4"},
+    {"Numpad5", "Keypad 5", false, "5"},
+    {"Enter", "Return", false, "Enter"},
+    {"NumpadEnter", "Keypad Enter", false, "Enter"},
+    {"Space", "Space", false, "Space"},
     {"Backspace", "Backspace", true, {}},
     {"Escape", "Escape", true, {}},
     // A phone's back key, which has no name in a browser: the page hears it as the history
@@ -49,30 +50,39 @@ const KeyBinding* KeyByName(std::string_view keyName) {
   return nullptr;
 }
 
-std::optional<Point> KeyTapPoint(const Engine& engine, const KeyBinding& key) {
-  if (key.back || key.object.empty()) return std::nullopt;
-  const Object* o = engine.Find(key.object);
+std::string_view KeyObject(std::span<const KeyTap> taps, const KeyBinding& key) {
+  if (key.back || key.key.empty()) return {};
+  for (const KeyTap& tap : taps)
+    if (tap.key == key.key) return tap.object;
+  return {};
+}
+
+std::optional<Point> KeyTapPoint(const Engine& engine, std::string_view object) {
+  if (object.empty()) return std::nullopt;
+  const Object* o = engine.Find(object);
   if (o == nullptr) return std::nullopt;
   const Box box = o->GetBox();
   return Point{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
 
-bool QueueKeyTap(Engine& engine, const KeyBinding& key) {
-  const std::optional<Point> at = KeyTapPoint(engine, key);
+bool QueueKeyTap(Engine& engine, std::string_view object) {
+  const std::optional<Point> at = KeyTapPoint(engine, object);
   if (!at) return false;
   engine.QueueTap(at->x, at->y);
   return true;
 }
 
-std::string KeyTableJson() {
+std::string KeyTableJson(std::span<const KeyTap> taps) {
   std::string out = "{";
   for (std::size_t row = 0; row < std::size(kKeys); ++row) {
-    if (kKeys[row].code.empty()) continue;
+    const KeyBinding& key = kKeys[row];
+    // A key the game does not answer stays the browser's.
+    if (key.code.empty() || (!key.back && KeyObject(taps, key).empty())) continue;
     if (out.size() > 1) out += ',';
     out += '"';
-    out += kKeys[row].code;
+    out += key.code;
     out += "\":";
-    out += kKeys[row].back ? "-1" : std::to_string(row);
+    out += key.back ? "-1" : std::to_string(row);
   }
   return out + "}";
 }

@@ -13,7 +13,7 @@ namespace velmora {
 
 class WebAudio : public Audio {
  public:
-  explicit WebAudio(const GameArt& art = TheGameArt())
+  explicit WebAudio(const GameArt& art)
       : art_(art), prepared_(art.soundCount, false), playingUntil_(art.soundCount, 0) {}
 
   void Play(int sound) override;

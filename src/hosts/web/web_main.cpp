@@ -54,7 +54,7 @@ EMSCRIPTEN_KEEPALIVE void velmora_key(int key) {
 
 // The keys the game answers to, for the page's script: {"CODE": ROW}, negative for back.
 EMSCRIPTEN_KEEPALIVE const char* velmora_key_table() {
-  static const std::string table = velmora::KeyTableJson();
+  static const std::string table = velmora::KeyTableJson(velmora::Game::KeyTaps());
   return table.c_str();
 }
 

@@ -13,16 +13,9 @@ namespace {
 constexpr int kFrameSlots = 64;
 static_assert(sizeof(Point) == 2 * sizeof(double), "points are handed over as x, y pairs");
 
-bool IsFrame(int picture, int frame) {
-  const GameArt& art = TheGameArt();
-  return art.IsPicture(picture) && frame >= 0 && frame < art.picture(picture).frames &&
-         frame < kFrameSlots;
-}
-
 }  // namespace
 
-CanvasPainter::CanvasPainter() {
-  const GameArt& art = TheGameArt();
+CanvasPainter::CanvasPainter(const GameArt& art) : art_(art) {
   for (int font = 0; font < art.fontCount; ++font) {
     const FontData details = art.font(font);
     velmora_set_font(font, details.pixels, details.bold ? 1 : 0);
@@ -38,13 +31,18 @@ void CanvasPainter::SetView(double scale, double left, double top, const Box& ca
 }
 
 void CanvasPainter::Paint(int picture, int frame) {
-  const PictureInfo& info = TheGameArt().picture(picture);
+  const PictureInfo& info = art_.picture(picture);
   velmora_begin_picture(picture * kFrameSlots + frame, DevicePixels(info.width, scale_),
                         DevicePixels(info.height, scale_));
   painting_ = true;
-  TheGameArt().paint(*this, picture, frame, 0, 0);
+  art_.paint(*this, picture, frame, 0, 0);
   painting_ = false;
   velmora_end_picture();
+}
+
+bool CanvasPainter::IsFrame(int picture, int frame) const {
+  return art_.IsPicture(picture) && frame >= 0 && frame < art_.picture(picture).frames &&
+         frame < kFrameSlots;
 }
 
 bool CanvasPainter::Prepare(int picture, int frame) {
@@ -58,8 +56,7 @@ void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
   // Past this many places, or this share of the screen, one whole painting costs less.
   constexpr std::size_t kMostAreas = 6;
   constexpr double kMostShare = 0.4;
-  const GameArt& art = TheGameArt();
-  if (before == nullptr || painting_ || !after.ChangedAreas(*before, art, areas_) ||
+  if (before == nullptr || painting_ || !after.ChangedAreas(*before, art_, areas_) ||
       areas_.size() > kMostAreas) {
     after.ReplayInto(*this);
     return;
@@ -85,7 +82,7 @@ void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
   for (int canvas = 0; canvas < canvases; ++canvas) {
     velmora_patch_begin(canvas);
     BeginFrame();
-    after.ReplayOver(*this, areas_, art);
+    after.ReplayOver(*this, areas_, art_);
     velmora_patch_end();
   }
 }
@@ -123,20 +120,20 @@ void CanvasPainter::VerticalGradient(double x, double y, double w, double h, Col
 }
 
 void CanvasPainter::Text(int font, Colour c, double x, double y, std::string_view text) {
-  if (text.empty() || !TheGameArt().IsFont(font)) return;
+  if (text.empty() || !art_.IsFont(font)) return;
   velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()), 0);
 }
 
 void CanvasPainter::FittedText(int font, Colour c, double x, double y, std::string_view text,
                                double width) {
-  if (text.empty() || !TheGameArt().IsFont(font)) return;
+  if (text.empty() || !art_.IsFont(font)) return;
   velmora_text(font, c, x, y, text.data(), static_cast<int>(text.size()), width);
 }
 
 void CanvasPainter::Picture(int picture, int frame, double x, double y) {
   if (!IsFrame(picture, frame)) return;
   if (painting_) {
-    TheGameArt().paint(*this, picture, frame, x, y);
+    art_.paint(*this, picture, frame, x, y);
     return;
   }
   const int key = picture * kFrameSlots + frame;

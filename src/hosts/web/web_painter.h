@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/game_art.h"
 #include "platform/painter.h"
 #include "platform/view.h"
 
@@ -13,7 +14,7 @@ namespace velmora {
 
 class CanvasPainter : public Painter {
  public:
-  CanvasPainter();
+  explicit CanvasPainter(const GameArt& art);
 
   // Device pixels per game pixel, the device pixel where the screen's top-left corner stands
   // and the whole canvas in game-screen pixels (the view paints the room around the screen
@@ -43,7 +44,9 @@ class CanvasPainter : public Painter {
 
  private:
   void Paint(int picture, int frame);
+  bool IsFrame(int picture, int frame) const;
 
+  const GameArt& art_;
   double scale_ = 1;
   Box canvas_{0, 0, kScreenWidth, kScreenHeight};
   std::vector<Box> areas_;

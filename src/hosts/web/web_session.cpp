@@ -10,8 +10,6 @@
 #include "hosts/kit/key_table.h"
 #include "hosts/web/web_browser.h"
 #include "hosts/web/web_storage.h"
-#include "platform/game_art.h"
-#include "platform/numbers.h"
 
 namespace velmora {
 
@@ -27,22 +25,15 @@ bool WorthReadying(const PictureInfo& info) {
   return info.width * info.height < kScreenWidth * kScreenHeight;
 }
 
-void AppendQuoted(std::string& out, std::string_view text) {
-  out += '"';
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  out += '"';
-}
-
 }  // namespace
 
 WebSession::WebSession()
-    : ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
+    : painter_(Game::Art()),
+      audio_(Game::Art()),
+      ini_(std::make_unique<LocalStorageText>(std::string(kSaveKey))),
       platform_{painter_, audio_, random_, ini_, adverts_.service(), *this},
       game_(platform_) {
-  adverts_.Follow(&game_.state.pokertype);
+  adverts_.Follow([this] { return game_.CurrentGameType(); });
 }
 
 bool WebSession::OnMainMenu() const {
@@ -79,7 +70,7 @@ bool WebSession::AnimationFrame(double nowMs) {
 void WebSession::GetReady(double deadlineMs) {
   while (emscripten_get_now() < deadlineMs) {
     if (audio_.PrepareNext()) continue;
-    const GameArt& art = TheGameArt();
+    const GameArt& art = Game::Art();
     if (nextPicture_ >= art.pictureCount) {
       // Every sound and picture worth it is ready: the frames from now on ask no clock.
       ready_ = true;
@@ -146,57 +137,8 @@ void WebSession::Key(int row) {
     return;
   }
   // Through Tap, so that a shown advert takes it first.
-  if (const std::optional<Point> at = KeyTapPoint(game_.engine, key)) Tap(at->x, at->y);
-}
-
-std::string WebSession::Inspect() {
-  std::string out = "{\"screen\":";
-  const Screen* screen = game_.engine.screen();
-  AppendQuoted(out, screen != nullptr ? screen->name : "");
-  out += ",\"frames\":" + std::to_string(frames_);
-  out += ",\"advert\":";
-  out += adverts_.Showing() ? "true" : "false";
-  out += ",\"saving\":";
-  out += ini_.Saving() ? "true" : "false";
-  out += ",\"setAside\":";
-  out += ini_.SetAsideAtStart() ? "true" : "false";
-  // Where the screen stands in the viewport: CSS pixels = screen pixels x scale + corner.
-  out += ",\"view\":{\"width\":" + ExactText(view_.width) +
-         ",\"height\":" + ExactText(view_.height) + ",\"scale\":" + ExactText(view_.scale) +
-         ",\"left\":" + ExactText(view_.left) + ",\"top\":" + ExactText(view_.top) + '}';
-  const Box close = adverts_.CloseBox();
-  out += ",\"advertClose\":[" + ExactText(close.left) + ',' + ExactText(close.top) + ',' +
-         ExactText(close.right) + ',' + ExactText(close.bottom) + ']';
-  out += ",\"fields\":{";
-  GlobalState& state = game_.state;
-  bool first = true;
-  for (std::string_view name : FieldNames()) {
-    if (!first) out += ',';
-    first = false;
-    AppendQuoted(out, name);
-    out += ':' + ExactText(*FindField(state, name));
-  }
-  out += "},\"z\":[";
-  for (std::size_t slot = 1; slot < state.z.size(); ++slot) {
-    if (slot > 1) out += ',';
-    out += ExactText(state.z[slot]);
-  }
-  out += "],\"objects\":[";
-  first = true;
-  game_.engine.ForEach([&](const Object& o) {
-    if (!first) out += ',';
-    first = false;
-    const Box box = o.GetBox();
-    out += "{\"name\":";
-    AppendQuoted(out, o.name);
-    out += ",\"box\":[" + ExactText(box.left) + ',' + ExactText(box.top) + ',' +
-           ExactText(box.right) + ',' + ExactText(box.bottom) +
-           "],\"frame\":" + std::to_string(o.ShownFrame()) +
-           ",\"suspended\":" + (o.suspended() ? "true" : "false") +
-           ",\"taps\":" + (o.takesTaps ? "true" : "false") + '}';
-  });
-  out += "]}";
-  return out;
+  if (const std::optional<Point> at = KeyTapPoint(game_.engine, KeyObject(Game::KeyTaps(), key)))
+    Tap(at->x, at->y);
 }
 
 }  // namespace velmora

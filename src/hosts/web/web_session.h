@@ -49,7 +49,8 @@ class WebSession : public Host {
   void Key(int row);
 
   bool OnMainMenu() const;
-  // The current screen, objects and game record as JSON, for tests and for anyone curious.
+  // The current screen, objects and game record as JSON, for tests and for anyone curious
+  // (web_testing.cpp).
   std::string Inspect();
 
   void Quit() override { quit_ = true; }
@@ -62,7 +63,7 @@ class WebSession : public Host {
   WebAudio audio_;
   SystemRandom random_;
   SimpleIniStore ini_;
-  AdvertRouter adverts_{true};
+  AdvertRouter adverts_{Game::MakeHouseAdverts()};
   Platform platform_;
   Game game_;
   View view_;

@@ -1,5 +1,5 @@
 // The game's art handed to the hosts as data.
-#include "platform/game_art.h"
+#include "art/art_for_hosts.h"
 
 #include "art/fonts.h"
 #include "art/paint.h"
@@ -34,7 +34,7 @@ constexpr GameArt kGameArt{kPictureCount, PictureOf, PaintPicture, kFontCount, F
 
 }  // namespace
 
-const GameArt& TheGameArt() {
+const GameArt& ArtForHosts() {
   return kGameArt;
 }
 

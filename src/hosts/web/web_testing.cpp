@@ -1,0 +1,74 @@
+// The browser host's test hooks: the state of a run as JSON, which the browser tests read
+// through velmora_inspect (and anyone curious, from the page's console).
+#include <string>
+#include <string_view>
+
+#include "hosts/web/web_session.h"
+#include "platform/numbers.h"
+
+namespace velmora {
+
+namespace {
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string WebSession::Inspect() {
+  std::string out = "{\"screen\":";
+  const Screen* screen = game_.engine.screen();
+  AppendQuoted(out, screen != nullptr ? screen->name : "");
+  out += ",\"frames\":" + std::to_string(frames_);
+  out += ",\"advert\":";
+  out += adverts_.Showing() ? "true" : "false";
+  out += ",\"saving\":";
+  out += ini_.Saving() ? "true" : "false";
+  out += ",\"setAside\":";
+  out += ini_.SetAsideAtStart() ? "true" : "false";
+  // Where the screen stands in the viewport: CSS pixels = screen pixels x scale + corner.
+  out += ",\"view\":{\"width\":" + ExactText(view_.width) +
+         ",\"height\":" + ExactText(view_.height) + ",\"scale\":" + ExactText(view_.scale) +
+         ",\"left\":" + ExactText(view_.left) + ",\"top\":" + ExactText(view_.top) + '}';
+  const Box close = adverts_.CloseBox();
+  out += ",\"advertClose\":[" + ExactText(close.left) + ',' + ExactText(close.top) + ',' +
+         ExactText(close.right) + ',' + ExactText(close.bottom) + ']';
+  out += ",\"fields\":{";
+  GlobalState& state = game_.state;
+  bool first = true;
+  for (std::string_view name : FieldNames()) {
+    if (!first) out += ',';
+    first = false;
+    AppendQuoted(out, name);
+    out += ':' + ExactText(*FindField(state, name));
+  }
+  out += "},\"z\":[";
+  for (std::size_t slot = 1; slot < state.z.size(); ++slot) {
+    if (slot > 1) out += ',';
+    out += ExactText(state.z[slot]);
+  }
+  out += "],\"objects\":[";
+  first = true;
+  game_.engine.ForEach([&](const Object& o) {
+    if (!first) out += ',';
+    first = false;
+    const Box box = o.GetBox();
+    out += "{\"name\":";
+    AppendQuoted(out, o.name);
+    out += ",\"box\":[" + ExactText(box.left) + ',' + ExactText(box.top) + ',' +
+           ExactText(box.right) + ',' + ExactText(box.bottom) +
+           "],\"frame\":" + std::to_string(o.ShownFrame()) +
+           ",\"suspended\":" + (o.suspended() ? "true" : "false") +
+           ",\"taps\":" + (o.takesTaps ? "true" : "false") + '}';
+  });
+  out += "]}";
+  return out;
+}
+
+}  // namespace velmora
