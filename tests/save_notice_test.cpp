@@ -99,25 +99,35 @@ TEST(SaveNotice, GivesItsLineToTheHintWhileTheAdviceStands) {
   EXPECT_TRUE(s.ok()) << s.errors();
 }
 
-TEST(SaveNotice, ASaveSetAsideAtStartIsSaidOnceOnTheFirstMenu) {
-  TempFolder folder;
-  WriteFile(folder / "savedata.ini", "\x01\x02\x03 nothing of the game's\n");
-  DriveSteps s, fresh;
-  ::testing::internal::CaptureStderr();
-  s.Run("save " + (folder / "savedata.ini").string() + "\nstart\nframes 2\n");
-  ::testing::internal::GetCapturedStderr();
-  fresh.Run("start\nframes 2\n");
-  ExpectStandsClear(s, kSetAsideText);
-  EXPECT_FALSE(Drawn(s, kNotSavingText));
-  EXPECT_EQ(Without(Texts(s), kSetAsideText), Texts(fresh));
-  s.Run("frames 400\n");
-  EXPECT_TRUE(Drawn(s, kSetAsideText));
-  s.Run("tap PokerJOB\nframes 2\n");
-  EXPECT_FALSE(Drawn(s, kSetAsideText));
-  s.Run("tap HomeMenu\nframes 2\n");
-  ASSERT_EQ(ScreenName(s), "MainMenu");
-  EXPECT_FALSE(Drawn(s, kSetAsideText));
-  EXPECT_TRUE(s.ok()) << s.errors();
+TEST(SaveNotice, HowTheSaveWasFoundIsSaidOnceOnTheFirstMenu) {
+  const struct {
+    const char* stored;
+    const char* notice;
+  } cases[] = {
+      {"\x01\x02\x03 nothing of the game's\n", kSetAsideText},
+      {"[mine]\nlucky = 7\n[fakemoney]\ncredit = 12r4.56\n", kFigureKeptText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notice);
+    TempFolder folder;
+    WriteFile(folder / "savedata.ini", c.stored);
+    DriveSteps s, fresh;
+    ::testing::internal::CaptureStderr();
+    s.Run("save " + (folder / "savedata.ini").string() + "\nstart\nframes 2\n");
+    ::testing::internal::GetCapturedStderr();
+    fresh.Run("start\nframes 2\n");
+    ExpectStandsClear(s, c.notice);
+    EXPECT_FALSE(Drawn(s, kNotSavingText));
+    EXPECT_EQ(Without(Texts(s), c.notice), Texts(fresh));
+    s.Run("frames 400\n");
+    EXPECT_TRUE(Drawn(s, c.notice));
+    s.Run("tap PokerJOB\nframes 2\n");
+    EXPECT_FALSE(Drawn(s, c.notice));
+    s.Run("tap HomeMenu\nframes 2\n");
+    ASSERT_EQ(ScreenName(s), "MainMenu");
+    EXPECT_FALSE(Drawn(s, c.notice));
+    EXPECT_TRUE(s.ok()) << s.errors();
+  }
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ struct SaveRun {
   GlobalState read;
 };
 
-std::string Utf16(std::string_view ascii, bool big_endian) {
+// Latin-1 text as UTF-16, after its byte-order mark.
+std::string Utf16(std::string_view latin1, bool big_endian) {
   std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char c : ascii) {
+  for (char c : latin1) {
     out += big_endian ? '\0' : c;
     out += big_endian ? c : '\0';
   }
@@ -80,6 +81,9 @@ TEST(SaveText, EveryShapeOfTextIsWrittenSoItReadsBackTheSameAndStaysTheSame) {
        "\xEF\xBB\xBF\xFE\xFF\xFF = 1\n[prefs]\ndenom = 5\n",
        {"\xFE\xFF\xFF = 1"}},
       {"UTF-16 without its mark", Utf16("[prefs]\ndenom = 5\n", false).substr(2), {}},
+      {"UTF-16 without its mark, a comment in French",
+       Utf16("[prefs]\ndenom = 5\n; caf\xE9\n", false).substr(2),
+       {"; caf\xC3\xA9"}},
       {"NUL bytes", std::string("[prefs]\0\ndenom = 5\0\n; a\0b\n", 25), {"; ab"}},
       {"Latin-1 comment", "; caf\xE9 au lait\n[prefs]\ndenom = 5\n", {"; caf\xE9 au lait"}},
       {"Latin-1 unknown key", "[mine]\nna\xEFve = 1\n[prefs]\ndenom = 5\n", {"na\xEFve = 1"}},
@@ -127,6 +131,77 @@ TEST(SaveText, EveryShapeOfTextIsWrittenSoItReadsBackTheSameAndStaysTheSame) {
   }
 }
 
+// What the player wrote beside or instead of a figure: read as the figure it holds, if any,
+// and still in the file after the game has written that key, however often.
+TEST(SaveText, APlayersCommentsAndUnreadableFiguresSurviveTheGamesWrites) {
+  const struct {
+    const char* name;
+    std::string stored;
+    double GlobalState::*field;
+    double read;                    // what the game reads from it
+    std::vector<std::string> kept;  // in every text written after
+    bool unreadable;                // the player is told a figure could not be read
+  } cases[] = {
+      {"a comment after a balance",
+       "[fakemoney]\ncredit = 1234.56 ; my balance\n",
+       &GlobalState::credit,
+       1234.56,
+       {"credit = 549.98 ; my balance"},
+       false},
+      {"a hash comment after a setting",
+       "[prefs]\nspeedpick = 4 # fastest\n",
+       &GlobalState::speedpick,
+       4,
+       {"speedpick = 1 # fastest"},
+       false},
+      {"a comment straight after the figure",
+       "[fakemoney]\nspins = 12;mine\n",
+       &GlobalState::spins,
+       12,
+       {"spins = 40;mine"},
+       false},
+      {"a letter in a balance",
+       "[fakemoney]\ncredit = 12r4.56\n",
+       &GlobalState::credit,
+       0,
+       {"; credit = 12r4.56", "credit = 549.98"},
+       true},
+      {"thousands separated",
+       "[fakemoney]\ncredit = 1,234.56 ; savings\n",
+       &GlobalState::credit,
+       0,
+       {"; credit = 1,234.56 ; savings"},
+       true},
+      {"a quoted figure",
+       "[stats]\njacksorbetter = \"1234.56\"\n",
+       &GlobalState::jacksorbetter,
+       0,
+       {"; jacksorbetter = \"1234.56\""},
+       true},
+      {"nothing after the equals sign",
+       "[fakemoney]\ncredit =\nspins = 3\n",
+       &GlobalState::credit,
+       0,
+       {},
+       false},
+  };
+  const GlobalState want = Figures();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // With a figure the game can read, so that the text is the player's save, not set aside.
+    const SaveRun first("[mine]\nlucky = 7\n" + c.stored);
+    EXPECT_EQ(first.read.*c.field, c.read);
+    EXPECT_EQ(first.store->FigureUnreadable(), c.unreadable);
+    EXPECT_FALSE(first.store->SetAsideAtStart());
+    const SaveRun second(first.Text());
+    EXPECT_FALSE(second.store->FigureUnreadable()) << first.Text();
+    for (const SaveKey& k : SavedKeys()) EXPECT_EQ(second.read.*k.field, want.*k.field) << k.key;
+    EXPECT_EQ(second.Text(), first.Text());
+    for (const std::string& line : c.kept)
+      EXPECT_NE(first.Text().find(line + "\n"), std::string::npos) << line << "\n" << first.Text();
+  }
+}
+
 TEST(SaveText, LinesNoReaderCouldAgreeOnAreKeptAsCommentsAndTheRestAsTheyWere) {
   const IniText text = IniText::Parse(
       "; mine\n[prefs] # settings\ndenom=5\n[notes\nstray words\n=7\n[x]y\n[fakemoney]\n"
@@ -169,7 +244,10 @@ TEST(SaveText, StoredBytesAreDecodedAsTextWhateverTheirEncoding) {
                    "a\0b",
                    5),
        "a"},
+      {"UTF-16LE without its mark", Utf16("; caf\xE9\na", false).substr(2), "; caf\xC3\xA9\na"},
+      {"UTF-16BE without its mark", Utf16("; \xE9=1", true).substr(2), "; \xC3\xA9=1"},
       {"NUL", std::string("a\0b", 3), "ab"},
+      {"a few NULs in an even text", std::string("a\0bcde\0", 8), "abcde"},
       {"Latin-1", "caf\xE9", "caf\xE9"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeStoredText(c.bytes), c.text) << c.name;

@@ -96,7 +96,7 @@ TEST(SimpleIniStore, ReadsZeroForWhatIsNotOneFiniteNumber) {
     const char* text;
     double value;
   } cases[] = {{"nan", 0},     {"inf", 0}, {"1e400", 0},  {"12abc", 0},
-               {"", 0},        {"1,5", 0}, {"0x10", 0},   {"12 ; x", 0},
+               {"", 0},        {"1,5", 0}, {"0x10", 0},   {"12 ; x", 12},
                {"12.5", 12.5}, {"-3", -3}, {"1e3", 1000}, {"\"7\"", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

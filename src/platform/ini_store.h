@@ -21,6 +21,8 @@ class IniStore {
   virtual bool Saving() const { return true; }
   // Whether a stored text from which nothing could be read was set aside at the first Open.
   virtual bool SetAsideAtStart() const { return false; }
+  // Whether a key read so far held a value that is no number (and so read 0).
+  virtual bool FigureUnreadable() const { return false; }
 };
 
 }  // namespace velmora

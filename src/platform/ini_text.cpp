@@ -28,7 +28,7 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
   }
 }
 
-std::string FromUtf16(std::string_view bytes, bool big_endian) {
+std::string FromUtf16(std::string_view bytes, bool big_endian, std::size_t start) {
   const auto unit = [&](std::size_t i) -> std::uint32_t {
     const auto a = static_cast<unsigned char>(bytes[i]);
     const auto b = static_cast<unsigned char>(bytes[i + 1]);
@@ -37,7 +37,7 @@ std::string FromUtf16(std::string_view bytes, bool big_endian) {
   constexpr std::uint32_t kReplacement = 0xFFFD;
   std::string out;
   out.reserve(bytes.size() / 2);
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+  for (std::size_t i = start; i + 1 < bytes.size(); i += 2) {
     std::uint32_t code = unit(i);
     if (code >= 0xD800 && code < 0xDC00 && i + 3 < bytes.size()) {
       const std::uint32_t low = unit(i + 2);
@@ -74,21 +74,52 @@ std::string_view HeaderName(std::string_view trimmed) {
   return name;
 }
 
+// UTF-16 that lost its mark: text of mostly ASCII has a NUL as every high byte and none as a
+// low one. A file of another encoding has no NUL in it at all, or only the odd stray one.
+enum class Utf16Guess { kNone, kLittle, kBig };
+Utf16Guess GuessUtf16(std::string_view bytes) {
+  if (bytes.size() < 4 || bytes.size() % 2 != 0) return Utf16Guess::kNone;
+  std::size_t even = 0, odd = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\0') ++(i % 2 == 0 ? even : odd);
+  const std::size_t half = bytes.size() / 4;
+  if (even == 0 && odd > half) return Utf16Guess::kLittle;
+  if (odd == 0 && even > half) return Utf16Guess::kBig;
+  return Utf16Guess::kNone;
+}
+
+// Where the comment of a value starts: at the spaces before its first ";" or "#".
+std::size_t NoteStart(std::string_view value) {
+  std::size_t at = value.find_first_of(";#");
+  if (at == std::string_view::npos) return at;
+  while (at > 0 && (value[at - 1] == ' ' || value[at - 1] == '\t')) --at;
+  return at;
+}
+
 }  // namespace
 
 std::string DecodeStoredText(std::string_view bytes) {
   if (bytes.size() >= 2) {
     const auto first = static_cast<unsigned char>(bytes[0]);
     const auto second = static_cast<unsigned char>(bytes[1]);
-    if (first == 0xFF && second == 0xFE) return FromUtf16(bytes, false);
-    if (first == 0xFE && second == 0xFF) return FromUtf16(bytes, true);
+    if (first == 0xFF && second == 0xFE) return FromUtf16(bytes, false, 2);
+    if (first == 0xFE && second == 0xFF) return FromUtf16(bytes, true, 2);
   }
+  if (const Utf16Guess guess = GuessUtf16(bytes); guess != Utf16Guess::kNone)
+    return FromUtf16(bytes, guess == Utf16Guess::kBig, 0);
   if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
   std::string out;
   out.reserve(bytes.size());
   for (char c : bytes)
     if (c != '\0') out += c;
   return out;
+}
+
+IniText::Line IniText::Comment(std::string text) {
+  Line line;
+  line.comment = true;
+  line.raw = std::move(text);
+  return line;
 }
 
 IniText IniText::Parse(std::string_view text) {
@@ -107,7 +138,7 @@ IniText IniText::Parse(std::string_view text) {
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty()) continue;
     if (IsComment(trimmed)) {
-      ini.sections_[current].lines.push_back(Line{true, {}, {}, std::string(line)});
+      ini.sections_[current].lines.push_back(Comment(std::string(line)));
       continue;
     }
     if (const std::string_view name = HeaderName(trimmed); !name.empty()) {
@@ -121,18 +152,21 @@ IniText IniText::Parse(std::string_view text) {
         equals == std::string_view::npos ? std::string_view{} : Trim(trimmed.substr(0, equals));
     if (key.empty() || trimmed.front() == '[') {
       // Nothing any reader could agree on: kept for the player to see, read by no one.
-      ini.sections_[current].lines.push_back(Line{true, {}, {}, "; " + std::string(line)});
+      ini.sections_[current].lines.push_back(Comment("; " + std::string(line)));
       continue;
     }
     Section& section = ini.sections_[current];
-    const std::string value(Trim(trimmed.substr(equals + 1)));
+    const std::string_view rest = Trim(trimmed.substr(equals + 1));
+    const std::size_t note = NoteStart(rest);
+    const std::string value(Trim(rest.substr(0, note)));
+    const std::string comment(note == std::string_view::npos ? "" : rest.substr(note));
     const auto [found, added] = section.keys.try_emplace(std::string(key), section.lines.size());
-    if (added) {
-      section.lines.push_back(Line{false, std::string(key), value, std::string(line)});
-    } else {
-      section.lines[found->second].value = value;
-      section.lines[found->second].raw = std::string(line);
-    }
+    if (added) section.lines.push_back(Line{});
+    Line& into = section.lines[found->second];
+    into.key = key;
+    into.value = value;
+    into.raw = std::string(line);
+    into.note = comment;
   }
   return ini;
 }
@@ -152,6 +186,11 @@ void IniText::Set(std::string_view section, std::string_view key, std::string_vi
   const auto [k, added] = into.keys.try_emplace(std::string(key), into.lines.size());
   if (added) into.lines.push_back(Line{});
   Line& line = into.lines[k->second];
+  // What the player wrote there was no figure the game could read; it is theirs to see again.
+  if (!line.raw.empty() && !line.value.empty() && !ParseNumber(line.value)) {
+    line.kept = "; " + line.raw;
+    line.note.clear();
+  }
   line.key = key;
   line.value = value;
   line.raw.clear();
@@ -173,7 +212,8 @@ std::string IniText::Text() const {
       out += '\n';
     }
     for (const Line& line : section.lines) {
-      out += line.raw.empty() ? line.key + " = " + line.value : line.raw;
+      if (!line.kept.empty()) out += line.kept + '\n';
+      out += line.raw.empty() ? line.key + " = " + line.value + line.note : line.raw;
       out += '\n';
     }
   }

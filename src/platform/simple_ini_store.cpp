@@ -61,7 +61,9 @@ void SimpleIniStore::Load() {
 double SimpleIniStore::Read(std::string_view section, std::string_view key) {
   const std::string* value = text_.Find(section, key);
   if (value == nullptr) return 0;
-  return ParseNumber(*value).value_or(0);
+  const std::optional<double> number = ParseNumber(*value);
+  if (!number && !value->empty()) figure_unreadable_ = true;
+  return number.value_or(0);
 }
 
 void SimpleIniStore::Write(std::string_view section, std::string_view key, double value) {

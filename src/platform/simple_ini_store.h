@@ -32,6 +32,7 @@ class SimpleIniStore : public IniStore {
 
   bool Saving() const override { return saving_; }
   bool SetAsideAtStart() const override { return !set_aside_.empty(); }
+  bool FigureUnreadable() const override { return figure_unreadable_; }
   // Where the unreadable text was kept, when it was set aside.
   const std::string& set_aside() const { return set_aside_; }
 
@@ -51,6 +52,7 @@ class SimpleIniStore : public IniStore {
   std::string keep_reason_;
   std::string set_aside_;
   bool failure_reported_ = false;
+  bool figure_unreadable_ = false;
 };
 
 }  // namespace velmora

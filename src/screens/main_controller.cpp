@@ -8,7 +8,7 @@
 namespace velmora {
 
 void MainController::OnScreenStart(Engine& e) {
-  sayingSetAside_ = TakeSetAsideNotice(e);
+  startNotice_ = TakeStartNotice(e);
   Arm(e, kTitleColour, 1);
   Arm(e, kStatisticsLine, 1);
 }
@@ -30,7 +30,7 @@ void MainController::OnDraw(Engine& e, Painter& painter) {
   GlobalState& g = e.state();
   painter.Text(kFontTitle, g.colorchange == 1 ? kYellow : kAzure, 480, 310, "VELMORA VIDEO POKER");
   // Below the exit and sound buttons, where the menu has nothing else.
-  if (sayingSetAside_) DrawSetAsideNotice(painter, 480, 607);
+  if (startNotice_ != nullptr) DrawStartNotice(painter, startNotice_, 480, 607);
   DrawSaveNotice(e, painter, 480, 584);
   UpdatePercentages(g);
   if (g.statsflashing == 0) return;

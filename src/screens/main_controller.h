@@ -22,7 +22,7 @@ class MainController : public Object {
   void OnDraw(Engine& e, Painter& painter) override;
 
  private:
-  bool sayingSetAside_ = false;  // this menu is the one that says a save was set aside
+  const char* startNotice_ = nullptr;  // what this menu says of the save found at start
 };
 
 }  // namespace velmora

@@ -10,15 +10,19 @@ void DrawSaveNotice(Engine& e, Painter& painter, double x, double y) {
   painter.Text(kFontSmall, kOrange, x, y, kNotSavingText);
 }
 
-bool TakeSetAsideNotice(Engine& e) {
+const char* TakeStartNotice(Engine& e) {
   GlobalState& g = e.state();
-  if (g.setAsideSaid || !e.platform().ini.SetAsideAtStart()) return false;
-  g.setAsideSaid = true;
-  return true;
+  if (g.setAsideSaid) return nullptr;
+  const IniStore& ini = e.platform().ini;
+  const char* text = ini.SetAsideAtStart()    ? kSetAsideText
+                     : ini.FigureUnreadable() ? kFigureKeptText
+                                              : nullptr;
+  if (text != nullptr) g.setAsideSaid = true;
+  return text;
 }
 
-void DrawSetAsideNotice(Painter& painter, double x, double y) {
-  painter.Text(kFontSmall, kOrange, x, y, kSetAsideText);
+void DrawStartNotice(Painter& painter, const char* text, double x, double y) {
+  painter.Text(kFontSmall, kOrange, x, y, text);
 }
 
 }  // namespace velmora

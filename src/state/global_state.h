@@ -51,7 +51,7 @@ struct GlobalState {
   // Name of the current game type, shown on the table.
   std::string pokergame;
 
-  // Whether the menu has said that a save nothing could be read from was set aside.
+  // Whether the menu has said how the save was found at start (set aside, a figure unread).
   bool setAsideSaid = false;
 
   // The slot table: slots 1..20 (index 0 unused). 1..5 line 1, 6..10 line 2, 11..15 line 3,
