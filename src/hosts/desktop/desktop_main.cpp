@@ -53,7 +53,8 @@ void Tell(const Options& options, Uint32 kind, const std::string& message) {
 }
 
 // Opens the window and plays until the game quits; the exit status.
-int Play(const Options& options, const std::filesystem::path& folder, velmora::HostScript& script) {
+int Play(const Options& options, const std::filesystem::path& folder,
+         const velmora::DataFolderLock& lock, velmora::HostScript& script) {
   std::string error;
   velmora::DesktopWindow window;
   if (!window.Open(error)) {
@@ -63,6 +64,7 @@ int Play(const Options& options, const std::filesystem::path& folder, velmora::H
   velmora::DesktopTime time =
       options.testing.frameTime ? velmora::DesktopTime::FrameTime() : velmora::DesktopTime::Real();
   velmora::DesktopSession session(window.renderer(), folder / velmora::kSaveFileName, time);
+  session.KeepToFolder(lock.folder());
   if (!session.painter().error().empty()) {
     Tell(options, SDL_MESSAGEBOX_ERROR, session.painter().error());
     return 1;
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
 
   // The phone's back key should reach the game rather than close it.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  const int status = Play(options, folder, script);
+  const int status = Play(options, folder, lock, script);
   SDL_Quit();
   return status;
 }

@@ -17,6 +17,11 @@ DesktopSession::DesktopSession(SDL_Renderer* renderer, const std::filesystem::pa
   adverts_.Follow([this] { return game_.CurrentGameType(); });
 }
 
+void DesktopSession::KeepToFolder(int folderFd) {
+  // The store was made over a FileTextStorage just above, in the constructor.
+  static_cast<FileTextStorage&>(ini_.storage()).KeepToFolder(folderFd);
+}
+
 void DesktopSession::ShowIn(const ScreenMap& map) {
   painter_.SetView(map.scale, map.left, map.top);
   game_.engine.SetView(map.view);

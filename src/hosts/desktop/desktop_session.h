@@ -29,6 +29,9 @@ class DesktopSession : public Host {
   DesktopSession(SDL_Renderer* renderer, const std::filesystem::path& saveFile,
                  const DesktopTime& time);
 
+  // Saves only into the folder open as `folderFd`, the one this copy locked.
+  void KeepToFolder(int folderFd);
+
   // Game start: the save file is read and the main menu starts.
   void Start() { game_.Start(); }
   void Quit() override { quitAsked_ = true; }

@@ -29,6 +29,8 @@ class DataFolderLock {
   Outcome outcome() const { return outcome_; }
   // Why the lock could not be taken, when it failed.
   const std::string& error() const { return error_; }
+  // The locked folder, open for as long as the lock is held.
+  int folder() const { return fd_; }
 
  private:
   int fd_ = -1;      // the folder

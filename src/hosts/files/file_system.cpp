@@ -45,6 +45,10 @@ bool FileSystem::Exists(const char* path) {
   return ::lstat(path, &info) == 0;
 }
 
+int FileSystem::Fchmod(int fd, unsigned mode) {
+  return ::fchmod(fd, static_cast<mode_t>(mode));
+}
+
 FileSystem& SystemFiles() {
   static FileSystem system;
   return system;

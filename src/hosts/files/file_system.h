@@ -21,6 +21,7 @@ class FileSystem {
   virtual bool IsPlainFile(int fd);
   // Whether anything at all, even a dangling link, has this name.
   virtual bool Exists(const char* path);
+  virtual int Fchmod(int fd, unsigned mode);
 };
 
 // The system's own calls.

@@ -1,12 +1,15 @@
 #include "hosts/files/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <system_error>
+#include <vector>
 
 namespace velmora {
 
@@ -51,14 +54,56 @@ std::string TemporaryName(const std::filesystem::path& path) {
   return path.string() + "." + hex + ".tmp";
 }
 
+constexpr std::size_t kHexDigits = 16;
+
+// Whether `name` is one TemporaryName gives for a file named `base`.
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+  const std::string_view tail = ".tmp";
+  if (name.size() != base.size() + 1 + kHexDigits + tail.size()) return false;
+  if (name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') return false;
+  if (name.compare(name.size() - tail.size(), tail.size(), tail) != 0) return false;
+  for (std::size_t i = base.size() + 1; i < base.size() + 1 + kHexDigits; ++i)
+    if (!((name[i] >= '0' && name[i] <= '9') || (name[i] >= 'a' && name[i] <= 'f'))) return false;
+  return true;
+}
+
+bool IsLink(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
 }  // namespace
+
+std::filesystem::path LinkTarget(const std::filesystem::path& path, std::string& error) {
+  // As many links as the system itself follows before it gives up.
+  constexpr int kMostLinks = 40;
+  std::filesystem::path at = path;
+  for (int i = 0; i < kMostLinks; ++i) {
+    if (!IsLink(at)) return at;
+    std::error_code ec;
+    const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) {
+      error = "following the link " + at.string() + ": " + ec.message();
+      return {};
+    }
+    at = next.is_absolute() ? next : FolderOf(at) / next;
+  }
+  error = "following its links: " + std::string(std::strerror(ELOOP));
+  return {};
+}
 
 TextFileRead ReadTextFile(const std::filesystem::path& path, FileSystem& files) {
   TextFileRead out;
   // Non-blocking, so that a pipe or device left at the path cannot stall the game on opening.
   const int fd = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) {
+    if ((errno == ENOENT || errno == ENOTDIR) && IsLink(path)) {
+      std::string ignored;
+      const std::filesystem::path target = LinkTarget(path, ignored);
+      out.status = ReadStatus::kFailed;
+      out.error = "it is a link to " + (target.empty() ? std::string("nothing") : target.string()) +
+                  ", which is not there";
+    } else if (errno == ENOENT || errno == ENOTDIR) {
       out.status = ReadStatus::kMissing;
     } else {
       out.status = ReadStatus::kFailed;
@@ -88,8 +133,22 @@ TextFileRead ReadTextFile(const std::filesystem::path& path, FileSystem& files) 
   return out;
 }
 
-bool WriteTextFileAtomically(const std::filesystem::path& path, std::string_view text,
+bool WriteTextFileAtomically(const std::filesystem::path& save, std::string_view text,
                              std::string& error, FileSystem& files) {
+  if (text.size() > kTextFileLimit) {
+    error = "the save would be too large to be read back";
+    return false;
+  }
+  // Renamed over, a link would become a plain file and the file it leads to would stop
+  // taking the figures: the new text goes where it leads, renamed there beside it.
+  const std::filesystem::path path = LinkTarget(save, error);
+  if (path.empty()) return false;
+  struct stat old {};
+  const bool replaces = ::stat(path.c_str(), &old) == 0;
+  if (path != save && !replaces) {
+    error = "it is a link to " + path.string() + ", which is not there";
+    return false;
+  }
   std::string temp;
   int fd = -1;
   // Created exclusively and never through a link; a name that happens to be taken, by a
@@ -109,6 +168,9 @@ bool WriteTextFileAtomically(const std::filesystem::path& path, std::string_view
     error = Reason(step, err);
     return false;
   };
+  // A save the player made read-only stays so. Where the mode cannot be set the figures
+  // matter more than it, and the write goes on.
+  if (replaces) files.Fchmod(fd, old.st_mode & 07777);
 
   std::string_view rest = text;
   while (!rest.empty()) {
@@ -153,7 +215,53 @@ bool SetFileAside(const std::filesystem::path& path, std::string& where, std::st
   return false;
 }
 
+void SweepLeftovers(const std::filesystem::path& path, long minAgeSeconds, FileSystem& files) {
+  std::string ignored;
+  std::vector<std::filesystem::path> saves = {path};
+  // Writes go beside the file a link leads to; those of a game from before went beside the
+  // link.
+  if (const std::filesystem::path target = LinkTarget(path, ignored);
+      !target.empty() && target != path)
+    saves.push_back(target);
+  const std::time_t now = std::time(nullptr);
+  for (const std::filesystem::path& save : saves) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(FolderOf(save), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+      const std::filesystem::path& found = it->path();
+      if (!IsTemporaryName(found.filename().string(), save.filename().string())) continue;
+      struct stat info {};
+      if (::lstat(found.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+      // A younger one may be another copy's write in progress, on a folder not locked.
+      if (now - info.st_mtime < minAgeSeconds) continue;
+      files.Unlink(found.c_str());
+    }
+  }
+}
+
+void FileTextStorage::KeepToFolder(int folderFd) {
+  struct stat info {};
+  if (::fstat(folderFd, &info) != 0) return;
+  keepsFolder_ = true;
+  folderDevice_ = info.st_dev;
+  folderInode_ = info.st_ino;
+}
+
+bool FileTextStorage::FolderReplaced(std::string& error) const {
+  if (!keepsFolder_) return false;
+  struct stat info {};
+  if (::stat(FolderOf(path_).c_str(), &info) == 0 && info.st_dev == folderDevice_ &&
+      info.st_ino == folderInode_)
+    return false;
+  error = "its folder was moved or replaced while the game ran, so another copy may own it now";
+  return true;
+}
+
 TextStorage::Loaded FileTextStorage::Load(std::string& text, std::string& error) {
+  if (!swept_) {
+    swept_ = true;
+    SweepLeftovers(path_, 60, files_);
+  }
   TextFileRead read = ReadTextFile(path_, files_);
   switch (read.status) {
     case ReadStatus::kRead:
@@ -169,10 +277,12 @@ TextStorage::Loaded FileTextStorage::Load(std::string& text, std::string& error)
 }
 
 bool FileTextStorage::Store(const std::string& text, std::string& error) {
+  if (FolderReplaced(error)) return false;
   return WriteTextFileAtomically(path_, text, error, files_);
 }
 
 bool FileTextStorage::SetAside(std::string& where, std::string& error) {
+  if (FolderReplaced(error)) return false;
   return SetFileAside(path_, where, error, files_);
 }
 
