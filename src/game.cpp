@@ -2,6 +2,7 @@
 
 #include "ads/house_ads.h"
 #include "art/art_for_hosts.h"
+#include "play/settlement.h"
 #include "save/game_start.h"
 #include "screens/screens.h"
 
@@ -33,6 +34,10 @@ std::span<const KeyTap> Game::KeyTaps() {
 
 std::unique_ptr<HouseAdverts> Game::MakeHouseAdverts(HouseAdverts::Clock clock) {
   return std::make_unique<HouseAdService>(std::move(clock));
+}
+
+void Game::CreditPendingWin() {
+  velmora::CreditPendingWin(engine);
 }
 
 bool Game::OnMainMenu() const {

@@ -24,6 +24,10 @@ class Game {
   // Game start: the save file is read and the main menu starts; no frame runs.
   void Start();
   void Frame() { engine.Frame(); }
+  // The run may stop here for good (the window closed, the page hidden or unloaded, the
+  // script done): a win settled in the last frame, whose crediting waits for the next one,
+  // is credited and saved now. Nothing else changes, so play can go on after it.
+  void CreditPendingWin();
   // The main menu, where the back key means leaving the game.
   bool OnMainMenu() const;
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "drive_fixture.h"
+#include "save_fakes.h"
 
 namespace velmora {
 namespace {
@@ -92,6 +93,29 @@ TEST(Drive, TheToolReadsAScriptFromAFileOrStandardInput) {
     EXPECT_EQ(std::string(buffer, n), "credit=500\n") << command;
   }
   std::filesystem::remove(script);
+}
+
+// A script that ends in the frame a hand was settled in, before the frame that credits its
+// win, still leaves the win in the file: the end of the script is the end of the run.
+TEST(Drive, AWinSettledInTheScriptsLastFrameIsSaved) {
+  const std::string hand =
+      "start\ntap PokerJOB\nframes 200\ncards 9 10 11 12 13\ntap DealSpin\nuntil stopped = 6\n"
+      "tap AllCards6\ntap AllCards7\ntap AllCards8\ntap AllCards9\ntap AllCards10\nframes 1\n"
+      "tap DealSpin\nuntil sessionmoney > 0\nprint credit wins stopped\n";
+  std::map<std::string, std::string> files;
+  for (const std::string ending : {"", "frames 1\n"}) {
+    testing_save::TempFolder folder;
+    const auto save = folder / "savedata.ini";
+    const DriveResult r = Drive("save " + save.string() + "\n" + hand + ending);
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The frame order is the game's own while it runs: the win waits for the next frame.
+    EXPECT_EQ(r.out, "credit=499.99\nwins=0\nstopped=12\n");
+    files[ending] = testing_save::ReadFile(save);
+  }
+  const auto stored = testing_save::ParseIni(files[""]);
+  EXPECT_EQ(stored.at("fakemoney").at("credit"), "502.49");
+  EXPECT_EQ(stored.at("fakemoney").at("wins"), "1");
+  EXPECT_EQ(files[""], files["frames 1\n"]);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ std::string MakeTempDir() {
 DriveSession::DriveSession(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
 DriveSession::~DriveSession() {
+  // The end of the script is the end of the run.
+  if (game_ != nullptr) game_->CreditPendingWin();
   game_.reset();
   devices_.reset();
   ini_.reset();

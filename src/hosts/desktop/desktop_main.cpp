@@ -70,8 +70,10 @@ int Play(const Options& options, const std::filesystem::path& folder,
     return 1;
   }
   session.Start();
-  return velmora::RunDesktopLoop(window, session,
-                                 options.testing.script.empty() ? nullptr : &script, time);
+  const int status = velmora::RunDesktopLoop(
+      window, session, options.testing.script.empty() ? nullptr : &script, time);
+  session.game().CreditPendingWin();
+  return status;
 }
 
 }  // namespace

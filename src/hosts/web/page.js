@@ -197,7 +197,14 @@
       watchDensity();
     }, {once: true});
   })();
+  // A hidden page may never run again (a phone closes it to free memory) and one being
+  // unloaded will not: a win settled in its last frame is credited and saved now.
+  function creditPendingWin() {
+    if (started) Module._velmora_credit_pending_win();
+  }
+  window.addEventListener('pagehide', creditPendingWin);
   document.addEventListener('visibilitychange', function () {
+    if (document.hidden) creditPendingWin();
     if (VM.audio === null) return;
     if (document.hidden) VM.audio.suspend().catch(function () {});
     else VM.audio.resume().catch(function () {});

@@ -44,6 +44,10 @@ EMSCRIPTEN_KEEPALIVE void velmora_tap(double x, double y) {
   if (session != nullptr) session->TapAt(x, y);
 }
 
+EMSCRIPTEN_KEEPALIVE void velmora_credit_pending_win() {
+  if (session != nullptr) session->CreditPendingWin();
+}
+
 EMSCRIPTEN_KEEPALIVE int velmora_back() {
   return session != nullptr && session->Back() ? 1 : 0;
 }

@@ -48,6 +48,9 @@ class WebSession : public Host {
   // A key of the hosts' key table, by its row there.
   void Key(int row);
 
+  // The page may be going away (hidden or unloaded): see Game::CreditPendingWin.
+  void CreditPendingWin() { game_.CreditPendingWin(); }
+
   bool OnMainMenu() const;
   // The current screen, objects and game record as JSON, for tests and for anyone curious
   // (web_testing.cpp).
