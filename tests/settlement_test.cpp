@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "art/sounds.h"
+#include "save_fakes.h"
+#include "screen_texts.h"
+#include "screens/save_notice.h"
 #include "table_fixture.h"
 
 namespace velmora {
@@ -339,6 +342,36 @@ TEST_P(SettlementMoneyTest, AWinIsCreditedInDollarsAtTheTablesDenomination) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SettlementBestWins, SettlementMoneyTest, ::testing::Values(0, 10, 12.5));
+
+// A balance edited up to just below what the save holds: a win takes it to the ceiling and
+// no further, the WIN read-out shows what was credited, the table says so, and the next
+// start reads every figure back as it was written.
+TEST(SettlementTest, AWinStopsAtTheCeilingSoTheNextStartReadsTheSameFigures) {
+  testing_save::TempFolder folder;
+  const auto save = folder / "savedata.ini";
+  testing_save::WriteFile(save,
+                          "[prefs]\ndenom = 100\nspeedpick = 4\nfirstlaunch = 3\n[fakemoney]\n"
+                          "credit = 9999999990\noverall = -9999999999.99\n");
+  DriveSteps s;
+  s.Run("save " + save.string() +
+        "\nstart\ntap PokerJOB\nframes 200\ncards 9 10 11 12 13\ntap DealSpin\n"
+        "until stopped = 6\ntap AllCards6\ntap AllCards7\ntap AllCards8\ntap AllCards9\n"
+        "tap AllCards10\nframes 1\ntap DealSpin\nuntil gameover = 1\nframes 1\n");
+  ASSERT_TRUE(s.ok()) << s.errors();
+  const auto held = s.Print("credit overall win tempwin bestwin jacksorbetter");
+  EXPECT_EQ(held.at("credit"), "9999999999.99");
+  EXPECT_EQ(held.at("win"), "10.99");
+  EXPECT_EQ(held.at("tempwin"), "10.99");
+  EXPECT_EQ(held.at("bestwin"), "10.99");
+  EXPECT_EQ(held.at("overall"), "-9999999989");  // stopped at the ceiling by the stake
+  EXPECT_TRUE(testing_screens::Drawn(s, kCeilingText));
+
+  DriveSteps next;
+  next.Run("save " + save.string() + "\nstart\nprint credit overall bestwin jacksorbetter\n");
+  const auto read = next.Print("credit overall bestwin jacksorbetter");
+  for (const char* field : {"credit", "overall", "bestwin", "jacksorbetter"})
+    EXPECT_EQ(read.at(field), held.at(field)) << field;
+}
 
 }  // namespace
 }  // namespace velmora

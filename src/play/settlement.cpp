@@ -67,7 +67,13 @@ void SettleHand(Engine& e, const HandOffs& handOffs) {
 
 void CreditWin(Engine& e) {
   GlobalState& g = e.state();
-  const double won = RoundCents(g.tempwin * g.denom2);
+  double won = RoundCents(g.tempwin * g.denom2);
+  // The balance stops at the ceiling: the win is what it can still take, and the WIN
+  // read-out counts up to that.
+  if (const double room = RoundCents(kMoneyCeiling - g.credit); won > room) {
+    won = std::max(room, 0.0);
+    g.tempwin = won / g.denom2;
+  }
   g.wins += 1;
   if (g.bestwin < won) g.bestwin = won;
   AddMoney(g.credit, won);

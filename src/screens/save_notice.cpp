@@ -2,12 +2,16 @@
 
 #include "art/fonts.h"
 #include "play/game_objects.h"
+#include "state/money.h"
 
 namespace velmora {
 
 void DrawSaveNotice(Engine& e, Painter& painter, double x, double y) {
-  if (e.platform().ini.Saving()) return;
-  painter.Text(kFontSmall, kOrange, x, y, kNotSavingText);
+  if (!e.platform().ini.Saving()) {
+    painter.Text(kFontSmall, kOrange, x, y, kNotSavingText);
+  } else if (e.state().credit >= kMoneyCeiling) {
+    painter.Text(kFontSmall, kOrange, x, y, kCeilingText);
+  }
 }
 
 const char* TakeStartNotice(Engine& e) {

@@ -9,11 +9,13 @@ class Engine;
 class Painter;
 
 inline constexpr const char* kNotSavingText = "PROGRESS IS NOT BEING SAVED";
+inline constexpr const char* kCeilingText = "THE BALANCE IS AT ITS LIMIT";
 inline constexpr const char* kSetAsideText =
     "AN UNREADABLE SAVE WAS KEPT ASIDE; A NEW ONE WAS STARTED";
 inline constexpr const char* kFigureKeptText = "A SAVED FIGURE COULD NOT BE READ; ITS LINE IS KEPT";
 
-// Draws the line while what the game holds is not all on storage.
+// Draws the line while what the game holds is not all on storage, or else while the
+// balance stands at the most the save holds.
 void DrawSaveNotice(Engine& e, Painter& painter, double x, double y);
 
 // What this screen has to say about the save as it was found at start-up: the text for the
