@@ -1,11 +1,13 @@
 // velmora-drive itself: its commands, its output forms and its errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "drive_fixture.h"
+#include "hosts/headless/headless.h"
 #include "save_fakes.h"
 
 namespace velmora {
@@ -116,6 +118,37 @@ TEST(Drive, AWinSettledInTheScriptsLastFrameIsSaved) {
   EXPECT_EQ(stored.at("fakemoney").at("credit"), "502.49");
   EXPECT_EQ(stored.at("fakemoney").at("wins"), "1");
   EXPECT_EQ(files[""], files["frames 1\n"]);
+}
+
+// Hands by the thousand keep the tool's memory bounded: what a script has printed of the
+// sound log is let go, and of what it never prints only the latest part is kept, the rest
+// counted where it would have stood.
+TEST(Drive, ALongScriptKeepsOnlyABoundedPartOfItsLogs) {
+  std::string hands;
+  for (int i = 0; i < 1000; ++i)
+    hands +=
+        "tap DealSpin\nframes 1\nuntil stopped = 6\ntap DealSpin\nframes 1\nuntil ispicking = 0\n";
+  DriveSteps unprinted, printed;
+  unprinted.Run("start\ntap PokerJOB\nframes 200\n" + hands);
+  printed.Run("start\ntap PokerJOB\nframes 200\n");
+  std::string all;
+  for (int i = 0; i < 1000; ++i)
+    all += printed.Run(hands.substr(0, hands.size() / 1000) + "sounds\n");
+  EXPECT_EQ(all.find('#'), std::string::npos) << "nothing printed as it goes is dropped";
+  const auto sounds = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n'));
+  ASSERT_TRUE(unprinted.ok() && printed.ok()) << unprinted.errors() << printed.errors();
+  EXPECT_GT(sounds, 5000u);
+  EXPECT_LE(printed.session().devices()->audio.events.size(), 100u);
+  EXPECT_LE(unprinted.session().devices()->audio.events.size(), 4096u);
+  EXPECT_LE(unprinted.session().devices()->ads.calls.size(), 4096u);
+
+  const std::string late = unprinted.Run("sounds\n");
+  EXPECT_EQ(late.rfind("# ", 0), 0u) << late.substr(0, 80);
+  const auto lines = static_cast<std::size_t>(std::count(late.begin(), late.end(), '\n'));
+  EXPECT_LE(lines, 4097u);
+  // The same run, so the part kept is the end of what the other printed as it went.
+  const std::string kept = late.substr(late.find('\n') + 1);
+  EXPECT_TRUE(all.ends_with(kept));
 }
 
 }  // namespace

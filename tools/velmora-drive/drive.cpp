@@ -46,6 +46,30 @@ bool Compare(double a, std::string_view op, double b, bool& known) {
   return false;
 }
 
+// How much of the sound and advert logs is kept for a `sounds` or `ads` still to come, and
+// how often a long run of frames makes room: a script of any length runs in bounded memory.
+constexpr std::size_t kLogKept = 4096;
+constexpr long kTrimEvery = 1024;
+
+// Drops what was printed, and past `kLogKept` the older half of what was not, counting it.
+void TrimLog(std::vector<std::string>& log, std::size_t& seen, std::size_t& dropped) {
+  std::size_t drop = seen;
+  if (log.size() - drop > kLogKept) {
+    dropped += log.size() - drop - kLogKept / 2;
+    drop = log.size() - kLogKept / 2;
+  }
+  if (drop == 0) return;
+  log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(drop));
+  seen = 0;
+}
+
+void PrintLog(std::ostream& out, const std::vector<std::string>& log, std::size_t& seen,
+              std::size_t& dropped, const char* what) {
+  if (dropped > 0) out << "# " << dropped << " earlier " << what << " not kept\n";
+  dropped = 0;
+  for (; seen < log.size(); ++seen) out << log[seen] << "\n";
+}
+
 std::string MakeTempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "velmora-drive-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return {};
@@ -78,6 +102,7 @@ int DriveSession::RunScript(std::istream& script) {
   for (std::string line; std::getline(script, line);) {
     ++number;
     if (!RunLine(line, number)) return 1;
+    TrimLogs();
   }
   return 0;
 }
@@ -180,17 +205,13 @@ bool DriveSession::RunLine(std::string_view line, int n) {
     return true;
   }
   if (command == "sounds") {
-    if (devices_ != nullptr) {
-      const auto& events = devices_->audio.events;
-      for (; soundsSeen_ < events.size(); ++soundsSeen_) out_ << events[soundsSeen_] << "\n";
-    }
+    if (devices_ != nullptr)
+      PrintLog(out_, devices_->audio.events, soundsSeen_, soundsDropped_, "sounds");
     return true;
   }
   if (command == "ads") {
-    if (devices_ != nullptr) {
-      const auto& calls = devices_->ads.calls;
-      for (; adsSeen_ < calls.size(); ++adsSeen_) out_ << calls[adsSeen_] << "\n";
-    }
+    if (devices_ != nullptr)
+      PrintLog(out_, devices_->ads.calls, adsSeen_, adsDropped_, "advert calls");
     return true;
   }
   if (command == "file") {
@@ -221,7 +242,16 @@ bool DriveSession::Start(int n) {
 }
 
 void DriveSession::RunFrames(long n) {
-  for (long i = 0; i < n; ++i) game_->Frame();
+  for (long i = 0; i < n; ++i) {
+    game_->Frame();
+    if (i % kTrimEvery == kTrimEvery - 1) TrimLogs();
+  }
+}
+
+void DriveSession::TrimLogs() {
+  if (devices_ == nullptr) return;
+  TrimLog(devices_->audio.events, soundsSeen_, soundsDropped_);
+  TrimLog(devices_->ads.calls, adsSeen_, adsDropped_);
 }
 
 bool DriveSession::Until(const std::vector<std::string>& w, int n) {
@@ -242,6 +272,7 @@ bool DriveSession::Until(const std::vector<std::string>& w, int n) {
       return Fail(n, "'" + w[1] + " " + w[2] + " " + w[3] + "' still false after " +
                          std::to_string(limit) + " frames");
     game_->Frame();
+    if (frames % kTrimEvery == kTrimEvery - 1) TrimLogs();
   }
 }
 

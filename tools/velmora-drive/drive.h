@@ -39,6 +39,7 @@ class DriveSession {
   void PrintFile();
   void PrintBoxes();
   void PrintFonts();
+  void TrimLogs();
 
   std::ostream& out_;
   std::ostream& err_;
@@ -55,6 +56,8 @@ class DriveSession {
   std::unique_ptr<Game> game_;
   std::size_t soundsSeen_ = 0;
   std::size_t adsSeen_ = 0;
+  std::size_t soundsDropped_ = 0;
+  std::size_t adsDropped_ = 0;
 };
 
 // Runs a script; results go to out, errors (naming the script line) to err. 0 or 1.
