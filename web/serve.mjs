@@ -2,7 +2,8 @@
 // on every address of it so that a phone on the same network can play: the types the
 // browser insists on (WebAssembly must come as application/wasm to compile while it
 // downloads), compression as a real host would give (brotli or gzip), and revalidation so
-// that a reload after a rebuild gets the new files.
+// that a reload after a rebuild gets the new files. Every answer says that the page may run
+// only its own files and the WebAssembly they compile, and a connection left idle is closed.
 // Usage: node serve.mjs DIR [PORT] [--lan]; tests import serve() and stop it themselves.
 import {createHash} from 'node:crypto';
 import {readdir, readFile, stat} from 'node:fs/promises';
@@ -24,6 +25,34 @@ const TYPES = {
 };
 const COMPRESSIBLE = new Set(['.html', '.js', '.mjs', '.wasm', '.webmanifest', '.json', '.svg']);
 
+// How long a connection may stay with nothing coming or going before it is closed: long
+// enough for a phone on a slow network, short enough that idle ones do not pile up.
+export const IDLE_MS = 20000;
+
+// The policy for one file: its own origin's files only, the WebAssembly they compile, and,
+// for a page, its own inline scripts, styles and handlers, each named by its hash.
+function policy(html) {
+  const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+  const all = (pattern) => html === null ? [] : [...html.matchAll(pattern)].map((m) => hash(m[1]));
+  const scripts = all(/<script\b(?![^>]*\bsrc=)[^>]*>([\s\S]*?)<\/script>/gi);
+  const styles = all(/<style\b[^>]*>([\s\S]*?)<\/style>/gi);
+  const handlers = all(/\son[a-z]+="([^"]*)"/gi);
+  const attributes = all(/\sstyle="([^"]*)"/gi);
+  const sources = (own, inline, attrs) =>
+      [own, ...inline, ...(attrs.length ? ["'unsafe-hashes'", ...attrs] : [])].join(' ');
+  return [
+    "default-src 'self'",
+    `script-src ${sources("'self' 'wasm-unsafe-eval'", scripts, handlers)}`,
+    `style-src ${sources("'self'", styles, attributes)}`,
+    "object-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+    "frame-ancestors 'none'",
+  ].join('; ');
+}
+const SAFETY = {'X-Content-Type-Options': 'nosniff', 'Referrer-Policy': 'no-referrer'};
+const PLAIN_POLICY = policy(null);
+
 // Files as sent: read and compressed once for each version on disk.
 const kept = new Map();
 
@@ -37,6 +66,7 @@ async function load(path) {
   const entry = {
     version,
     body,
+    policy: extname(path) === '.html' ? policy(body.toString('utf8')) : PLAIN_POLICY,
     etag: '"' + createHash('sha256').update(body).digest('base64url').slice(0, 22) + '"',
     br: null,
     gzip: null,
@@ -52,17 +82,26 @@ async function load(path) {
 // Starts serving `root`; resolves with the server once it listens (port 0 picks a free one).
 // The files there are compressed first, so that no request waits for it.
 // `host` is the address to listen on: this machine only unless asked for the local network.
-export async function serve(root, port = 8000, host = '127.0.0.1') {
+// `idleMs` is how long a connection may be idle (tests shorten it).
+export async function serve(root, port = 8000, host = '127.0.0.1', {idleMs = IDLE_MS} = {}) {
   const base = resolve(root);
   for (const f of await readdir(base, {withFileTypes: true}))
     if (f.isFile()) await load(join(base, f.name));
   const server = createServer(async (req, res) => {
+    for (const [name, value] of Object.entries(SAFETY)) res.setHeader(name, value);
+    res.setHeader('Content-Security-Policy', PLAIN_POLICY);
     try {
       if (req.method !== 'GET' && req.method !== 'HEAD') {
         res.writeHead(405, {Allow: 'GET, HEAD'}).end();
         return;
       }
-      let path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+      let path;
+      try {
+        path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+      } catch {
+        res.writeHead(400, {'Content-Type': 'text/plain'}).end('bad request\n');
+        return;
+      }
       if (path.endsWith('/')) path += 'index.html';
       const file = resolve(join(base, path));
       if (file !== base && !file.startsWith(base + sep)) {
@@ -77,6 +116,7 @@ export async function serve(root, port = 8000, host = '127.0.0.1') {
       const headers = {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
+        'Content-Security-Policy': entry.policy,
         ETag: entry.etag,
         Vary: 'Accept-Encoding',
       };
@@ -100,6 +140,9 @@ export async function serve(root, port = 8000, host = '127.0.0.1') {
       res.writeHead(500, {'Content-Type': 'text/plain'}).end(String(e) + '\n');
     }
   });
+  // Idle sockets are destroyed, whether they never sent a request or sent no more.
+  server.setTimeout(idleMs);
+  server.keepAliveTimeout = Math.min(server.keepAliveTimeout, idleMs);
   return new Promise((ready, fail) => {
     server.once('error', fail);
     server.listen(port, host, () => ready(server));
