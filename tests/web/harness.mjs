@@ -32,8 +32,9 @@ function findChromium() {
   throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
 }
 
-// The page on a free loopback port and a browser to open it in; stop() ends both.
-export async function startBrowser() {
+// The page on a free loopback port and a browser to open it in, started with `args` as
+// well; stop() ends both.
+export async function startBrowser({args = []} = {}) {
   mkdirSync(OUT, {recursive: true});
   const server = await serve(PAGE, 0);
   const browser = await chromium.launch({
@@ -42,7 +43,7 @@ export async function startBrowser() {
     chromiumSandbox: process.getuid?.() !== 0,
     // This machine reaches no network: the browser's own background traffic stays off.
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
+           '--disable-component-update', '--disable-sync', ...args],
   });
   return {
     server,
@@ -57,9 +58,9 @@ export async function startBrowser() {
 
 // For a test file: the page and the browser up before its first test and down after its
 // last. The fields of what it returns are filled in once the first test is about to run.
-export function useBrowser() {
+export function useBrowser(options) {
   const shared = {};
-  before(async () => Object.assign(shared, await startBrowser()));
+  before(async () => Object.assign(shared, await startBrowser(options)));
   after(async () => shared.stop?.());
   return shared;
 }

@@ -497,6 +497,9 @@ var VelmoraLibrary = {
 
   velmora_storage_store__deps: ['$velmoraString'],
   velmora_storage_store: function (key, text) {
+    // A tab another one has taken the game from writes nothing over what that one plays.
+    if (Module.velmoraMayStore && !Module.velmoraMayStore())
+      return velmoraString('another tab has the game now');
     try {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
       return 0;
@@ -510,6 +513,10 @@ var VelmoraLibrary = {
   // storage refused, the reason then in place of the key.
   velmora_storage_set_aside__deps: ['$velmoraString'],
   velmora_storage_set_aside: function (key, status) {
+    if (Module.velmoraMayStore && !Module.velmoraMayStore()) {
+      HEAP32[status >> 2] = 0;
+      return velmoraString('another tab has the game now');
+    }
     try {
       var name = UTF8ToString(key);
       var text = window.localStorage.getItem(name);

@@ -135,18 +135,28 @@
       return new Promise(function (resolve) { releaseLock = resolve; });
     };
     if (!navigator.locks || !navigator.locks.request) {
-      // A browser without Web Locks still plays, without the guard.
-      lockHeld = true;
-      begin();
+      guardByHeartbeat();
       return;
     }
     navigator.locks.request('velmora-game', {ifAvailable: true}, function (lock) {
       if (lock) return hold();
       root.classList.add('elsewhere');
       navigator.locks.request('velmora-game', hold);
-    }).catch(function () {
-      lockHeld = true;
-      begin();
+    }).catch(guardByHeartbeat);
+  }
+
+  // Without Web Locks (a plain-http address on the local network) the guard of
+  // tab_guard.js, which also keeps a tab that was taken over from storing anything.
+  function guardByHeartbeat() {
+    Module.velmoraMayStore = VelmoraTabGuard.mayStore;
+    VelmoraTabGuard.start({
+      wait: function () { root.classList.add('elsewhere'); },
+      play: function () {
+        lockHeld = true;
+        begin();
+      },
+      // It starts again, to wait its turn behind the tab that has the game now.
+      lost: function () { location.reload(); },
     });
   }
 
