@@ -43,7 +43,9 @@ const started = (page) => page.evaluate(() => window.velmora.started());
 const storedSpins = async (page) =>
   Number(iniFigures(await page.evaluate((k) => localStorage.getItem(k), SAVE_KEY))['fakemoney spins']);
 
+// A tab in the background runs no animation frames: the one that plays is brought to the front.
 async function playHand(page) {
+  await page.bringToFront();
   const state = await inspect(page);
   if (state.screen !== 'GameRoom') {
     await until(page, 'the menu', (s) => s.screen === 'MainMenu');
