@@ -67,7 +67,8 @@ struct Options {
   bool csv = false;
   std::int64_t simulate = 0;
   int lines = 1;
-  std::vector<int> line_counts = {1, 2, 3};
+  // Those --lines gives; --multipliers solves 1, 2 and 3 lines when none are given.
+  std::vector<int> line_counts;
   std::uint64_t seed = 1;
   bool multipliers = false;
   bool write_table = false;
@@ -467,7 +468,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.write_table) return velmora::RunWriteTable(options);
-  if (options.multipliers) return velmora::RunMultipliers(options);
+  if (options.multipliers) {
+    if (options.line_counts.empty()) options.line_counts = {1, 2, 3};
+    return velmora::RunMultipliers(options);
+  }
+  // A simulation plays one number of lines.
   if (options.line_counts.size() > 1) {
     std::fputs(velmora::kUsage.data(), stderr);
     return 2;
