@@ -30,6 +30,8 @@ std::string Marks(DriveSteps& steps) {
 
 TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
   constexpr const char* kBetMax = "tap BetMax\nframes 1\n";
+  constexpr const char* kFiveALine =
+      "tap BetPerLine\ntap BetPerLine\ntap BetPerLine\ntap BetPerLine\nframes 1\n";
   const struct {
     const char* cards;
     const char* bet;
@@ -38,12 +40,12 @@ TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
   } cases[] = {
       // A dealt royal flush: hold all five, worth the royal's 250 at one credit.
       {"9 10 11 12 13", "", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "\"BEST HOLD: WORTH 250 CREDITS\""},
+       "\"BEST HOLD: WORTH 250 CREDITS ON AVERAGE (STAKE 1)\""},
       // Four to a royal beats the pair of jacks that comes with it: of the 47 cards one makes
       // the royal (250), one a straight flush (50), seven a flush, six a straight and eight
       // a high pair, 374 credits in all.
       {"9 10 11 12 23", "", "HintMark1 HintMark2 HintMark3 HintMark4 ",
-       "\"BEST HOLD: WORTH 7.96 CREDITS\""},
+       "\"BEST HOLD: WORTH 7.96 CREDITS ON AVERAGE (STAKE 1)\""},
       // Two, three, four, seven and a king: the lone king beats the broken straight draw.
       {"1 15 29 6 51", "", "HintMark5 ", "WORTH "},
       // Four sevens and a king: the king can change nothing, so it stays.
@@ -53,10 +55,14 @@ TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
       // ace to five straight draw earns sevenfold multipliers on the lines it fills: 6.06 now
       // and 8.54 later beat the ace's 7.10 and 7.11.
       {"42 13 28 48 43", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark5 ",
-       "\"BEST HOLD: 6.06 CREDITS NOW + 8.54 FROM MULTIPLIERS\""},
+       "\"BEST HOLD: WORTH 6.06 NOW + 8.54 FROM MULTIPLIERS ON AVERAGE (STAKE 30)\""},
+      // At 5 a line only a royal flush earns a multiplier: the jacks cannot make one, so
+      // nothing is said of multipliers. Five jacks' worth of pay on a stake of five.
+      {"10 23 31 45 2", kFiveALine, "HintMark1 HintMark2 ",
+       "\"BEST HOLD: WORTH 7.68 CREDITS ON AVERAGE (STAKE 5)\""},
       // Dealt a royal flush at bet 10, each line pays 4000 and earns a double for the next hand.
       {"9 10 11 12 13", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "\"BEST HOLD: 12000 CREDITS NOW + "},
+       "\"BEST HOLD: WORTH 12000 NOW + "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cards);

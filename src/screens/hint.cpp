@@ -60,6 +60,7 @@ class HintButton : public Object {
     now_ = holds.now[best_];
     later_ = holds.later[best_];
     counts_later_ = holds.counts_later;
+    stake_ = g.lines * g.bpl;
     holdWhenShown_ = HeldPlaces(g);
     showing_ = true;
     MarkHold(e, best_, kMarkNames);
@@ -80,12 +81,17 @@ class HintButton : public Object {
            tables_->pokertype() == static_cast<int>(g.pokertype);
   }
 
-  // Where multipliers count, what the hold pays on this hand and what the multipliers it may
-  // earn add over the hands after, the two parts of the worth it was chosen by.
+  // What the hold pays on this hand on average, all active lines together, and, where the
+  // multipliers it may earn are worth a hundredth to show, what they add over the hands after
+  // if play goes on at this bet on these lines; beside the stake, to weigh them against.
   std::string Advice() const {
     const std::string what = best_ == 0 ? "DRAW FIVE: " : "BEST HOLD: ";
-    if (!counts_later_) return what + "WORTH " + NumberText(now_) + " CREDITS";
-    return what + NumberText(now_) + " CREDITS NOW + " + NumberText(later_) + " FROM MULTIPLIERS";
+    const std::string stake = " ON AVERAGE (STAKE " + NumberText(stake_) + ")";
+    // At 5 a line only a royal flush earns a multiplier, and most holds cannot make one.
+    if (!counts_later_ || later_ < kLeastShown)
+      return what + "WORTH " + NumberText(now_) + " CREDITS" + stake;
+    return what + "WORTH " + NumberText(now_) + " NOW + " + NumberText(later_) +
+           " FROM MULTIPLIERS" + stake;
   }
 
   void Clear(Engine& e) {
@@ -99,6 +105,7 @@ class HintButton : public Object {
   double now_ = 0;
   double later_ = 0;
   bool counts_later_ = false;
+  double stake_ = 0;
   int holdWhenShown_ = 0;
 };
 

@@ -33,4 +33,8 @@ void UpdateCredits(GlobalState& g);
 // ("500", "-12"), any other with two ("12.50", "-0.01"); never "-0".
 std::string NumberText(double value);
 
+// The least figure that NumberText shows as more than "0": a worth below it is not worth
+// telling the player.
+inline constexpr double kLeastShown = 0.005;
+
 }  // namespace velmora
