@@ -126,6 +126,31 @@ TEST(TrainerTest, OnAWorseHoldHoldsTheFirstDrawBackAndTheSecondDraws) {
   EXPECT_TRUE(s.ok()) << s.errors();
 }
 
+// Where drawing five is best nothing can be marked, so the advice names it as the hint does;
+// while it stands the hold prompt gives way to it.
+TEST(TrainerTest, NamesDrawingFiveAndHidesTheHoldPromptWhileItsAdviceStands) {
+  DriveSteps s;
+  s.Run(
+      "start\nframes 1\ntap TrainerSwitch\nframes 1\ntap PokerDDBP\nframes 200\n"
+      "tap BetPerLine\ntap BetPerLine\ntap BetPerLine\nframes 1\n"
+      "cards 19 34 46 1 29\ntap DealSpin\nuntil stopped = 6\nframes 3\n" +
+      Hold({1, 2, 5}));
+  ASSERT_EQ(s.Field("bpl"), "4");
+  EXPECT_TRUE(Drawn(s, "SELECT CARDS TO HOLD"));
+  s.Run("tap DealSpin\nframes 1\n");
+  ASSERT_EQ(s.Field("stopped"), "6");
+  EXPECT_TRUE(Drawn(s, "DRAW FIVE IS WORTH 1 CREDIT MORE \u2014"));
+  EXPECT_FALSE(Drawn(s, "SELECT CARDS TO HOLD"));
+  EXPECT_FALSE(Drawn(s, "THEN PRESS DRAW"));
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(TheEngine(s).Find("TrainerMark" + std::to_string(k)), nullptr) << k;
+  // Letting a card go takes the advice away and brings the prompt back.
+  s.Run(Hold({5}));
+  EXPECT_EQ(TheEngine(s).Find("TrainerAdvice"), nullptr);
+  EXPECT_TRUE(Drawn(s, "SELECT CARDS TO HOLD"));
+  EXPECT_TRUE(s.ok()) << s.errors();
+}
+
 TEST(TrainerTest, OnAChangedHoldIsWeighedAfreshAndTheBestHoldDrawsAtOnce) {
   DriveSteps s;
   s.Run(Opening(true) + kJacks + "tap DealSpin\nuntil stopped = 6\nframes 3\n" + Hold({3}));

@@ -5,6 +5,7 @@
 
 #include "art/fonts.h"
 #include "play/game_objects.h"
+#include "screens/trainer.h"
 #include "state/hand_stage.h"
 #include "state/money.h"
 
@@ -165,7 +166,7 @@ void DrawTableReadouts(Engine& e, Painter& painter) {
   Put(painter, kLinesSpot, NumberText(g.lines));
   Put(painter, kBplSpot, NumberText(g.bpl));
   Put(painter, kGameNameSpot, g.pokergame);
-  if (g.stopped == stopped::kHolding) {
+  if (g.stopped == stopped::kHolding && !TrainerAdviceShown(e)) {
     Put(painter, kHoldPromptSpot, "SELECT CARDS TO HOLD");
     Put(painter, kHoldPromptSpot, "THEN PRESS DRAW", kPromptLineStep);
   }

@@ -17,10 +17,6 @@ namespace velmora {
 
 namespace {
 
-// The advice speaks only of what the screen can show: a hold within half a hundredth of a
-// credit of the best would read "0.00 CREDITS MORE".
-constexpr double kWorthSaying = 0.005;
-
 constexpr std::string_view kAdviceName = "TrainerAdvice";
 constexpr std::string_view kMarkNames[] = {
     "", "TrainerMark1", "TrainerMark2", "TrainerMark3", "TrainerMark4", "TrainerMark5"};
@@ -43,7 +39,8 @@ std::string CreditsText(double credits) {
 // as the hold changes or the draw begins.
 class TrainerAdvice : public Object {
  public:
-  TrainerAdvice(int hold, double more) : Object(kAdviceName), hold_(hold), more_(more) {
+  TrainerAdvice(int hold, int best, double more)
+      : Object(kAdviceName), hold_(hold), best_(best), more_(more) {
     depth = kAdviceDepth;
   }
 
@@ -63,13 +60,16 @@ class TrainerAdvice : public Object {
     constexpr double kTop = 216, kHeight = 68;
     p.FillRoundRect(210, kTop, 658, kHeight, 10, Rgb(8, 12, 30), 0.9);
     p.StrokeRoundRect(210.5, kTop + 0.5, 657, kHeight - 1, 10, 2, Rgb(60, 230, 110));
+    // Drawing five marks nothing, so it is named as the hint names it.
+    const std::string_view best = best_ == 0 ? "DRAW FIVE" : "BEST HOLD";
     CentredText(p, kFontLabel, Rgb(255, 226, 80), 539, kTop + 21,
-                "BEST HOLD IS WORTH " + CreditsText(more_) + " MORE \u2014");
+                std::string(best) + " IS WORTH " + CreditsText(more_) + " MORE \u2014");
     CentredText(p, kFontLabel, kWhite, 539, kTop + 47, "DRAW AGAIN TO KEEP YOURS");
   }
 
  private:
   int hold_;
+  int best_;
   double more_;
 };
 
@@ -103,18 +103,23 @@ bool HoldBackTheDraw(Engine& e) {
   j.bestValue = holds.Worth(holds.best);
 
   const double more = j.bestValue - j.value;
-  if (g.trainer != 1 || more < kWorthSaying) return false;
+  // A hold within half a hundredth of the best would read "0 CREDITS MORE".
+  if (g.trainer != 1 || more < kLeastShown) return false;
   // Told once, the player may keep the hold: the second press draws.
   if (const auto* told = dynamic_cast<const TrainerAdvice*>(e.Find(kAdviceName));
       told != nullptr && told->hold() == j.hold)
     return false;
   e.RemoveNamed(kAdviceName);
-  e.Create<TrainerAdvice>(0, 0, j.hold, more);
+  e.Create<TrainerAdvice>(0, 0, j.hold, j.best, more);
   ClearHoldMarks(e, kMarkNames);
   MarkHold(e, j.best, kMarkNames);
   // Held back, the press is not judged: the hand is weighed when it is drawn.
   j = {};
   return true;
+}
+
+bool TrainerAdviceShown(const Engine& e) {
+  return e.Find(kAdviceName) != nullptr;
 }
 
 void CreateTrainerSwitch(Engine& e, double x, double y) {

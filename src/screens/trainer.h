@@ -15,6 +15,10 @@ class Engine;
 // With the trainer off it only weighs the hold, and the draw goes on as ever.
 bool HoldBackTheDraw(Engine& e);
 
+// Whether the trainer's advice stands on the table: it says what to do, so the hold prompt
+// gives way to it.
+bool TrainerAdviceShown(const Engine& e);
+
 // The trainer's switch on the menu.
 void CreateTrainerSwitch(Engine& e, double x, double y);
 
