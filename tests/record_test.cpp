@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -134,6 +135,8 @@ TEST(RecordTest, TheFiguresMatchAReplayOfTheHandsAndComeBackWithTheNextRun) {
   EXPECT_EQ(g.record.judged, replay.expected.hands);
   EXPECT_LE(g.record.besthold, g.record.judged);
   EXPECT_GT(g.record.givenup, 0) << "drawing five to a paying hand gives something up";
+  EXPECT_EQ(g.record.sharedholds, g.record.judged - g.record.besthold);
+  EXPECT_GT(g.record.givenupshare, 0);
 
   // The file holds the same figures, under the record's own section only.
   const IniContents file = ParseIni(replay.s.Run("file\n"));
@@ -160,6 +163,8 @@ TEST(RecordTest, TheFiguresMatchAReplayOfTheHandsAndComeBackWithTheNextRun) {
   EXPECT_EQ(h.record.judged, g.record.judged);
   EXPECT_EQ(h.record.besthold, g.record.besthold);
   EXPECT_EQ(h.record.givenup, g.record.givenup);
+  EXPECT_EQ(h.record.givenupshare, g.record.givenupshare);
+  EXPECT_EQ(h.record.sharedholds, g.record.sharedholds);
   EXPECT_EQ(h.sessionhands, 0);
   EXPECT_TRUE(h.balancetrail.empty());
 }
@@ -173,6 +178,7 @@ TEST(RecordTest, AFileWithoutTheSectionReadsZerosAndOddValuesReadZero) {
       {"jobhands", "12", 12}, {"jobhands", "-3", 0},         {"jobhands", "2.5", 0},
       {"jobhands", "abc", 0}, {"ddbpwagered", "10.004", 10}, {"ddbpwagered", "1e11", 0},
       {"tdbpwon", "-1", 0},   {"givenup", "3.25", 3.25},     {"trainer", "1", 1},
+      {"givenupshare", "0.5", 0.5}, {"sharedholds", "1.5", 0},
       {"trainer", "7", 0},    {"jobfinal9", "4", 4},         {"tdbpbet10", "nan", 0},
   };
   for (const Case& c : cases) {
@@ -208,6 +214,26 @@ TEST(RecordTest, TheBalanceTrailKeepsTheLastFiveHundredHands) {
   EXPECT_EQ(g.record.games[1].hands, 600);
 }
 
+// Credits at 1 cent and at 25 cents are not worth the same, so what a poor hold gave up adds
+// up as its share of its own hand's stake.
+TEST(RecordTest, WhatPoorHoldsGaveUpAddsUpAsSharesOfTheirStakes) {
+  GlobalState g;
+  g.pokertype = 1;
+  g.lines = 1;
+  const struct {
+    double value, best, stake;
+  } holds[] = {{1, 2, 5}, {0, 10, 30}, {3, 3, 1}};
+  for (const auto& h : holds) {
+    g.record.pending = {true, 1, 3, h.value, h.best, h.stake};
+    RecordSettlement(g);
+  }
+  EXPECT_EQ(g.record.judged, 3);
+  EXPECT_EQ(g.record.besthold, 1);
+  EXPECT_EQ(g.record.givenup, 11);
+  EXPECT_EQ(g.record.sharedholds, 2);
+  EXPECT_DOUBLE_EQ(g.record.givenupshare, 1.0 / 5 + 10.0 / 30);
+}
+
 TEST(RecordTest, TheChartsAreDrawnFromTheFigures) {
   TempFolder folder;
   RecordReplay replay((folder / "savedata.ini").string());
@@ -233,6 +259,13 @@ TEST(RecordTest, TheChartsAreDrawnFromTheFigures) {
       std::minmax_element(replay.expected.trail.begin(), replay.expected.trail.end());
   EXPECT_TRUE(Drawn(s, "$" + NumberText(*hi)));
   EXPECT_TRUE(Drawn(s, "$" + NumberText(*lo)));
+  {
+    const PlayerRecord& r = g.record;
+    char share[32];
+    std::snprintf(share, sizeof share, "%.2f%%", 100 * r.givenupshare / r.sharedholds);
+    EXPECT_TRUE(Drawn(s, "THE OTHER " + NumberText(r.judged - r.besthold) + " HOLDS GAVE UP " +
+                             share + " OF THE STAKE EACH ON AVERAGE"));
+  }
   const Box area{100, 100, 700, 400};
   const BalanceChart chart = MakeBalanceChart(g.balancetrail, area);
   ASSERT_EQ(chart.points.size(), replay.expected.trail.size());

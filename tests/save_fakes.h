@@ -179,6 +179,8 @@ inline GlobalState Figures() {
   g.record.judged = 30;
   g.record.besthold = 21;
   g.record.givenup = 4.75;
+  g.record.givenupshare = 0.625;
+  g.record.sharedholds = 8;
   return g;
 }
 

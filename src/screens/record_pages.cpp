@@ -90,6 +90,16 @@ void LifetimePage(Engine& e, Painter& p) {
   CentredText(p, kFontLabel, kCaption, 480, 492, "WIN/LOSS COUNTS EVERY HAND EVER PLAYED");
 }
 
+// What the holds that were not the best gave up, as a share of their hand's stake: credits at
+// different chips are not worth the same, but a share of the stake is.
+std::string GivenUpText(const PlayerRecord& r, double others) {
+  if (others <= 0) return "NO HOLD GAVE ANYTHING UP";
+  const std::string holds = "THE OTHER " + NumberText(others) + " HOLDS";
+  if (r.sharedholds <= 0) return holds + " GAVE UP SOME OF THE BEST HOLD'S WORTH";
+  return holds + " GAVE UP " + ShareText(r.givenupshare / r.sharedholds) +
+         " OF THE STAKE EACH ON AVERAGE";
+}
+
 // Page 2: this run's figures, the balance chart and the strategy record.
 void SessionPage(Engine& e, Painter& p) {
   const GlobalState& g = e.state();
@@ -130,10 +140,7 @@ void SessionPage(Engine& e, Painter& p) {
     CentredText(p, kFontReadout, kWhite, 480, 474,
                 "BEST HOLD ON " + NumberText(r.besthold) + " OF " + NumberText(r.judged) +
                     " HANDS (" + NumberText(r.besthold / r.judged * 100) + "%)");
-    CentredText(p, kFontButton, others > 0 ? kRed : kGreen, 480, 506,
-                others > 0 ? "THE OTHER " + NumberText(others) + " HOLDS GAVE UP " +
-                                 NumberText(r.givenup / others) + " CREDITS EACH ON AVERAGE"
-                           : "NO HOLD GAVE ANYTHING UP");
+    CentredText(p, kFontButton, others > 0 ? kRed : kGreen, 480, 506, GivenUpText(r, others));
   }
   CentredText(
       p, kFontLabel, kCaption, 480, 536,

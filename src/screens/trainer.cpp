@@ -101,6 +101,7 @@ bool HoldBackTheDraw(Engine& e) {
   j.best = holds.best;
   j.value = holds.Worth(j.hold);
   j.bestValue = holds.Worth(holds.best);
+  j.stake = g.lines * g.bpl;
 
   const double more = j.bestValue - j.value;
   // A hold within half a hundredth of the best would read "0 CREDITS MORE".

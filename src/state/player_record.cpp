@@ -51,6 +51,10 @@ void RecordSettlement(GlobalState& g) {
     r.besthold += 1;
   } else {
     r.givenup += lost;
+    if (j.stake > 0) {
+      r.givenupshare += lost / j.stake;
+      r.sharedholds += 1;
+    }
   }
 }
 

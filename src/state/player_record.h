@@ -36,6 +36,7 @@ struct HoldJudgement {
   int best = 0;
   double value = 0;
   double bestValue = 0;
+  double stake = 0;  // credits staked on the hand, all lines together
 };
 
 // Two holds whose worths differ by no more than this are equally good.
@@ -46,6 +47,10 @@ struct PlayerRecord {
   double judged = 0;                                   // holds weighed at the DRAW press
   double besthold = 0;                                 // of those, holds as good as the best hold
   double givenup = 0;                                  // credits the other holds gave up, summed
+  // The same holds' losses as shares of their hand's stake, which add up alike whatever the
+  // denomination, and how many holds they are (those since the record kept them).
+  double givenupshare = 0;
+  double sharedholds = 0;
   HoldJudgement pending;                               // this hand's, until it is settled
 };
 
