@@ -405,7 +405,7 @@ TEST(PaytableOverlayTest, ShowsTheMultiplierEachHandEarnsAndWhatTheMultipliersDo
       if (t.y > top && t.x == 480) under.push_back(t.text);
     if (std::string(c.hand) == "JACKS OR BETTER" || std::string(c.hand) == "TWO PAIR") {
       EXPECT_EQ(under, (std::vector<std::string>{
-                           "AT BET 10 EVERY PAY IS MULTIPLIED BY THE LINE'S MULTIPLIER,",
+                           "BET 10 PAYS AS BET 5, TIMES THE LINE'S MULTIPLIER,",
                            "AND EVERY WIN EARNS A MULTIPLIER FOR THAT LINE'S NEXT HAND.",
                            "AT BET 5 A ROYAL FLUSH IS MULTIPLIED TOO, AND EARNS 2X."}));
     }

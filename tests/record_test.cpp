@@ -320,8 +320,8 @@ TEST(RecordTest, PagesOpenFromTheMenuAndGoBackByButtonOrBackKey) {
   };
   const Case cases[] = {{"MenuRecord", "PlayerRecord", 3, "tap PageBack"},
                         {"MenuRecord", "PlayerRecord", 3, "back"},
-                        {"MenuHelp", "HowToPlay", 5, "tap PageBack"},
-                        {"MenuHelp", "HowToPlay", 5, "back"}};
+                        {"MenuHelp", "HowToPlay", 7, "tap PageBack"},
+                        {"MenuHelp", "HowToPlay", 7, "back"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " then " + c.leave);
     EXPECT_EQ(s.Run(std::string("tap ") + c.button + "\nframes 2\nsounds\n"), "play MenuSelect\n");

@@ -181,6 +181,7 @@ inline GlobalState Figures() {
   g.record.givenup = 4.75;
   g.record.givenupshare = 0.625;
   g.record.sharedholds = 8;
+  g.record.toldtenaline = 1;
   return g;
 }
 

@@ -33,6 +33,8 @@ constexpr RecordFigureKind kFigures[] = {
      [](GlobalState& g, int, int) -> double& { return g.record.givenupshare; }},
     {"sharedholds", Scope::kWhole, Reading::kCount, Moment::kJudgedHold,
      [](GlobalState& g, int, int) -> double& { return g.record.sharedholds; }},
+    {"toldtenaline", Scope::kWhole, Reading::kSwitch, Moment::kOnceSet,
+     [](GlobalState& g, int, int) -> double& { return g.record.toldtenaline; }},
     {"hands", Scope::kGameType, Reading::kCount, Moment::kNewHand,
      [](GlobalState& g, int t, int) -> double& { return Game(g, t).hands; }},
     {"wagered", Scope::kGameType, Reading::kMoney, Moment::kNewHand,
@@ -164,6 +166,7 @@ void WriteRecordKeys(IniStore& ini, const GlobalState& g, WriteGroup group) {
     case WriteGroup::kNewHand: {
       const int bet[] = {BetSlot(g.bpl)};
       WriteAt(ini, g, Moment::kNewHand, t, bet);
+      if (g.record.toldtenaline == 1) WriteAt(ini, g, Moment::kOnceSet, t);
       break;
     }
     case WriteGroup::kLinePaid:

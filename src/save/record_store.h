@@ -39,6 +39,8 @@ enum class Moment {
   kWin,         // a line paid
   kLineEnd,     // a hand settled; one by category writes those the played lines ended in
   kJudgedHold,  // a hand settled whose hold was weighed
+  kOnceSet,     // a hand dealt once the figure is set: a bet tap stores nothing, so a notice
+                // of the table's is kept as told with the next hand
 };
 
 // One kind of figure of the record: a row of the table the keys are made from.

@@ -12,6 +12,7 @@
 #include "screens/screens.h"
 #include "screens/sound_switch.h"
 #include "screens/table_display.h"
+#include "screens/ten_a_line_notice.h"
 #include "screens/trainer.h"
 #include "state/denominations.h"
 
@@ -102,6 +103,7 @@ void ArrangeGameRoom(Engine& e) {
 
 void BuildGameRoom(Engine& e) {
   for (const Placement& p : GameRoomLayout(e.view())) Place(e, p);
+  CreateTenALineNotice(e);
   ArrangeGameRoom(e);
 }
 

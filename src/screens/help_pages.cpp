@@ -45,12 +45,20 @@ constexpr std::string_view kBets[] = {
     "*LINES: PLAY 1, 2 OR 3 LINES",
     "*BET ONE: 1 TO 5 CREDITS A LINE, THEN 10",
     "*BET MAX: 3 LINES AT 10 A LINE",
-    "AT 10 A LINE EVERY PAYING LINE EARNS A MULTIPLIER",
-    "OF 2 TO 12, SHOWN BY A BADGE BESIDE THE LINE: IT",
-    "MULTIPLIES THAT LINE'S PAY ON THE NEXT HAND, WHEN",
-    "THAT HAND IS PLAYED AT 10 A LINE TOO. A ROYAL FLUSH",
-    "EARNS AND USES ONE AT 5 A LINE AS WELL.",
-    "PAY TABLE SHOWS WHAT EACH HAND PAYS; TAP TO CLOSE.",
+    "EACH LINE COSTS ITS BET AND IS PAID ON ITS OWN.",
+    "PAY TABLE SHOWS WHAT EACH HAND PAYS AT EACH BET;",
+    "TAP IT AGAIN TO CLOSE.",
+};
+constexpr std::string_view kTenALine[] = {
+    "*10 A LINE PAYS AS 5 A LINE",
+    "THE OTHER 5 CREDITS BUY MULTIPLIERS: EVERY WIN",
+    "EARNS A BADGE OF 2X TO 12X BESIDE ITS LINE, AND",
+    "THAT LINE'S NEXT HAND PAYS TIMES IT, IF THAT HAND",
+    "IS PLAYED AT 10 A LINE TOO. A ROYAL FLUSH EARNS",
+    "AND USES ONE AT 5 A LINE AS WELL.",
+    "*THE SUPER TIMES PAY SIGN",
+    "BESIDE LINE 1: IT LIGHTS, \"ON\", WHILE YOU PLAY AT",
+    "10 A LINE, WHEN MULTIPLIERS ARE EARNED AND PAID.",
 };
 constexpr std::string_view kControls[] = {
     "*CHIPS: 1\u00a2 TO $1 A CREDIT",
@@ -75,13 +83,26 @@ constexpr std::string_view kAdvice[] = {
     "YOUR FIGURES, YOUR LINES AGAINST PERFECT PLAY,",
     "AND HOW OFTEN YOUR HOLD WAS THE BEST.",
 };
-
+constexpr std::string_view kHintFigures[] = {
+    "*ON AVERAGE, ALL YOUR LINES TOGETHER",
+    "THE CREDITS A HOLD PAYS, AVERAGED OVER EVERY DRAW",
+    "IT COULD GET: SET THEM AGAINST THE STAKE THE HINT",
+    "SHOWS BESIDE THEM.",
+    "*NOW + FROM MULTIPLIERS",
+    "AT 10 A LINE, NOW IS THIS HAND'S PAY; FROM",
+    "MULTIPLIERS IS WHAT THE ONES IT MAY EARN ADD TO",
+    "LATER HANDS, IF YOU PLAY ON AT 10 A LINE ON THE",
+    "SAME LINES. THE HINT MARKS THE HOLD WHOSE TWO",
+    "ADD UP TO MOST.",
+};
 constexpr HelpPage kPages[] = {
     {"THE GAME", kGoal},
     {"THREE GAMES", kGames},
-    {"LINES, BETS, MULTIPLIERS", kBets},
+    {"LINES AND BETS", kBets},
+    {"10 A LINE AND MULTIPLIERS", kTenALine},
     {"THE CONTROLS", kControls},
     {"HINT, TRAINER, RECORD", kAdvice},
+    {"THE HINT'S FIGURES", kHintFigures},
 };
 
 template <int kPage>
@@ -99,8 +120,8 @@ void DrawPage(Engine&, Painter& p) {
   }
 }
 
-constexpr void (*const kHelpPages[])(Engine&, Painter&) = {DrawPage<0>, DrawPage<1>, DrawPage<2>,
-                                                           DrawPage<3>, DrawPage<4>};
+constexpr void (*const kHelpPages[])(Engine&, Painter&) = {
+    DrawPage<0>, DrawPage<1>, DrawPage<2>, DrawPage<3>, DrawPage<4>, DrawPage<5>, DrawPage<6>};
 static_assert(std::size(kHelpPages) == std::size(kPages));
 constexpr PageBook kHelpBook{"HOW TO PLAY", kHelpPages};
 

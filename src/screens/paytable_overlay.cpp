@@ -121,8 +121,11 @@ class PayoutsOverlay : public Object {
       painter.Text(kFontButton, c, x + 480, y + TopFor(kFontButton, kPaytableExplainMiddles[line]),
                    text);
     };
-    explain(0, kWhite, "AT BET 10 EVERY PAY IS MULTIPLIED BY THE LINE'S MULTIPLIER,");
-    explain(1, kWhite, "AND EVERY WIN EARNS A MULTIPLIER FOR THAT LINE'S NEXT HAND.");
+    // The price of the top bet: its column's pays are bet 5's, so what the extra five coins buy
+    // is the multipliers. Said in the lit colour when the table is at 10 a line.
+    const Colour atTen = lit == PaytableFrameFor(10) ? kYellow : kWhite;
+    explain(0, atTen, "BET 10 PAYS AS BET 5, TIMES THE LINE'S MULTIPLIER,");
+    explain(1, atTen, "AND EVERY WIN EARNS A MULTIPLIER FOR THAT LINE'S NEXT HAND.");
     constexpr int kBetFiveColumn = 4;
     for (const PayRow& r : rows) {
       const LinePayment p = pay(r, kBetFiveColumn);

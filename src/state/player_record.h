@@ -51,6 +51,7 @@ struct PlayerRecord {
   // denomination, and how many holds they are (those since the record kept them).
   double givenupshare = 0;
   double sharedholds = 0;
+  double toldtenaline = 0;  // 1 once the table has said what 10 a line buys
   HoldJudgement pending;                               // this hand's, until it is settled
 };
 
