@@ -175,11 +175,11 @@ TEST(RecordTest, AFileWithoutTheSectionReadsZerosAndOddValuesReadZero) {
     double read;
   };
   const Case cases[] = {
-      {"jobhands", "12", 12}, {"jobhands", "-3", 0},         {"jobhands", "2.5", 0},
-      {"jobhands", "abc", 0}, {"ddbpwagered", "10.004", 10}, {"ddbpwagered", "1e11", 0},
-      {"tdbpwon", "-1", 0},   {"givenup", "3.25", 3.25},     {"trainer", "1", 1},
-      {"givenupshare", "0.5", 0.5}, {"sharedholds", "1.5", 0},
-      {"trainer", "7", 0},    {"jobfinal9", "4", 4},         {"tdbpbet10", "nan", 0},
+      {"jobhands", "12", 12},       {"jobhands", "-3", 0},         {"jobhands", "2.5", 0},
+      {"jobhands", "abc", 0},       {"ddbpwagered", "10.004", 10}, {"ddbpwagered", "1e11", 0},
+      {"tdbpwon", "-1", 0},         {"givenup", "3.25", 3.25},     {"trainer", "1", 1},
+      {"givenupshare", "0.5", 0.5}, {"sharedholds", "1.5", 0},     {"trainer", "7", 0},
+      {"jobfinal9", "4", 4},        {"tdbpbet10", "nan", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key + " = " + c.stored);
@@ -220,9 +220,7 @@ TEST(RecordTest, WhatPoorHoldsGaveUpAddsUpAsSharesOfTheirStakes) {
   GlobalState g;
   g.pokertype = 1;
   g.lines = 1;
-  const struct {
-    double value, best, stake;
-  } holds[] = {{1, 2, 5}, {0, 10, 30}, {3, 3, 1}};
+  const struct { double value, best, stake; } holds[] = {{1, 2, 5}, {0, 10, 30}, {3, 3, 1}};
   for (const auto& h : holds) {
     g.record.pending = {true, 1, 3, h.value, h.best, h.stake};
     RecordSettlement(g);

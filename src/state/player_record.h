@@ -52,7 +52,7 @@ struct PlayerRecord {
   double givenupshare = 0;
   double sharedholds = 0;
   double toldtenaline = 0;  // 1 once the table has said what 10 a line buys
-  HoldJudgement pending;                               // this hand's, until it is settled
+  HoldJudgement pending;    // this hand's, until it is settled
 };
 
 // The balance after each hand of this run, the balance it started from first; the last
