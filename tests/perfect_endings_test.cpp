@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
+#include "rules/long_run_endings.h"
+#include "rules/long_run_values.h"
+#include "rules/multiplier_chain.h"
 #include "rules/perfect_play.h"
 #include "slow_build.h"
 #include "state/player_record.h"
@@ -47,6 +51,49 @@ TEST(PerfectEndings, TheTableIsWhatTheAnalysisOfEveryDealGives) {
   EXPECT_EQ(PerfectPlayShare(0, 0, 0), 0);
   EXPECT_EQ(PerfectPlayShare(1, 6, 0), 0);
   EXPECT_EQ(PerfectPlayShare(1, 0, kHandCategories), 0);
+}
+
+// At 10 a line the yardstick is the hint's own long-run play, each line carrying what it
+// earns: worked out afresh from the relative values the hint keeps, every sum weighed by the
+// chain's long-run share of hands played at it.
+TEST(PerfectEndings, TheLongRunTableIsWhatTheHintsOwnPlayGivesOverTheChainsLongRun) {
+  const std::vector<DealKind> kinds = EnumerateDealKinds();
+  const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  for (int pokertype = 1; pokertype <= 3; ++pokertype) {
+    CompletionTables tables;
+    tables.Prepare(pokertype);
+    tables.PrepareAll();
+    for (int lines = 1; lines <= 3; ++lines) {
+      SCOPED_TRACE("game " + std::to_string(pokertype) + " on " + std::to_string(lines));
+      const StoredChain* chain = FindStoredChain(pokertype, 10, lines);
+      ASSERT_NE(chain, nullptr);
+      const ChainRules rules = RulesOf(tables, 10, lines);
+      const LongRunEndings endings =
+          EndingsOfLongRunPlay(tables, rules, chain->relative, kinds, threads);
+      double sum = 0, stationary = 0;
+      for (int c = 0; c < kHandCategories; ++c) {
+        EXPECT_NEAR(LongRunPlayShare(pokertype, lines, c), endings.shares[c], 6e-13) << c;
+        sum += LongRunPlayShare(pokertype, lines, c);
+      }
+      EXPECT_NEAR(sum, 1, 1e-10);
+      for (int i = 0; i < rules.States(); ++i) {
+        EXPECT_GE(endings.stationary[rules.State(i)], 0);
+        stationary += endings.stationary[rules.State(i)];
+      }
+      EXPECT_NEAR(stationary, 1, 1e-12);
+    }
+  }
+  // An independent chain's figures for jacks or better: jacks or better and no win.
+  const struct {
+    int lines;
+    double jacks, none;
+  } known[] = {{1, 0.1941, 0.5657}, {3, 0.1950, 0.5648}};
+  for (const auto& k : known) {
+    EXPECT_NEAR(LongRunPlayShare(1, k.lines, 9), k.jacks, 5e-5) << k.lines;
+    EXPECT_NEAR(LongRunPlayShare(1, k.lines, 0), k.none, 5e-5) << k.lines;
+  }
+  EXPECT_EQ(LongRunPlayShare(0, 1, 0), 0);
+  EXPECT_EQ(LongRunPlayShare(1, 4, 0), 0);
 }
 
 }  // namespace

@@ -11,4 +11,9 @@ namespace velmora {
 // bet per line of slot `betSlot` (1, 2, 3, 4, 5, 10 in that order), no multiplier carried in.
 double PerfectPlayShare(int pokertype, int betSlot, int category);
 
+// The share (0..1) of lines that end in `category` at 10 a line on 1..3 lines when the hint's
+// long-run hold is played every hand, each line carrying the multiplier it earns, over the
+// long run of that play.
+double LongRunPlayShare(int pokertype, int lines, int category);
+
 }  // namespace velmora

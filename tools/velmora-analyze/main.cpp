@@ -15,7 +15,9 @@
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
+#include "rules/long_run_endings.h"
 #include "rules/long_run_holds.h"
+#include "rules/long_run_values.h"
 #include "rules/multiplier_optimum.h"
 #include "rules/pay_tables.h"
 #include "rules/perfect_play.h"
@@ -32,6 +34,7 @@ constexpr std::string_view kUsage =
     "       velmora-analyze --multipliers [--lines 1,2,3] [--games 1,2,3] [--threads N|all]\n"
     "                       [--simulate HANDS [--seed S]] [--csv]\n"
     "       velmora-analyze --write-table [--threads N|all]\n"
+    "       velmora-analyze --write-endings [--threads N|all]\n"
     "\n"
     "Without --simulate: the exact return of a single hand played with the best hold, over\n"
     "every deal, at each bet per line (1..5 or 10), and how often each hand ends the deal.\n"
@@ -46,7 +49,9 @@ constexpr std::string_view kUsage =
     "share of deals on which the two holds differ, and what the solving cost. With --simulate\n"
     "as well, HANDS hands of the best long-run play on each of those lines check the figure.\n"
     "--write-table prints the source file of the relative values the hint uses, solved for\n"
-    "every game type at bets per line 5 and 10 on 1, 2 and 3 lines.\n";
+    "every game type at bets per line 5 and 10 on 1, 2 and 3 lines.\n"
+    "--write-endings prints the source file of how often each hand ends a line under the\n"
+    "hint's long-run hold at bet per line 10, the yardstick of the player's record.\n";
 
 constexpr std::string_view kHandNames[kHandCategories] = {
     "no win",          "royal flush", "straight flush",  "four of a kind", "full house",
@@ -72,6 +77,7 @@ struct Options {
   std::uint64_t seed = 1;
   bool multipliers = false;
   bool write_table = false;
+  bool write_endings = false;
 };
 
 bool ParseWhole(std::string_view text, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
@@ -116,10 +122,12 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const bool has_value = i + 1 < argc;
     const std::string_view value = has_value ? std::string_view(argv[i + 1]) : "";
     std::int64_t number = 0;
-    if (arg == "--csv" || arg == "--multipliers" || arg == "--write-table") {
+    if (arg == "--csv" || arg == "--multipliers" || arg == "--write-table" ||
+        arg == "--write-endings") {
       (arg == "--csv"           ? options.csv
        : arg == "--multipliers" ? options.multipliers
-                                : options.write_table) = true;
+       : arg == "--write-table" ? options.write_table
+                                : options.write_endings) = true;
       continue;
     }
     if (!has_value) return false;
@@ -341,6 +349,18 @@ SimulationResult SimulateLongRun(const CompletionTables& tables, const ChainSolu
   return result;
 }
 
+// How the lines end under the long-run hold, a few hands a row.
+void PrintEndings(int pokertype, const CategoryShares& shares) {
+  int column = 0;
+  for (HandCategory category : CategoriesOf(pokertype)) {
+    std::printf("%s%s %.6f%%", column % 4 == 0 ? "        ends " : ",  ",
+                kHandNames[static_cast<int>(category)].data(),
+                100 * shares[static_cast<int>(category)]);
+    if (++column % 4 == 0) std::printf("\n");
+  }
+  if (column % 4 != 0) std::printf("\n");
+}
+
 int RunMultipliers(const Options& options) {
   constexpr int kTopBet = 10;
   const std::vector<DealKind> kinds = EnumerateDealKinds();
@@ -349,7 +369,7 @@ int RunMultipliers(const Options& options) {
   if (options.csv)
     std::printf(
         "game_type,game,lines,single_hand_return,long_run_return,differing_share,passes,states,"
-        "deal_kinds,seconds,threads%s\n",
+        "deal_kinds,seconds,threads,endings_in_pay_table_order_then_no_win%s\n",
         options.simulate > 0 ? ",hands,seed,simulated_return,half_width_95,within" : "");
   double all_seconds = 0;
   for (int pokertype : options.games) {
@@ -366,6 +386,8 @@ int RunMultipliers(const Options& options) {
       const ChainSolution solution =
           Solve(tables, kinds, kTopBet, lines, options.threads, progress, seconds);
       all_seconds += seconds;
+      const LongRunEndings endings =
+          EndingsOfLongRunPlay(tables, solution.rules, solution.relative, kinds, options.threads);
       SimulationResult simulated;
       if (options.simulate > 0) simulated = SimulateLongRun(tables, solution, options, progress);
       const bool within =
@@ -375,6 +397,8 @@ int RunMultipliers(const Options& options) {
                     solution.SingleReturnPerCredit(), solution.ReturnPerCredit(),
                     solution.differing, solution.passes, solution.rules.States(), kinds.size(),
                     seconds, options.threads);
+        for (HandCategory category : CategoriesOf(pokertype))
+          std::printf(",%.10f", endings.shares[static_cast<int>(category)]);
         if (options.simulate > 0)
           std::printf(",%lld,%llu,%.6f,%.6f,%s", static_cast<long long>(simulated.hands),
                       static_cast<unsigned long long>(options.seed), simulated.Return(),
@@ -385,6 +409,7 @@ int RunMultipliers(const Options& options) {
       std::printf("  %-5d %16.10f %16.10f %12.7f%% %6d %6d %9.3f\n", lines,
                   solution.SingleReturnPerCredit(), solution.ReturnPerCredit(),
                   100 * solution.differing, solution.passes, solution.rules.States(), seconds);
+      PrintEndings(pokertype, endings.shares);
       if (options.simulate > 0)
         std::printf("        simulated %lld hands, seed %llu: %.6f +- %.6f (95%%), %s\n",
                     static_cast<long long>(simulated.hands),
@@ -453,6 +478,53 @@ int RunWriteTable(const Options& options) {
   return 0;
 }
 
+// Twelve places, as the record's other yardstick keeps them.
+int RunWriteEndings(const Options& options) {
+  constexpr int kTopBet = 10;
+  const std::vector<DealKind> kinds = EnumerateDealKinds();
+  ProgressLine progress;
+  CompletionTables tables;
+  std::printf(
+      "// Written by velmora-analyze --write-endings; the test of the stored endings works them\n"
+      "// out afresh.\n"
+      "#include \"rules/perfect_endings.h\"\n#include \"state/game_type_count.h\"\n\n"
+      "namespace velmora {\n\n"
+      "namespace {\n\n"
+      "// By game type and number of lines, the share of lines ending in each category 0..14\n"
+      "// under the hint's long-run hold at %d a line.\n"
+      "// clang-format off\n"
+      "constexpr double kShares[kGameTypeCount][3][kHandCategories] = {\n",
+      kTopBet);
+  for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
+    PrepareTables(tables, pokertype, progress);
+    std::printf("    {\n");
+    for (int lines = 1; lines <= 3; ++lines) {
+      const StoredChain* chain = FindStoredChain(pokertype, kTopBet, lines);
+      if (chain == nullptr) return 1;
+      const LongRunEndings endings = EndingsOfLongRunPlay(tables, RulesOf(tables, kTopBet, lines),
+                                                          chain->relative, kinds, options.threads);
+      std::printf("        {");
+      for (int c = 0; c < kHandCategories; ++c)
+        std::printf("%s%.12f", c == 0 ? "" : ", ", endings.shares[c]);
+      std::printf("},\n");
+    }
+    std::printf("    },\n");
+  }
+  std::printf(
+      "};\n"
+      "// clang-format on\n\n"
+      "}  // namespace\n\n"
+      "double LongRunPlayShare(int pokertype, int lines, int category) {\n"
+      "  if (pokertype < 1 || pokertype > kGameTypeCount || lines < 1 || lines > 3 || category < 0 "
+      "||\n"
+      "      category >= kHandCategories)\n"
+      "    return 0;\n"
+      "  return kShares[pokertype - 1][lines - 1][category];\n"
+      "}\n\n"
+      "}  // namespace velmora\n");
+  return 0;
+}
+
 }  // namespace
 }  // namespace velmora
 
@@ -468,6 +540,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.write_table) return velmora::RunWriteTable(options);
+  if (options.write_endings) return velmora::RunWriteEndings(options);
   if (options.multipliers) {
     if (options.line_counts.empty()) options.line_counts = {1, 2, 3};
     return velmora::RunMultipliers(options);

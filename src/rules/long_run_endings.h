@@ -1,0 +1,28 @@
+// How often each hand ends a line when the hint's own long-run hold is played hand after hand
+// at one bet per line on a fixed number of lines, each line carrying what it earns: the share
+// of lines ending in each category over the chain's long run, every multiplier sum weighed by
+// how often play stands at it.
+#pragma once
+
+#include <span>
+
+#include "rules/completion_tables.h"
+#include "rules/deal_kinds.h"
+#include "rules/multiplier_chain.h"
+
+namespace velmora {
+
+using CategoryShares = CategoryRow<double>;
+
+struct LongRunEndings {
+  CategoryShares shares{};  // of lines, 0..1, by category
+  BySum stationary{};       // the long-run share of hands played at each multiplier sum
+};
+
+// By the rules and the relative values the hold is chosen by (those the hint keeps), over the
+// deal kinds given, on `threads` threads; the figures do not depend on the number of threads.
+LongRunEndings EndingsOfLongRunPlay(const CompletionTables& tables, const ChainRules& rules,
+                                    const BySum& relative, std::span<const DealKind> kinds,
+                                    int threads);
+
+}  // namespace velmora
