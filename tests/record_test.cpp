@@ -286,11 +286,12 @@ TEST(RecordTest, TheChartsAreDrawnFromTheFigures) {
   EXPECT_EQ(endings.lines, lines);
   for (const EndingRow& row : endings.rows) {
     EXPECT_EQ(row.share, replay.expected.games[1].finals[row.category] / lines) << row.name;
-    EXPECT_EQ(row.perfect, PerfectPlayShare(1, 5, row.category)) << row.name;
+    EXPECT_EQ(row.perfect, LongRunPlayShare(1, 3, row.category)) << row.name;
   }
+  EXPECT_EQ(endings.topLines, 3);
   EXPECT_TRUE(Drawn(s, "GOLD: YOUR " + NumberText(lines) + " LINES"));
-  EXPECT_TRUE(Drawn(s, "GREEN: PERFECT PLAY AT 10 A LINE"));
-  EXPECT_TRUE(Drawn(s, "54.54%")) << "perfect play's share of no win at 10 a line";
+  EXPECT_TRUE(Drawn(s, "GREEN: PERFECT PLAY AT 10 A LINE ON 3 LINES"));
+  EXPECT_TRUE(Drawn(s, "56.48%")) << "the hint's long-run play ends 3 lines at 10 in no win so";
   s.Run("tap RecordGame\nframes 1\n");
   EXPECT_TRUE(Drawn(s, "HOW YOUR LINES ENDED: DOUBLE DOUBLE BONUS"));
   EXPECT_TRUE(s.ok()) << s.errors();

@@ -175,6 +175,7 @@ inline GlobalState Figures() {
   ddbp.finals[8] = 5;
   ddbp.finals[0] = 7;
   ddbp.betlines[5] = 12;
+  ddbp.toplines[1] = 6;
   g.record.pending.judged = true;
   g.record.judged = 30;
   g.record.besthold = 21;

@@ -48,7 +48,7 @@ TEST_F(SaveStoreTest, EachGroupWritesItsKeysInOrderAndOnlyThoseInOneOpening) {
         "Write fakemoney spins 40", "Write stats jacksorbetter -3.25",
         "Write stats doubledoublebonus 4.5", "Write stats tripledoublebonus -6",
         "Write record ddbphands 38", "Write record ddbpwagered 120.5", "Write record ddbpbet10 12",
-        "Write record toldtenaline 1"}},
+        "Write record ddbptoplines2 6", "Write record toldtenaline 1"}},
       {WriteGroup::kLinePaid,
        {"Write fakemoney credit 549.98", "Write fakemoney overall -12.5",
         "Write fakemoney bestwin 100", "Write fakemoney wins 11", "Write fakemoney royals 1",

@@ -45,6 +45,8 @@ constexpr RecordFigureKind kFigures[] = {
      [](GlobalState& g, int t, int c) -> double& { return Game(g, t).finals[c]; }},
     {"bet", Scope::kByBetLevel, Reading::kCount, Moment::kNewHand,
      [](GlobalState& g, int t, int b) -> double& { return Game(g, t).betlines[b]; }},
+    {"toplines", Scope::kByLines, Reading::kCount, Moment::kTopBetHand,
+     [](GlobalState& g, int t, int n) -> double& { return Game(g, t).toplines[n]; }},
 };
 
 // A game type's keys begin with its short name in small letters: "jobhands".
@@ -72,6 +74,9 @@ void AddKeys(std::vector<RecordKey>& keys, const RecordFigureKind& kind, const G
     case Scope::kByBetLevel:
       for (int b = 0; b < kBetLevelCount; ++b)
         keys.push_back({name + std::to_string(static_cast<int>(kBetLevels[b])), &kind, t, b});
+      break;
+    case Scope::kByLines:
+      for (int n = 0; n < 3; ++n) keys.push_back({name + std::to_string(n + 1), &kind, t, n});
       break;
   }
 }
@@ -119,7 +124,8 @@ void WriteAt(IniStore& ini, const GlobalState& g, Moment moment, int t,
              std::span<const int> indices = {}) {
   for (const RecordFigureKind& kind : kFigures) {
     if (kind.moment != moment) continue;
-    const bool indexed = kind.scope == Scope::kByCategory || kind.scope == Scope::kByBetLevel;
+    const bool indexed = kind.scope == Scope::kByCategory || kind.scope == Scope::kByBetLevel ||
+                         kind.scope == Scope::kByLines;
     const int type = kind.scope == Scope::kWhole ? 0 : t;
     for (int i : indexed ? indices : std::span<const int>(kNoIndex))
       for (const RecordKey& k : Keys())
@@ -166,6 +172,10 @@ void WriteRecordKeys(IniStore& ini, const GlobalState& g, WriteGroup group) {
     case WriteGroup::kNewHand: {
       const int bet[] = {BetSlot(g.bpl)};
       WriteAt(ini, g, Moment::kNewHand, t, bet);
+      if (g.bpl == kBetLevels[kBetLevelCount - 1] && g.lines >= 1 && g.lines <= 3) {
+        const int lines[] = {static_cast<int>(g.lines) - 1};
+        WriteAt(ini, g, Moment::kTopBetHand, t, lines);
+      }
       if (g.record.toldtenaline == 1) WriteAt(ini, g, Moment::kOnceSet, t);
       break;
     }

@@ -30,6 +30,7 @@ enum class Scope {
   kGameType,    // one for each game type
   kByCategory,  // one for each game type and hand category it has
   kByBetLevel,  // one for each game type and bet per line
+  kByLines,     // one for each game type and number of lines, 1 to 3
 };
 
 // When the figures of a kind are written, within a write group of the save file.
@@ -39,6 +40,7 @@ enum class Moment {
   kWin,         // a line paid
   kLineEnd,     // a hand settled; one by category writes those the played lines ended in
   kJudgedHold,  // a hand settled whose hold was weighed
+  kTopBetHand,  // a hand dealt at 10 a line; one by lines writes the lines played
   kOnceSet,     // a hand dealt once the figure is set: a bet tap stores nothing, so a notice
                 // of the table's is kept as told with the next hand
 };
@@ -58,7 +60,7 @@ struct RecordKey {
   std::string key;
   const RecordFigureKind* kind;
   int pokertype = 0;  // for the figures of one game type
-  int index = 0;      // the category or the bet slot
+  int index = 0;      // the category, the bet slot, or the lines less one
 };
 
 // Every key of the section, in the order they are read.

@@ -53,6 +53,13 @@ EndingsChart MakeEndingsChart(const GlobalState& g, int pokertype) {
   for (int b = 1; b < kBetLevelCount; ++b)
     if (game.betlines[b] > game.betlines[slot]) slot = b;
   chart.bpl = kBetLevels[slot];
+  // At 10 a line perfect play is the hint's long-run play, whose endings depend on the lines
+  // that carry multipliers together.
+  if (slot == kBetLevelCount - 1) {
+    chart.topLines = 1;
+    for (int n = 2; n <= 3; ++n)
+      if (game.toplines[n - 1] > game.toplines[chart.topLines - 1]) chart.topLines = n;
+  }
   chart.lines = std::accumulate(game.finals.begin(), game.finals.end(), 0.0);
   for (HandCategory c : kOrder) {
     if (!CategoryOfGame(pokertype, c)) continue;
@@ -62,7 +69,8 @@ EndingsChart MakeEndingsChart(const GlobalState& g, int pokertype) {
     row.name = n == 0 ? std::string_view("NO WIN") : HandName(c);
     row.lines = game.finals[n];
     row.share = chart.lines > 0 ? row.lines / chart.lines : 0;
-    row.perfect = PerfectPlayShare(pokertype, slot, n);
+    row.perfect = chart.topLines > 0 ? LongRunPlayShare(pokertype, chart.topLines, n)
+                                     : PerfectPlayShare(pokertype, slot, n);
     chart.rows.push_back(row);
   }
   return chart;

@@ -33,6 +33,7 @@ struct EndingRow {
 struct EndingsChart {
   int pokertype = 0;
   double bpl = 1;               // the bet per line the player has played most lines at
+  int topLines = 0;             // at 10 a line, the number of lines played most there; else 0
   double lines = 0;             // the player's lines settled in this game type
   std::vector<EndingRow> rows;  // the game type's categories, the best hand first
 };

@@ -28,6 +28,8 @@ void RecordNewHand(GlobalState& g, double stake) {
     game->hands += 1;
     AddMoney(game->wagered, stake);
     if (const int slot = BetSlot(g.bpl); slot >= 0) game->betlines[slot] += g.lines;
+    if (g.bpl == kBetLevels[kBetLevelCount - 1] && g.lines >= 1 && g.lines <= 3)
+      game->toplines[static_cast<int>(g.lines) - 1] += 1;
   }
   BalanceTrail& trail = g.balancetrail;
   if (trail.empty()) trail.push_back(RoundCents(g.credit + stake));

@@ -25,6 +25,7 @@ struct GameRecord {
   double won = 0;                                 // dollars won
   std::array<double, kFinalCategories> finals{};  // lines ended in each category
   std::array<double, kBetLevelCount> betlines{};  // lines played at each bet per line
+  std::array<double, 3> toplines{};               // hands played at 10 a line on 1, 2 and 3 lines
 };
 
 // The hold the player drew with, weighed when DRAW was pressed, against the best hold; the
