@@ -172,12 +172,12 @@ void EndingsPage(Engine& e, Painter& p) {
   const EndingsChart chart = MakeEndingsChart(g, chooser != nullptr ? chooser->pokertype : 1);
   Heading(p, 90, "HOW YOUR LINES ENDED: " + std::string(GameName(chart.pokertype)));
   // Perfect play at the bet the player has played most lines at.
-  CentredText(p, kFontLabel, kPlayerBar, 300, 120,
+  CentredText(p, kFontLabel, kPlayerBar, 215, 120,
               "GOLD: YOUR " + NumberText(chart.lines) + " LINES");
   const std::string onLines = chart.topLines == 0 ? ""
                                                   : " ON " + std::to_string(chart.topLines) +
                                                         (chart.topLines == 1 ? " LINE" : " LINES");
-  CentredText(p, kFontLabel, kPerfectBar, 660, 120,
+  CentredText(p, kFontLabel, kPerfectBar, 625, 120,
               "GREEN: PERFECT PLAY AT " + NumberText(chart.bpl) + " A LINE" + onLines);
   constexpr double kNameX = 150, kBarLeft = 270, kBarWidth = 420, kYouX = 765, kPerfectX = 880;
   CentredText(p, kFontLabel, kPlayerBar, kYouX, 150, "YOU");
