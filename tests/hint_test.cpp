@@ -40,29 +40,29 @@ TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
   } cases[] = {
       // A dealt royal flush: hold all five, worth the royal's 250 at one credit.
       {"9 10 11 12 13", "", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "\"BEST HOLD: WORTH 250 CREDITS ON AVERAGE (STAKE 1)\""},
+       "\"BEST HOLD: AVERAGE 250 CREDITS, STAKE 1\""},
       // Four to a royal beats the pair of jacks that comes with it: of the 47 cards one makes
       // the royal (250), one a straight flush (50), seven a flush, six a straight and eight
       // a high pair, 374 credits in all.
       {"9 10 11 12 23", "", "HintMark1 HintMark2 HintMark3 HintMark4 ",
-       "\"BEST HOLD: WORTH 7.96 CREDITS ON AVERAGE (STAKE 1)\""},
+       "\"BEST HOLD: AVERAGE 7.96 CREDITS, STAKE 1\""},
       // Two, three, four, seven and a king: the lone king beats the broken straight draw.
-      {"1 15 29 6 51", "", "HintMark5 ", "WORTH "},
+      {"1 15 29 6 51", "", "HintMark5 ", "AVERAGE "},
       // Four sevens and a king: the king can change nothing, so it stays.
       {"6 19 32 45 12", "", "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "WORTH 25 CREDITS"},
+       "AVERAGE 25 CREDITS"},
       // On three lines at bet 10 the ace alone pays most on this hand, 7.10 credits, but the
       // ace to five straight draw earns sevenfold multipliers on the lines it fills: 6.06 now
       // and 8.54 later beat the ace's 7.10 and 7.11.
       {"42 13 28 48 43", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark5 ",
-       "\"BEST HOLD: WORTH 6.06 NOW + 8.54 FROM MULTIPLIERS ON AVERAGE (STAKE 30)\""},
+       "\"BEST HOLD: AVERAGE 6.06 NOW + 8.54 FROM MULTIPLIERS, STAKE 30\""},
       // At 5 a line only a royal flush earns a multiplier: the jacks cannot make one, so
       // nothing is said of multipliers. Five jacks' worth of pay on a stake of five.
       {"10 23 31 45 2", kFiveALine, "HintMark1 HintMark2 ",
-       "\"BEST HOLD: WORTH 7.68 CREDITS ON AVERAGE (STAKE 5)\""},
+       "\"BEST HOLD: AVERAGE 7.68 CREDITS, STAKE 5\""},
       // Dealt a royal flush at bet 10, each line pays 4000 and earns a double for the next hand.
       {"9 10 11 12 13", kBetMax, "HintMark1 HintMark2 HintMark3 HintMark4 HintMark5 ",
-       "\"BEST HOLD: WORTH 12000 NOW + "},
+       "\"BEST HOLD: AVERAGE 12000 NOW + "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cards);
@@ -77,6 +77,27 @@ TEST(Hint, MarksTheBestHoldAndSaysWhatItIsWorth) {
     EXPECT_EQ(steps.Run("sounds\n"), "play MenuSelect\n");
     EXPECT_TRUE(steps.ok()) << steps.errors();
   }
+}
+
+// Asked again, the hint ranks every hold: the best five and the player's own, each with both
+// figures; a third tap, a hold tap or the draw puts the ranking away.
+TEST(Hint, ASecondTapRanksEveryHoldWithThePlayersOwnAndATapMorePutsItAway) {
+  DriveSteps steps;
+  Deal(steps, "42 13 28 48 43", "tap BetMax\nframes 1\ntap 480 300\nframes 1\n");
+  steps.Run("tap AllCards10\nframes 1\nsounds\ntap Hint\nframes 1\ntap Hint\nframes 1\n");
+  EXPECT_EQ(steps.Run("sounds\n"), "play MenuSelect\nplay MenuSelect\n");
+  const std::string texts = steps.Run("texts\n");
+  for (const char* shown :
+       {"\"EVERY HOLD, BEST FIRST: AVERAGE CREDITS, STAKE 30\"", "\"MULTIPLIERS\"", "\"6.06\"",
+        "\"8.54\"", "\"14.60\"", "\"DRAW FIVE\"", "\"12\"", "\"BLUE: YOUR HOLD   TAP HINT"})
+    EXPECT_TRUE(Has(texts, shown)) << shown << "\n" << texts;
+  EXPECT_EQ(Marks(steps), "HintMark1 HintMark2 HintMark3 HintMark5 ") << "the marks stay";
+  steps.Run("tap Hint\nframes 1\n");
+  EXPECT_FALSE(Has(steps.Run("texts\n"), "EVERY HOLD")) << "a third tap puts it away";
+  EXPECT_TRUE(Has(steps.Run("texts\n"), "BEST HOLD: ")) << "the advice itself stays";
+  steps.Run("tap Hint\nframes 1\ntap AllCards6\nframes 1\n");
+  EXPECT_FALSE(Has(steps.Run("texts\n"), "EVERY HOLD")) << "a hold tap puts it away";
+  EXPECT_TRUE(steps.ok()) << steps.errors();
 }
 
 TEST(Hint, AHoldTapOrTheDrawTakesTheMarksAway) {

@@ -91,7 +91,7 @@ TEST(SaveNotice, GivesItsLineToTheHintWhileTheAdviceStands) {
         "until stopped = 6\nframes 1\n");
   EXPECT_TRUE(Drawn(s, kNotSavingText));
   s.Run("tap Hint\nframes 1\n");
-  EXPECT_TRUE(Drawn(s, "BEST HOLD: WORTH 7.96 CREDITS ON AVERAGE (STAKE 1)"));
+  EXPECT_TRUE(Drawn(s, "BEST HOLD: AVERAGE 7.96 CREDITS, STAKE 1"));
   EXPECT_FALSE(Drawn(s, kNotSavingText));
   s.Run("tap DealSpin\nframes 1\n");
   EXPECT_TRUE(Drawn(s, kNotSavingText));

@@ -9,6 +9,7 @@
 #include "rules/completion_tables.h"
 #include "rules/long_run_holds.h"
 #include "screens/game_layout.h"
+#include "screens/hold_ranking.h"
 #include "state/game_types.h"
 #include "state/hand_stage.h"
 #include "state/money.h"
@@ -53,9 +54,20 @@ class HintButton : public Object {
 
   void OnTap(Engine& e) override {
     GlobalState& g = e.state();
-    if (!Accepts(g) || showing_) return;
+    if (!Accepts(g)) return;
     PlaySound(e, MenuSelect);
+    // Asked again, the hint ranks every hold; a third time puts the ranking away.
+    if (showing_) {
+      if (HoldRankingShown(e)) {
+        HideHoldRanking(e);
+      } else {
+        ShowHoldRanking(e, {RankHolds(holds_, kRankedHoldsShown, holdWhenShown_),
+                            DealOnTable(g).dealt, holdWhenShown_, holds_.counts_later, stake_});
+      }
+      return;
+    }
     const LongRunHolds holds = TableLongRunHolds(*tables_, g);
+    holds_ = holds;
     best_ = holds.best;
     now_ = holds.now[best_];
     later_ = holds.later[best_];
@@ -86,20 +98,22 @@ class HintButton : public Object {
   // if play goes on at this bet on these lines; beside the stake, to weigh them against.
   std::string Advice() const {
     const std::string what = best_ == 0 ? "DRAW FIVE: " : "BEST HOLD: ";
-    const std::string stake = " ON AVERAGE (STAKE " + NumberText(stake_) + ")";
+    const std::string stake = ", STAKE " + NumberText(stake_);
     // At 5 a line only a royal flush earns a multiplier, and most holds cannot make one.
     if (!counts_later_ || later_ < kLeastShown)
-      return what + "WORTH " + NumberText(now_) + " CREDITS" + stake;
-    return what + "WORTH " + NumberText(now_) + " NOW + " + NumberText(later_) +
+      return what + "AVERAGE " + NumberText(now_) + " CREDITS" + stake;
+    return what + "AVERAGE " + NumberText(now_) + " NOW + " + NumberText(later_) +
            " FROM MULTIPLIERS" + stake;
   }
 
   void Clear(Engine& e) {
     showing_ = false;
+    HideHoldRanking(e);
     ClearHoldMarks(e, kMarkNames);
   }
 
   std::shared_ptr<CompletionTables> tables_;
+  LongRunHolds holds_;
   bool showing_ = false;
   int best_ = 0;
   double now_ = 0;

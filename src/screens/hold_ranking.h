@@ -1,0 +1,33 @@
+// The hint's second answer: every hold of the deal ranked, the best first, the player's own
+// hold among them, each with what it pays on this hand and what its multipliers add. A panel
+// over the upper lines, so that line 1 and the hint's marks stay in sight.
+#pragma once
+
+#include <vector>
+
+#include "rules/hold_values.h"
+#include "rules/ranked_holds.h"
+
+namespace velmora {
+
+class Engine;
+class Painter;
+
+inline constexpr int kRankedHoldsShown = 5;
+
+struct HoldRankingView {
+  std::vector<RankedHold> holds;
+  DealtHand dealt{};
+  int own = 0;               // the hold the player has made
+  bool countsLater = false;  // whether multipliers count at this bet
+  double stake = 0;
+};
+
+// Paints the ranking with its panel's top-left corner at (x, y); the advice page paints it too.
+void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& view);
+
+void ShowHoldRanking(Engine& e, HoldRankingView view);
+void HideHoldRanking(Engine& e);
+bool HoldRankingShown(const Engine& e);
+
+}  // namespace velmora
