@@ -122,6 +122,8 @@ TEST_F(GameStartTest, FirstLaunchWithNoFileWritesTheDefaultsAndTheGrantInOrder) 
   const auto close = std::find(expected.begin(), expected.end(), "Close");
   std::vector<std::string> record;
   for (const RecordKey& k : RecordKeys()) record.push_back("Read record " + k.key);
+  // The log of mistakes says how many it holds; with none, nothing more is read.
+  record.push_back("Read record mistakes");
   expected.insert(close, record.begin(), record.end());
   EXPECT_EQ(log, expected);
 }

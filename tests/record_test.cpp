@@ -222,7 +222,7 @@ TEST(RecordTest, WhatPoorHoldsGaveUpAddsUpAsSharesOfTheirStakes) {
   g.lines = 1;
   const struct { double value, best, stake; } holds[] = {{1, 2, 5}, {0, 10, 30}, {3, 3, 1}};
   for (const auto& h : holds) {
-    g.record.pending = {true, 1, 3, h.value, h.best, h.stake};
+    g.record.pending = {true, 1, 3, h.value, h.best, h.stake, {}};
     RecordSettlement(g);
   }
   EXPECT_EQ(g.record.judged, 3);

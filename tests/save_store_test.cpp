@@ -100,8 +100,9 @@ TEST_F(SaveStoreTest, LoadingReadsEveryKeyInOneOpeningAndAMissingKeyAsZero) {
   for (const SaveKey& k : SavedKeys()) EXPECT_EQ(g.*k.field, want.*k.field) << k.key;
   EXPECT_EQ(log.front(), "Open");
   EXPECT_EQ(log.back(), "Close");
-  // Reads only: the game's own keys, then the record's own section.
-  EXPECT_EQ(log.size(), SavedKeys().size() + RecordKeys().size() + 2);
+  // Reads only: the game's own keys, then the record's own section with its empty log of
+  // mistakes.
+  EXPECT_EQ(log.size(), SavedKeys().size() + RecordKeys().size() + 1 + 2);
 
   NewRun("[prefs]\ndenom = 5\n");
   LoadSavedKeys(*recording, g);

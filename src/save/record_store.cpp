@@ -7,6 +7,7 @@
 
 #include "platform/ini_store.h"
 #include "rules/classifier.h"
+#include "save/mistake_log.h"
 #include "state/game_types.h"
 #include "state/global_state.h"
 #include "state/money.h"
@@ -147,7 +148,10 @@ void WriteSettled(IniStore& ini, const GlobalState& g, int t) {
     ended[count++] = c;
   }
   WriteAt(ini, g, Moment::kLineEnd, t, std::span<const int>(ended, count));
-  if (g.record.pending.judged) WriteAt(ini, g, Moment::kJudgedHold, t);
+  const HoldJudgement& j = g.record.pending;
+  if (!j.judged) return;
+  WriteAt(ini, g, Moment::kJudgedHold, t);
+  if (j.value + kHoldHair < j.bestValue) WriteMistakeLog(ini, g.record.mistakes);
 }
 
 }  // namespace
@@ -163,6 +167,7 @@ double& RecordFigure(GlobalState& g, const RecordKey& k) {
 void ReadRecordKeys(IniStore& ini, GlobalState& g) {
   for (const RecordKey& k : Keys())
     RecordFigure(g, k) = Lenient(k, ini.Read(kRecordSection, k.key));
+  ReadMistakeLog(ini, g.record.mistakes);
 }
 
 void WriteRecordKeys(IniStore& ini, const GlobalState& g, WriteGroup group) {

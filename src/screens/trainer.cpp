@@ -102,6 +102,13 @@ bool HoldBackTheDraw(Engine& e) {
   j.value = holds.Worth(j.hold);
   j.bestValue = holds.Worth(holds.best);
   j.stake = g.lines * g.bpl;
+  const TableDeal deal = DealOnTable(g);
+  j.hand.pokertype = static_cast<int>(g.pokertype);
+  j.hand.bpl = static_cast<int>(g.bpl);
+  j.hand.lines = deal.lines;
+  for (int line = 0; line < 3; ++line)
+    j.hand.multis[line] = line < deal.lines ? deal.multis[line] : 1;
+  for (int k = 0; k < 5; ++k) j.hand.dealt[k] = deal.dealt[k];
 
   const double more = j.bestValue - j.value;
   // A hold within half a hundredth of the best would read "0 CREDITS MORE".

@@ -57,6 +57,11 @@ void RecordSettlement(GlobalState& g) {
       r.givenupshare += lost / j.stake;
       r.sharedholds += 1;
     }
+    Mistake m = j.hand;
+    m.hold = j.hold;
+    m.best = j.best;
+    m.cost = lost;
+    r.mistakes.Add(m);
   }
 }
 

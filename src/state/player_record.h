@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/game_type_count.h"
+#include "state/mistakes.h"
 
 namespace velmora {
 
@@ -38,6 +39,7 @@ struct HoldJudgement {
   double value = 0;
   double bestValue = 0;
   double stake = 0;  // credits staked on the hand, all lines together
+  Mistake hand;      // the hand as the log keeps it, should the hold not be the best
 };
 
 // Two holds whose worths differ by no more than this are equally good.
@@ -54,6 +56,7 @@ struct PlayerRecord {
   double sharedholds = 0;
   double toldtenaline = 0;  // 1 once the table has said what 10 a line buys
   HoldJudgement pending;    // this hand's, until it is settled
+  MistakeLog mistakes;      // the last hands not held the best way
 };
 
 // The balance after each hand of this run, the balance it started from first; the last
