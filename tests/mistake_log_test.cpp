@@ -87,7 +87,8 @@ TEST(MistakeLog, EveryFigureReadsBackAsWrittenAndNumbersNoHandCouldGiveAreRefuse
       {"no cost", {good.cards, good.play, 0}},
       {"a cost that is no number", {good.cards, good.play, std::nan("")}},
       {"cards not whole", {good.cards + 0.5, good.play, 1}},
-      {"play beyond its digits", {good.cards, good.play + 4.0 * 11 * 4 * 13 * 13 * 13 * 32 * 32, 1}},
+      {"play beyond its digits",
+       {good.cards, good.play + 4.0 * 11 * 4 * 13 * 13 * 13 * 32 * 32, 1}},
       {"negative play", {good.cards, -good.play, 1}},
   };
   for (const auto& b : bad) EXPECT_FALSE(UnpackMistake(b.numbers, ignored)) << b.what;
@@ -121,8 +122,8 @@ TEST(MistakeLog, TheSectionKeepsTheNewestFiftyAndADamagedSlotEndsTheLogThere) {
   }
   const std::string text = store.text->text.value_or("");
   const std::regex key("\\nmistake([0-9]+(cards|play|cost)|s) = ");
-  const auto keys = std::distance(std::sregex_iterator(text.begin(), text.end(), key),
-                                  std::sregex_iterator());
+  const auto keys =
+      std::distance(std::sregex_iterator(text.begin(), text.end(), key), std::sregex_iterator());
   EXPECT_EQ(keys, 3 * kMistakesKept + 1) << "the section stays the same size";
 
   const MistakeLog back = ReadBack(text);

@@ -317,8 +317,8 @@ TEST(RecordTest, PagesOpenFromTheMenuAndGoBackByButtonOrBackKey) {
     int pages;
     const char* leave;  // a tap, or the back key
   };
-  const Case cases[] = {{"MenuRecord", "PlayerRecord", 3, "tap PageBack"},
-                        {"MenuRecord", "PlayerRecord", 3, "back"},
+  const Case cases[] = {{"MenuRecord", "PlayerRecord", 4, "tap PageBack"},
+                        {"MenuRecord", "PlayerRecord", 4, "back"},
                         {"MenuHelp", "HowToPlay", 7, "tap PageBack"},
                         {"MenuHelp", "HowToPlay", 7, "back"}};
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "save/statistics.h"
 #include "screens/pages.h"
 #include "screens/record_charts.h"
+#include "screens/record_mistakes.h"
 #include "screens/record_screens.h"
 #include "state/game_types.h"
 #include "state/money.h"
@@ -202,13 +203,15 @@ void EndingsPage(Engine& e, Painter& p) {
   }
 }
 
-constexpr void (*const kRecordPages[])(Engine&, Painter&) = {LifetimePage, SessionPage,
-                                                             EndingsPage};
+constexpr void (*const kRecordPages[])(Engine&, Painter&) = {LifetimePage, SessionPage, EndingsPage,
+                                                             MistakesPage};
+constexpr int kMistakesPage = 3;
 constexpr PageBook kRecordBook{"MY RECORD", kRecordPages};
 
 void BuildRecordScreen(Engine& e) {
   BuildPageBook(e, kRecordBook);
   e.Create<RecordGame>(kPageButtonPlaces[2], kPageButtonRow);
+  CreateMistakeBrowser(e, kMistakesPage);
 }
 
 }  // namespace

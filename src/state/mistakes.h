@@ -18,8 +18,9 @@ struct Mistake {
   double cost = 0;  // credits the hold gave up on average, multipliers' worth included
 
   double Stake() const { return static_cast<double>(bpl) * lines; }
-  // A mistake costing this share of the stake or more is a major one.
-  static constexpr double kMajorShare = 0.05;
+  // A mistake costing this share of its stake or more is a major one; below, the hold was a
+  // near thing.
+  static constexpr double kMajorShare = 0.1;
   bool Major() const { return Stake() > 0 && cost >= kMajorShare * Stake(); }
 };
 
