@@ -6,6 +6,7 @@
 #include "art/fonts.h"
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
+#include "screens/hold_advice.h"
 #include "screens/pages.h"
 #include "screens/record_screens.h"
 
@@ -127,6 +128,8 @@ constexpr PageBook kHelpBook{"HOW TO PLAY", kHelpPages};
 
 void BuildHelpScreen(Engine& e) {
   BuildPageBook(e, kHelpBook);
+  // From the page on the hint's figures, to try them on any hand.
+  CreateAdviceButton(e, [](int page) { return page == static_cast<int>(std::size(kPages)) - 1; });
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ class HintButton : public Object {
       if (HoldRankingShown(e)) {
         HideHoldRanking(e);
       } else {
-        ShowHoldRanking(e, {RankHolds(holds_, kRankedHoldsShown, holdWhenShown_),
-                            DealOnTable(g).dealt, holdWhenShown_, holds_.counts_later, stake_});
+        ShowHoldRanking(e, TableRanking(holds_, DealOnTable(g).dealt, holdWhenShown_, stake_));
       }
       return;
     }

@@ -98,8 +98,18 @@ void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& vie
                 NumberText(r.Worth()));
     middle += l.rowPitch;
   }
-  CentredText(p, kFontLabel, kOwn, x + l.width / 2, y + l.footMiddle,
-              "BLUE: YOUR HOLD   TAP HINT AGAIN TO CLOSE");
+  CentredText(p, kFontLabel, kOwn, x + l.width / 2, y + l.footMiddle, view.footer);
+}
+
+HoldRankingView TableRanking(const LongRunHolds& holds, const DealtHand& dealt, int own,
+                             double stake) {
+  HoldRankingView view;
+  view.holds = RankHolds(holds, kRankedHoldsShown, own);
+  view.dealt = dealt;
+  view.own = own;
+  view.countsLater = holds.counts_later;
+  view.stake = stake;
+  return view;
 }
 
 void ShowHoldRanking(Engine& e, HoldRankingView view) {

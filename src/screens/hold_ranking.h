@@ -3,6 +3,7 @@
 // over the upper lines, so that line 1 and the hint's marks stay in sight.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "rules/hold_values.h"
@@ -21,7 +22,12 @@ struct HoldRankingView {
   int own = 0;               // the hold the player has made
   bool countsLater = false;  // whether multipliers count at this bet
   double stake = 0;
+  std::string footer = "BLUE: YOUR HOLD   TAP HINT AGAIN TO CLOSE";
 };
+
+// The hint's view of the deal on the table, for the player's own hold.
+HoldRankingView TableRanking(const LongRunHolds& holds, const DealtHand& dealt, int own,
+                             double stake);
 
 // Paints the ranking with its panel's top-left corner at (x, y); the advice page paints it too.
 void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& view);

@@ -8,6 +8,7 @@
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
 #include "save/statistics.h"
+#include "screens/hold_advice.h"
 #include "screens/pages.h"
 #include "screens/record_charts.h"
 #include "screens/record_mistakes.h"
@@ -212,6 +213,8 @@ void BuildRecordScreen(Engine& e) {
   BuildPageBook(e, kRecordBook);
   e.Create<RecordGame>(kPageButtonPlaces[2], kPageButtonRow);
   CreateMistakeBrowser(e, kMistakesPage);
+  // The pages whose free place no chooser of their own takes.
+  CreateAdviceButton(e, [](int page) { return page == 0 || page == 1; });
 }
 
 }  // namespace

@@ -1,0 +1,311 @@
+#include "screens/hold_advice.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "art/fonts.h"
+#include "art/paint.h"
+#include "art/paint_kit.h"
+#include "play/game_objects.h"
+#include "rules/long_run_holds.h"
+#include "rules/long_run_values.h"
+#include "screens/hold_ranking.h"
+#include "screens/pages.h"
+#include "screens/painted_button.h"
+#include "screens/record_charts.h"
+#include "screens/screens.h"
+#include "state/game_types.h"
+#include "state/mistakes.h"
+#include "state/money.h"
+#include "state/player_record.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kBoardName = "AdviceBoard";
+
+// Where everything stands on the 960 x 640 screen.
+struct AdviceLayout {
+  double titleMiddle;
+  double settingsTop, settingsHeight;
+  double gameX, gameWidth, betX, linesX, countWidth, multiX, multiPitch, multiWidth;
+  double slotsLeft, slotsTop, slotPitch, slotWidth, slotHeight;
+  double captionMiddle;
+  double pickLeft, pickTop, pickPitchX, pickPitchY, pickWidth, pickHeight;
+  double rankingX, rankingY;
+};
+constexpr AdviceLayout kLayout{
+    .titleMiddle = 40,
+    .settingsTop = 64,
+    .settingsHeight = 56,
+    .gameX = 15,
+    .gameWidth = 250,
+    .betX = 275,
+    .linesX = 420,
+    .countWidth = 135,
+    .multiX = 565,
+    .multiPitch = 128,
+    .multiWidth = 120,
+    .slotsLeft = 252,
+    .slotsTop = 134,
+    .slotPitch = 94,
+    .slotWidth = 80,
+    .slotHeight = 90,
+    .captionMiddle = 254,
+    .pickLeft = 25,
+    .pickTop = 276,
+    .pickPitchX = 70,
+    .pickPitchY = 66,
+    .pickWidth = 64,
+    .pickHeight = 52,
+    .rankingX = 120,
+    .rankingY = 230,
+};
+
+constexpr std::string_view kRanks[14] = {"",  "2", "3",  "4", "5", "6", "7",
+                                         "8", "9", "10", "J", "Q", "K", "A"};
+constexpr std::string_view kSuitGlyphs[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
+constexpr int kMultipliers[] = {1, 2, 3, 4, 7, 8, 10, 11, 12};
+constexpr std::string_view kSlotNames[] = {"AdviceSlot1", "AdviceSlot2", "AdviceSlot3",
+                                           "AdviceSlot4", "AdviceSlot5"};
+constexpr std::string_view kMultiNames[] = {"AdviceMulti1", "AdviceMulti2", "AdviceMulti3"};
+constexpr Colour kCaption = Rgb(190, 210, 200);
+constexpr Colour kChosen = Rgb(255, 214, 80);
+
+// The picker's cards, by code 1..52, so that a script can tap any of them by name.
+const std::array<std::string, kLastCard + 1>& PickNames() {
+  static const std::array<std::string, kLastCard + 1> names = [] {
+    std::array<std::string, kLastCard + 1> out;
+    for (int code = 1; code <= kLastCard; ++code) out[code] = "AdvicePick" + std::to_string(code);
+    return out;
+  }();
+  return names;
+}
+
+std::string CardText(int code) {
+  return std::string(kRanks[(code - 1) % 13 + 1]) + std::string(kSuitGlyphs[(code - 1) / 13]);
+}
+
+void PaintChip(Painter& p, double x, double y, double w, double h, int code, bool bright,
+               bool chosen) {
+  const int block = (code - 1) / 13;
+  const bool red = block == 1 || block == 2;
+  p.FillRoundRect(x, y, w, h, 6, bright ? kWhite : Rgb(60, 66, 84), bright ? 1 : 0.7);
+  if (chosen) p.StrokeRoundRect(x - 2, y - 2, w + 4, h + 4, 8, 3, kChosen);
+  const Colour ink = !bright ? Rgb(150, 156, 170) : red ? Rgb(200, 20, 30) : Rgb(10, 10, 16);
+  CentredText(p, kFontReadout, ink, x + w / 2, y + h / 2, CardText(code));
+}
+
+// What the page is set to, what it has worked out, and the tables it works it out from.
+class AdviceBoard : public Object {
+ public:
+  AdviceBoard() : Object(kBoardName) { depth = 50; }
+
+  void OnCreate(Engine& e) override {
+    const GlobalState& g = e.state();
+    hand.pokertype = MostPlayedGame(g);
+    hand.bpl = BetSlot(g.bpl) >= 0 ? static_cast<int>(g.bpl) : 1;
+    hand.lines = g.lines >= 1 && g.lines <= 3 ? static_cast<int>(g.lines) : 1;
+    hand.dealt = {42, 13, 28, 48, 43};
+  }
+
+  void OnUpdate(Engine& e) override {
+    if (e.BackPressed()) e.GoTo(MainMenu());
+    GlobalState& g = e.state();
+    auto& slot = g.holdTables[hand.pokertype];
+    if (slot == nullptr) slot = std::make_shared<CompletionTables>();
+    tables_ = slot;
+    tables_->Prepare(hand.pokertype);
+    if (!tables_->Ready()) tables_->PrepareSlice(CompletionTables::kFrameBudget);
+  }
+
+  bool Ready() const {
+    return tables_ != nullptr && tables_->Ready() && tables_->pokertype() == hand.pokertype;
+  }
+
+  HoldRankingView Ranking() const {
+    const ChainRules rules = RulesOf(*tables_, hand.bpl, hand.lines);
+    const StoredChain* chain = FindStoredChain(hand.pokertype, hand.bpl, hand.lines);
+    DealtHand dealt{};
+    for (int k = 0; k < 5; ++k) dealt[k] = static_cast<CardCode>(hand.dealt[k]);
+    const LongRunHolds holds =
+        EvaluateLongRun(*tables_, rules, chain != nullptr ? &chain->relative : nullptr, dealt,
+                        std::span<const int>(hand.multis.data(), hand.lines));
+    HoldRankingView view = TableRanking(holds, dealt, -1, hand.Stake());
+    view.holds = RankHolds(holds, kRankedHoldsShown + 1, -1);
+    view.footer = "PICK CARDS TO CHANGE THE HAND";
+    return view;
+  }
+
+  void OnDraw(Engine&, Painter& p) override {
+    const AdviceLayout& l = kLayout;
+    Lettering(p, kFontTitle, Rgb(255, 214, 80), 480, l.titleMiddle, "ADVICE ON ANY HAND");
+    for (int k = 0; k < 5; ++k)
+      PaintChip(p, l.slotsLeft + k * l.slotPitch, l.slotsTop, l.slotWidth, l.slotHeight,
+                hand.dealt[k], true, !ranking && k == selected);
+    if (ranking) {
+      PaintHoldRanking(p, l.rankingX, l.rankingY, Ranking());
+      return;
+    }
+    CentredText(p, kFontLabel, kCaption, 480, l.captionMiddle,
+                "TAP A PLACE ABOVE, THEN THE CARD FOR IT BELOW");
+  }
+
+  Mistake hand;  // the deal and its bet, as the log of mistakes keeps a hand
+  int selected = 0;
+  bool ranking = false;
+
+ private:
+  std::shared_ptr<CompletionTables> tables_;
+};
+
+AdviceBoard& Board(Engine& e) {
+  return *static_cast<AdviceBoard*>(e.Find(kBoardName));
+}
+
+// A tap box of its own size, painted by its owner.
+class TapBox : public Object {
+ public:
+  TapBox(std::string_view name, double w, double h)
+      : Object(name), box_{0, static_cast<int>(w), static_cast<int>(h), 0, 0, 1} {
+    picture = &box_;
+    takesTaps = true;
+  }
+
+ private:
+  PictureInfo box_;
+};
+
+class CardSlot : public TapBox {
+ public:
+  explicit CardSlot(int place)
+      : TapBox(kSlotNames[place], kLayout.slotWidth, kLayout.slotHeight), place_(place) {}
+  void OnTap(Engine& e) override {
+    AdviceBoard& b = Board(e);
+    if (b.ranking) return;
+    PlaySound(e, MenuSelect);
+    b.selected = place_;
+  }
+  void OnDraw(Engine&, Painter&) override {}
+
+ private:
+  int place_;
+};
+
+class PickCard : public TapBox {
+ public:
+  explicit PickCard(int code)
+      : TapBox(PickNames()[code], kLayout.pickWidth, kLayout.pickHeight), code_(code) {}
+  void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking; }
+  // A card already among the five cannot be picked again; the next place is chosen.
+  void OnTap(Engine& e) override {
+    AdviceBoard& b = Board(e);
+    if (b.ranking || InHand(b)) return;
+    PlaySound(e, MenuSelect);
+    b.hand.dealt[b.selected] = code_;
+    b.selected = (b.selected + 1) % 5;
+  }
+  void OnDraw(Engine& e, Painter& p) override {
+    const AdviceBoard& b = Board(e);
+    if (b.ranking) return;
+    PaintChip(p, x, y, kLayout.pickWidth, kLayout.pickHeight, code_, !InHand(b), false);
+  }
+
+ private:
+  bool InHand(const AdviceBoard& b) const {
+    for (int c : b.hand.dealt)
+      if (c == code_) return true;
+    return false;
+  }
+  int code_;
+};
+
+template <class T, std::size_t N>
+T Next(const T (&values)[N], T now) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (values[i] == now) return values[(i + 1) % N];
+  return values[0];
+}
+
+void BuildAdvice(Engine& e) {
+  const AdviceLayout& l = kLayout;
+  e.Create<PlainObject>(0, 0, "PageBackground", sPageBackground, 100);
+  e.Create<AdviceBoard>(0, 0);
+  const auto setting =
+      [&](std::string_view name, double x, double w, std::function<std::string(Engine&)> label,
+          std::function<void(Mistake&)> step, std::function<bool(Engine&)> shown = {}) {
+        CreatePaintedButton(e, x, l.settingsTop,
+                            {name,
+                             {w, l.settingsHeight, Rgb(40, 90, 200), kFontButton},
+                             std::move(label),
+                             std::move(shown),
+                             [step](Engine& e) { step(Board(e).hand); }});
+      };
+  setting(
+      "AdviceGame", l.gameX, l.gameWidth,
+      [](Engine& e) { return std::string(GameName(Board(e).hand.pokertype)); },
+      [](Mistake& h) { h.pokertype = h.pokertype % kGameTypeCount + 1; });
+  setting(
+      "AdviceBet", l.betX, l.countWidth,
+      [](Engine& e) { return "BET " + std::to_string(Board(e).hand.bpl); },
+      [](Mistake& h) { h.bpl = static_cast<int>(Next(kBetLevels, static_cast<double>(h.bpl))); });
+  setting(
+      "AdviceLines", l.linesX, l.countWidth,
+      [](Engine& e) {
+        const int n = Board(e).hand.lines;
+        return std::to_string(n) + (n == 1 ? " LINE" : " LINES");
+      },
+      [](Mistake& h) { h.lines = h.lines % 3 + 1; });
+  for (int line = 0; line < 3; ++line)
+    setting(
+        kMultiNames[line], l.multiX + line * l.multiPitch, l.multiWidth,
+        [line](Engine& e) {
+          return "LINE " + std::to_string(line + 1) + " " +
+                 std::to_string(Board(e).hand.multis[line]) + "X";
+        },
+        [line](Mistake& h) { h.multis[line] = Next(kMultipliers, h.multis[line]); },
+        [line](Engine& e) { return line < Board(e).hand.lines; });
+  for (int k = 0; k < 5; ++k) e.Create<CardSlot>(l.slotsLeft + k * l.slotPitch, l.slotsTop, k);
+  for (int code = 1; code <= kLastCard; ++code) {
+    const int row = (code - 1) / 13, column = (code - 1) % 13;
+    e.Create<PickCard>(l.pickLeft + column * l.pickPitchX, l.pickTop + row * l.pickPitchY, code);
+  }
+  CreatePaintedButton(e, kPageButtonPlaces[1], kPageButtonRow,
+                      {"AdviceBack",
+                       {200, 80, Rgb(110, 116, 130), kFontMenuButton},
+                       [](Engine&) { return std::string("BACK"); },
+                       {},
+                       [](Engine& e) { e.GoTo(MainMenu()); }});
+  CreatePaintedButton(e, kPageButtonPlaces[3], kPageButtonRow,
+                      {"AdviceRank",
+                       {200, 80, Rgb(30, 150, 80), kFontMenuButton},
+                       [](Engine& e) {
+                         if (Board(e).ranking) return std::string("PICK CARDS");
+                         return std::string(Board(e).Ready() ? "RANK HOLDS" : "PREPARING");
+                       },
+                       {},
+                       [](Engine& e) {
+                         AdviceBoard& b = Board(e);
+                         b.ranking = !b.ranking && b.Ready();
+                       }});
+}
+
+}  // namespace
+
+void CreateAdviceButton(Engine& e, bool (*on)(int page)) {
+  CreatePaintedButton(e, kPageButtonPlaces[2], kPageButtonRow,
+                      {"AdviceOpen",
+                       {200, 80, Rgb(30, 150, 80), kFontMenuButton},
+                       [](Engine&) { return std::string("ANY HAND"); },
+                       [on](Engine& e) { return on(OpenPage(e)); },
+                       [](Engine& e) { e.GoTo(AdviceScreen()); }});
+}
+
+const Screen& AdviceScreen() {
+  static const Screen screen{"HoldAdvice", BuildAdvice, nullptr, PageBookBackdrop};
+  return screen;
+}
+
+}  // namespace velmora
