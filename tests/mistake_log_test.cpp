@@ -29,6 +29,13 @@ Mistake Sample(double cost) {
   return m;
 }
 
+// The numbers of a sample mistake with one thing changed.
+MistakeNumbers Packed(void (*change)(Mistake&)) {
+  Mistake m = Sample(1);
+  change(m);
+  return PackMistake(m);
+}
+
 void ExpectSame(const Mistake& a, const Mistake& b) {
   EXPECT_EQ(a.pokertype, b.pokertype);
   EXPECT_EQ(a.bpl, b.bpl);
@@ -59,31 +66,11 @@ TEST(MistakeLog, EveryFigureReadsBackAsWrittenAndNumbersNoHandCouldGiveAreRefuse
     const char* what;
     MistakeNumbers numbers;
   } bad[] = {
-      {"a card twice", PackMistake([] {
-         Mistake m = Sample(1);
-         m.dealt[4] = 52;
-         return m;
-       }())},
-      {"no card", PackMistake([] {
-         Mistake m = Sample(1);
-         m.dealt[2] = 0;
-         return m;
-       }())},
-      {"a multiplier no badge shows", PackMistake([] {
-         Mistake m = Sample(1);
-         m.multis[1] = 5;
-         return m;
-       }())},
-      {"a bet per line of 6", PackMistake([] {
-         Mistake m = Sample(1);
-         m.bpl = 6;
-         return m;
-       }())},
-      {"the best hold kept", PackMistake([] {
-         Mistake m = Sample(1);
-         m.best = m.hold;
-         return m;
-       }())},
+      {"a card twice", Packed([](Mistake& m) { m.dealt[4] = 52; })},
+      {"no card", Packed([](Mistake& m) { m.dealt[2] = 0; })},
+      {"a multiplier no badge shows", Packed([](Mistake& m) { m.multis[1] = 5; })},
+      {"a bet per line of 6", Packed([](Mistake& m) { m.bpl = 6; })},
+      {"the best hold kept", Packed([](Mistake& m) { m.best = m.hold; })},
       {"no cost", {good.cards, good.play, 0}},
       {"a cost that is no number", {good.cards, good.play, std::nan("")}},
       {"cards not whole", {good.cards + 0.5, good.play, 1}},

@@ -64,9 +64,6 @@ constexpr AdviceLayout kLayout{
     .rankingY = 230,
 };
 
-constexpr std::string_view kRanks[14] = {"",  "2", "3",  "4", "5", "6", "7",
-                                         "8", "9", "10", "J", "Q", "K", "A"};
-constexpr std::string_view kSuitGlyphs[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
 constexpr int kMultipliers[] = {1, 2, 3, 4, 7, 8, 10, 11, 12};
 constexpr std::string_view kSlotNames[] = {"AdviceSlot1", "AdviceSlot2", "AdviceSlot3",
                                            "AdviceSlot4", "AdviceSlot5"};
@@ -84,18 +81,10 @@ const std::array<std::string, kLastCard + 1>& PickNames() {
   return names;
 }
 
-std::string CardText(int code) {
-  return std::string(kRanks[(code - 1) % 13 + 1]) + std::string(kSuitGlyphs[(code - 1) / 13]);
-}
-
 void PaintChip(Painter& p, double x, double y, double w, double h, int code, bool bright,
                bool chosen) {
-  const int block = (code - 1) / 13;
-  const bool red = block == 1 || block == 2;
-  p.FillRoundRect(x, y, w, h, 6, bright ? kWhite : Rgb(60, 66, 84), bright ? 1 : 0.7);
   if (chosen) p.StrokeRoundRect(x - 2, y - 2, w + 4, h + 4, 8, 3, kChosen);
-  const Colour ink = !bright ? Rgb(150, 156, 170) : red ? Rgb(200, 20, 30) : Rgb(10, 10, 16);
-  CentredText(p, kFontReadout, ink, x + w / 2, y + h / 2, CardText(code));
+  PaintCardChip(p, x, y, w, h, static_cast<CardCode>(code), bright, kFontReadout);
 }
 
 // What the page is set to, what it has worked out, and the tables it works it out from.

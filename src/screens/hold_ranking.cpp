@@ -34,19 +34,6 @@ constexpr Colour kHeading = Rgb(255, 226, 80);
 constexpr Colour kCaption = Rgb(190, 210, 200);
 constexpr Colour kOwn = Rgb(120, 200, 255);
 
-// One dealt card, bright where the hold keeps it and faint where it is drawn again.
-void PaintCard(Painter& p, double x, double middle, CardCode code, bool held) {
-  const RankingLayout& l = kLayout;
-  const double top = middle - l.cardHeight / 2;
-  const int block = (code - 1) / 13, rank = (code - 1) % 13 + 1;
-  const bool red = block == 1 || block == 2;
-  p.FillRoundRect(x, top, l.cardWidth, l.cardHeight, 5, held ? kWhite : Rgb(60, 66, 84),
-                  held ? 1 : 0.6);
-  const Colour ink = !held ? Rgb(150, 156, 170) : red ? Rgb(200, 20, 30) : Rgb(10, 10, 16);
-  CentredText(p, kFontButton, ink, x + l.cardWidth / 2, middle,
-              std::string(kRanks[rank]) + std::string(kSuitGlyphs[block]));
-}
-
 class HoldRanking : public Object {
  public:
   explicit HoldRanking(HoldRankingView view) : Object(kRankingName), view_(std::move(view)) {
@@ -87,8 +74,8 @@ void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& vie
                   "DRAW FIVE");
     } else {
       for (int k = 0; k < 5; ++k)
-        PaintCard(p, x + l.firstCardX + k * l.cardPitch, middle, view.dealt[k],
-                  (r.hold >> k & 1) != 0);
+        PaintCardChip(p, x + l.firstCardX + k * l.cardPitch, middle - l.cardHeight / 2, l.cardWidth,
+                      l.cardHeight, view.dealt[k], (r.hold >> k & 1) != 0, kFontButton);
     }
     if (view.countsLater) {
       CentredText(p, kFontButton, c, x + l.nowX + 60, middle, NumberText(r.now));
@@ -99,6 +86,19 @@ void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& vie
     middle += l.rowPitch;
   }
   CentredText(p, kFontLabel, kOwn, x + l.width / 2, y + l.footMiddle, view.footer);
+}
+
+std::string CardText(CardCode code) {
+  return std::string(kRanks[(code - 1) % 13 + 1]) + std::string(kSuitGlyphs[(code - 1) / 13]);
+}
+
+void PaintCardChip(Painter& p, double x, double y, double w, double h, CardCode code, bool bright,
+                   int font) {
+  const int block = (code - 1) / 13;
+  const bool red = block == 1 || block == 2;
+  p.FillRoundRect(x, y, w, h, 5, bright ? kWhite : Rgb(60, 66, 84), bright ? 1 : 0.6);
+  const Colour ink = !bright ? Rgb(150, 156, 170) : red ? Rgb(200, 20, 30) : Rgb(10, 10, 16);
+  CentredText(p, font, ink, x + w / 2, y + h / 2, CardText(code));
 }
 
 HoldRankingView TableRanking(const LongRunHolds& holds, const DealtHand& dealt, int own,

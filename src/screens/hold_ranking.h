@@ -25,6 +25,12 @@ struct HoldRankingView {
   std::string footer = "BLUE: YOUR HOLD   TAP HINT AGAIN TO CLOSE";
 };
 
+// A card as a small chip of its rank and suit ("10♥"), bright where it counts and faint
+// where it does not, for the ranking's rows and the advice page's picker.
+std::string CardText(CardCode code);
+void PaintCardChip(Painter& p, double x, double y, double w, double h, CardCode code, bool bright,
+                   int font);
+
 // The hint's view of the deal on the table, for the player's own hold.
 HoldRankingView TableRanking(const LongRunHolds& holds, const DealtHand& dealt, int own,
                              double stake);
