@@ -107,6 +107,11 @@ TEST(GameTypes, EveryGameTypeHasItsButtonPicturesFiguresRecordKeysAndRules) {
       for (int c = 0; c < kHandCategories; ++c) shares += PerfectPlayShare(t, slot, c);
       EXPECT_NEAR(shares, 1, 1e-6) << "bet slot " << slot;
     }
+    for (int lines = 1; lines <= 3; ++lines) {
+      double shares = 0;
+      for (int c = 0; c < kHandCategories; ++c) shares += LongRunPlayShare(t, lines, c);
+      EXPECT_NEAR(shares, 1, 1e-6) << "long run on " << lines;
+    }
 
     // A key for every figure the record keeps of it.
     std::set<const double*> kept;
@@ -115,6 +120,7 @@ TEST(GameTypes, EveryGameTypeHasItsButtonPicturesFiguresRecordKeysAndRules) {
     const GameRecord& game = g.record.games[t];
     std::vector<const double*> figures = {&game.hands, &game.wagered, &game.won};
     for (const double& betlines : game.betlines) figures.push_back(&betlines);
+    for (const double& toplines : game.toplines) figures.push_back(&toplines);
     for (int c = 0; c < kFinalCategories; ++c)
       if (CategoryOfGame(t, static_cast<HandCategory>(c))) figures.push_back(&game.finals[c]);
     for (const double* figure : figures) EXPECT_EQ(kept.count(figure), 1u);
