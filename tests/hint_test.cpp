@@ -4,7 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "art/fonts.h"
 #include "drive_fixture.h"
+#include "screen_texts.h"
 
 namespace velmora {
 namespace {
@@ -98,6 +100,37 @@ TEST(Hint, ASecondTapRanksEveryHoldWithThePlayersOwnAndATapMorePutsItAway) {
   steps.Run("tap Hint\nframes 1\ntap AllCards6\nframes 1\n");
   EXPECT_FALSE(Has(steps.Run("texts\n"), "EVERY HOLD")) << "a hold tap puts it away";
   EXPECT_TRUE(steps.ok()) << steps.errors();
+}
+
+// A phone held upright shows the screen at a third of its size: there the ranking stands
+// under the controls, as wide as the screen, in lettering twice the size; held sideways it
+// stands over the upper lines.
+TEST(Hint, TheRankingStandsWhereAPhoneEitherWayCanReadIt) {
+  const struct {
+    const char* view;
+    const char* heading;
+    bool below;
+    int font;
+  } cases[] = {
+      {"view 390 844\n", "EVERY HOLD, BEST FIRST", true, kFontTitle},
+      {"view 844 390\n", "EVERY HOLD, BEST FIRST: AVERAGE CREDITS, STAKE 30", false, kFontButton},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    DriveSteps steps;
+    steps.Run(c.view);
+    Deal(steps, "42 13 28 48 43", "tap BetMax\nframes 1\ntap 480 300\nframes 1\n");
+    steps.Run("tap Hint\nframes 1\ntap Hint\nframes 1\n");
+    bool found = false;
+    for (const testing_screens::Shown& t : testing_screens::Texts(steps)) {
+      if (t.text != c.heading) continue;
+      found = true;
+      EXPECT_EQ(t.y > 640, c.below) << t.y;
+      EXPECT_EQ(t.font, c.font);
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(steps.ok()) << steps.errors();
+  }
 }
 
 TEST(Hint, AHoldTapOrTheDrawTakesTheMarksAway) {

@@ -1,11 +1,13 @@
 #include "screens/hold_ranking.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "art/fonts.h"
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
+#include "screens/game_layout.h"
 #include "state/money.h"
 
 namespace velmora {
@@ -14,17 +16,66 @@ namespace {
 
 constexpr std::string_view kRankingName = "HoldRanking";
 
-// Where everything stands, from the panel's corner.
+// Where everything stands, from the panel's corner, and in which lettering.
 struct RankingLayout {
   double cornerX, cornerY;  // on the table: over lines 3 and 2
   double width, height;
   double headMiddle, captionMiddle, firstRowMiddle, rowPitch;
   double rankX, firstCardX, cardPitch, cardWidth, cardHeight;
-  double nowX, laterX, totalX;
+  double nowX, laterX, totalX;  // the figures' middles
   double footMiddle;
+  int headFont, captionFont, rowFont;
+  // The heading in two lines, where one would run wider than the panel.
+  double secondHeadMiddle = 0;
 };
-constexpr RankingLayout kLayout{120, 8,  720, 318, 22,  50,  84,  38, 30,
-                                62,  50, 46,  32,  330, 460, 585, 298};
+constexpr RankingLayout kLayout{
+    .cornerX = 120,
+    .cornerY = 8,
+    .width = 720,
+    .height = 318,
+    .headMiddle = 22,
+    .captionMiddle = 50,
+    .firstRowMiddle = 84,
+    .rowPitch = 38,
+    .rankX = 30,
+    .firstCardX = 62,
+    .cardPitch = 50,
+    .cardWidth = 46,
+    .cardHeight = 32,
+    .nowX = 390,
+    .laterX = 520,
+    .totalX = 645,
+    .footMiddle = 298,
+    .headFont = kFontButton,
+    .captionFont = kFontLabel,
+    .rowFont = kFontButton,
+};
+// A phone held upright shows the screen at little more than a third of its size, so under
+// the controls, where the view has room, the ranking stands as wide as the screen in
+// lettering twice the size.
+constexpr RankingLayout kTallLayout{
+    .cornerX = 0,
+    .cornerY = 0,
+    .width = 960,
+    .height = 690,
+    .headMiddle = 40,
+    .captionMiddle = 150,
+    .firstRowMiddle = 205,
+    .rowPitch = 80,
+    .rankX = 36,
+    .firstCardX = 72,
+    .cardPitch = 86,
+    .cardWidth = 80,
+    .cardHeight = 62,
+    .nowX = 585,
+    .laterX = 730,
+    .totalX = 885,
+    .footMiddle = 655,
+    .headFont = kFontTitle,
+    .captionFont = kFontBalance,
+    .rowFont = kFontTitle,
+    .secondHeadMiddle = 90,
+};
 
 constexpr std::string_view kRanks[14] = {"",  "2", "3",  "4", "5", "6", "7",
                                          "8", "9", "10", "J", "Q", "K", "A"};
@@ -34,13 +85,72 @@ constexpr Colour kHeading = Rgb(255, 226, 80);
 constexpr Colour kCaption = Rgb(190, 210, 200);
 constexpr Colour kOwn = Rgb(120, 200, 255);
 
+void PaintRanking(Painter& p, const RankingLayout& l, double x, double y,
+                  const HoldRankingView& view) {
+  p.FillRoundRect(x, y, l.width, l.height, 10, Rgb(8, 12, 30), 0.97);
+  p.StrokeRoundRect(x + 0.5, y + 0.5, l.width - 1, l.height - 1, 10, 2, Rgb(60, 230, 110));
+  const std::string stake = "AVERAGE CREDITS, STAKE " + NumberText(view.stake);
+  if (l.secondHeadMiddle > 0) {
+    CentredText(p, l.headFont, kHeading, x + l.width / 2, y + l.headMiddle,
+                "EVERY HOLD, BEST FIRST");
+    CentredText(p, l.headFont, kHeading, x + l.width / 2, y + l.secondHeadMiddle, stake);
+  } else {
+    CentredText(p, l.headFont, kHeading, x + l.width / 2, y + l.headMiddle,
+                "EVERY HOLD, BEST FIRST: " + stake);
+  }
+  const double captionY = y + l.captionMiddle;
+  const double cardsMiddle = x + l.firstCardX + 2 * l.cardPitch + l.cardWidth / 2;
+  CentredText(p, l.captionFont, kCaption, x + l.rankX, captionY, "#");
+  CentredText(p, l.captionFont, kCaption, cardsMiddle, captionY, "CARDS KEPT");
+  if (view.countsLater) {
+    CentredText(p, l.captionFont, kCaption, x + l.nowX, captionY, "NOW");
+    CentredText(p, l.captionFont, kCaption, x + l.laterX, captionY, "MULTIPLIERS");
+  }
+  CentredText(p, l.captionFont, kCaption, x + l.totalX, captionY, "WORTH");
+  double middle = y + l.firstRowMiddle;
+  for (const RankedHold& r : view.holds) {
+    const bool own = r.hold == view.own;
+    const Colour c = own ? kOwn : kWhite;
+    CentredText(p, l.rowFont, c, x + l.rankX, middle, std::to_string(r.rank));
+    if (r.hold == 0) {
+      CentredText(p, l.rowFont, c, cardsMiddle, middle, "DRAW FIVE");
+    } else {
+      for (int k = 0; k < 5; ++k)
+        PaintCardChip(p, x + l.firstCardX + k * l.cardPitch, middle - l.cardHeight / 2, l.cardWidth,
+                      l.cardHeight, view.dealt[k], (r.hold >> k & 1) != 0, l.rowFont);
+    }
+    if (view.countsLater) {
+      CentredText(p, l.rowFont, c, x + l.nowX, middle, NumberText(r.now));
+      CentredText(p, l.rowFont, c, x + l.laterX, middle, NumberText(r.later));
+    }
+    CentredText(p, l.rowFont, own ? kOwn : kHeading, x + l.totalX, middle, NumberText(r.Worth()));
+    middle += l.rowPitch;
+  }
+  CentredText(p, l.captionFont, kOwn, x + l.width / 2, y + l.footMiddle, view.footer);
+}
+
+// Where the controls under the screen end, in a view that puts them there.
+double BelowControls(const View& v) {
+  // Their finger-sized pictures are at most this tall.
+  constexpr double kTallestControl = 110;
+  double bottom = kScreenHeight;
+  for (const Placement& p : GameRoomLayout(v)) bottom = std::max(bottom, p.y + kTallestControl);
+  return bottom;
+}
+
 class HoldRanking : public Object {
  public:
   explicit HoldRanking(HoldRankingView view) : Object(kRankingName), view_(std::move(view)) {
     depth = -3;
   }
-  void OnDraw(Engine&, Painter& p) override {
-    PaintHoldRanking(p, kLayout.cornerX, kLayout.cornerY, view_);
+  void OnDraw(Engine& e, Painter& p) override {
+    const View& v = e.view();
+    const double top = v.area.bottom - kTallLayout.height - 40;
+    if (ArrangementFor(v) == Arrangement::Below && top >= BelowControls(v)) {
+      PaintRanking(p, kTallLayout, (kScreenWidth - kTallLayout.width) / 2, top, view_);
+    } else {
+      PaintRanking(p, kLayout, kLayout.cornerX, kLayout.cornerY, view_);
+    }
   }
 
  private:
@@ -50,42 +160,7 @@ class HoldRanking : public Object {
 }  // namespace
 
 void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& view) {
-  const RankingLayout& l = kLayout;
-  p.FillRoundRect(x, y, l.width, l.height, 10, Rgb(8, 12, 30), 0.97);
-  p.StrokeRoundRect(x + 0.5, y + 0.5, l.width - 1, l.height - 1, 10, 2, Rgb(60, 230, 110));
-  CentredText(p, kFontButton, kHeading, x + l.width / 2, y + l.headMiddle,
-              "EVERY HOLD, BEST FIRST: AVERAGE CREDITS, STAKE " + NumberText(view.stake));
-  const double captionY = y + l.captionMiddle;
-  CentredText(p, kFontLabel, kCaption, x + l.rankX, captionY, "#");
-  CentredText(p, kFontLabel, kCaption, x + l.firstCardX + 2 * l.cardPitch + l.cardWidth / 2,
-              captionY, "CARDS KEPT");
-  if (view.countsLater) {
-    CentredText(p, kFontLabel, kCaption, x + l.nowX + 60, captionY, "NOW");
-    CentredText(p, kFontLabel, kCaption, x + l.laterX + 60, captionY, "MULTIPLIERS");
-  }
-  CentredText(p, kFontLabel, kCaption, x + l.totalX + 60, captionY, "WORTH");
-  double middle = y + l.firstRowMiddle;
-  for (const RankedHold& r : view.holds) {
-    const bool own = r.hold == view.own;
-    const Colour c = own ? kOwn : kWhite;
-    CentredText(p, kFontButton, c, x + l.rankX, middle, std::to_string(r.rank));
-    if (r.hold == 0) {
-      CentredText(p, kFontButton, c, x + l.firstCardX + 2 * l.cardPitch + l.cardWidth / 2, middle,
-                  "DRAW FIVE");
-    } else {
-      for (int k = 0; k < 5; ++k)
-        PaintCardChip(p, x + l.firstCardX + k * l.cardPitch, middle - l.cardHeight / 2, l.cardWidth,
-                      l.cardHeight, view.dealt[k], (r.hold >> k & 1) != 0, kFontButton);
-    }
-    if (view.countsLater) {
-      CentredText(p, kFontButton, c, x + l.nowX + 60, middle, NumberText(r.now));
-      CentredText(p, kFontButton, c, x + l.laterX + 60, middle, NumberText(r.later));
-    }
-    CentredText(p, kFontButton, own ? kOwn : kHeading, x + l.totalX + 60, middle,
-                NumberText(r.Worth()));
-    middle += l.rowPitch;
-  }
-  CentredText(p, kFontLabel, kOwn, x + l.width / 2, y + l.footMiddle, view.footer);
+  PaintRanking(p, kLayout, x, y, view);
 }
 
 std::string CardText(CardCode code) {
