@@ -41,8 +41,18 @@ struct Placement {
   bool fingerSized = false;  // the control shows its finger-sized picture
 };
 
-enum class Arrangement { Inside, Sides, Below };
+enum class Arrangement { Inside, Sides, Below, Upright };
 Arrangement ArrangementFor(const View& view);
+
+// The view the table is shown in for the host's view of a viewport: on a phone held upright
+// the table cut into pieces and stacked, unless the whole screen must show (an overlay over
+// it); the screen's own arrangement kept clear of the edges wherever it does not fill the
+// viewport exactly.
+View GameRoomView(const View& viewport, bool wholeScreen);
+View UprightTableView(const View& viewport);
+// Upright, the band behind the prompt and read-outs and the deck the controls stand on.
+Box UprightReadoutBand(const View& view);
+Box UprightDeck(const View& view);
 
 // Every object of the game screen, in creation order, for this view.
 std::vector<Placement> GameRoomLayout(const View& view);
