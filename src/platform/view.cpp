@@ -67,6 +67,23 @@ View FitView(double width, double height, const Insets& insets, double margin) {
   return v;
 }
 
+View CutView(const View& viewport, double width, double height, double margin) {
+  View v = viewport;
+  const Insets& in = viewport.insets;
+  const double safeWidth = std::max(1.0, v.width - in.left - in.right - 2 * margin);
+  const double safeHeight = std::max(1.0, v.height - in.top - in.bottom - 2 * margin);
+  v.scale = std::min(safeWidth / width, safeHeight / height);
+  v.left = in.left + margin + (safeWidth - width * v.scale) / 2;
+  v.top = in.top + margin;
+  const Point a = v.ToScreen(0, 0), z = v.ToScreen(v.width, v.height);
+  v.area = {a.x, a.y, z.x, z.y};
+  const Point sa = v.ToScreen(in.left, in.top);
+  const Point sz = v.ToScreen(v.width - in.right, v.height - in.bottom);
+  v.safe = {sa.x, sa.y, sz.x, sz.y};
+  v.pieces.clear();
+  return v;
+}
+
 bool HeldUpright(double width, double height) {
   return height > width && width < kPhoneWidth;
 }

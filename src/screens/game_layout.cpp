@@ -220,15 +220,19 @@ View WithStrips(const View& viewport) {
   return FitView(viewport.width, viewport.height, in, (safeHeight - kScreenHeight * scale) / 2);
 }
 
-// How far the upright view's controls stand below their places: the room the phone has to
-// spare, most of it above the controls, so that they stay at the foot of the screen.
-double UprightControlsDrop(const View& v) {
-  return std::max(0.0, v.safe.bottom - kSafeMargin / v.scale - kUprightHeight);
+// The height a phone held upright has to spare, in eighths: one above each line, one above the
+// read-outs and the other half above the controls, which so stay at the foot of the screen.
+double UprightGap(const View& v) {
+  const double spare = v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - kUprightHeight;
+  return std::max(0.0, spare) / 8;
 }
+constexpr double kGapsAboveReadouts = 4;
+constexpr double kGapsAboveControls = 8;
 
 Placement FromUpright(const Cell& c, const View& v) {
   const double x = kUprightColumnsLeft + c.column * kUprightPitch;
-  const double y = kUprightControlsTop + UprightControlsDrop(v) + c.row * kUprightPitch;
+  const double y =
+      kUprightControlsTop + kGapsAboveControls * UprightGap(v) + c.row * kUprightPitch;
   return {c.kind, c.index, x, y, true};
 }
 
@@ -238,13 +242,13 @@ Piece Moved(const Box& from, double x, double y, double squeeze = 1) {
 }
 
 // The pieces of the table on a phone held upright, in the order they are looked for.
-std::vector<Piece> UprightPieces() {
+std::vector<Piece> UprightPieces(double gap) {
   std::vector<Piece> out;
   // The sign at the right of the top strip, beside line 3's tag.
-  out.push_back(Moved({0, 434, 122, 500}, kUprightWidth - 124, kUprightTopPad));
+  out.push_back(Moved({0, 434, 122, 500}, kUprightWidth - 124, kUprightTopPad + gap));
   for (int line = 3; line >= 1; --line) {
     const double top = LineTop(line);
-    const double strip = kUprightTopPad + (3 - line) * kUprightLinePitch;
+    const double strip = kUprightTopPad + (3 - line) * kUprightLinePitch + (4 - line) * gap;
     // The line's number and the multiplier in force, the "NEXT" "HAND" mark, the badge's
     // column: side by side along the strip.
     out.push_back(Moved({0, top + 35, 122, top + 100}, 4, strip));
@@ -254,31 +258,20 @@ std::vector<Piece> UprightPieces() {
   }
   // The hold prompt under the cards; the win and bet panels, the small read-outs and the
   // balance in one row; the game's name under them.
-  out.push_back(Moved({420, 496, 540, 545}, kUprightWidth / 2 - 60, kUprightPromptTop));
-  out.push_back(Moved({0, 496, 262, 582}, -20, kUprightPanelsTop));
-  out.push_back(Moved({540, 496, 800, 582}, 249, kUprightPanelsTop));
-  out.push_back(Moved({800, 496, 960, 582}, 530, kUprightPanelsTop));
-  out.push_back(Moved({262, 550, 420, 582}, kUprightWidth / 2 - 98, kUprightNameTop - 10));
+  const double down = kGapsAboveReadouts * gap;
+  out.push_back(Moved({420, 496, 540, 545}, kUprightWidth / 2 - 60, kUprightPromptTop + down));
+  out.push_back(Moved({0, 496, 262, 582}, -20, kUprightPanelsTop + down));
+  out.push_back(Moved({540, 496, 800, 582}, 249, kUprightPanelsTop + down));
+  out.push_back(Moved({800, 496, 960, 582}, 530, kUprightPanelsTop + down));
+  out.push_back(Moved({262, 550, 420, 582}, kUprightWidth / 2 - 98, kUprightNameTop - 10 + down));
   return out;
 }
 
 }  // namespace
 
 View UprightTableView(const View& viewport) {
-  View v = viewport;
-  const Insets& in = viewport.insets;
-  const double safeWidth = std::max(1.0, v.width - in.left - in.right - 2 * kSafeMargin);
-  const double safeHeight = std::max(1.0, v.height - in.top - in.bottom - 2 * kSafeMargin);
-  v.scale = std::min(safeWidth / kUprightWidth, safeHeight / kUprightHeight);
-  const double spare = safeHeight / v.scale - kUprightHeight;
-  // The column in the middle of the safe width; a quarter of the height to spare above it.
-  v.left = in.left + kSafeMargin + (safeWidth - kUprightWidth * v.scale) / 2;
-  v.top = in.top + kSafeMargin + spare / 4 * v.scale;
-  const Point a = v.ToScreen(0, 0), z = v.ToScreen(v.width, v.height);
-  v.area = {a.x, a.y, z.x, z.y};
-  const Point sa = v.ToScreen(in.left, in.top), sz = v.ToScreen(v.width - in.right, v.height - in.bottom);
-  v.safe = {sa.x, sa.y, sz.x, sz.y};
-  v.pieces = UprightPieces();
+  View v = CutView(viewport, kUprightWidth, kUprightHeight, kSafeMargin);
+  v.pieces = UprightPieces(UprightGap(v));
   return v;
 }
 
@@ -333,22 +326,25 @@ std::vector<Placement> GameRoomLayout(const View& view) {
 }
 
 Box UprightReadoutBand(const View& v) {
-  return {v.area.left, kUprightPromptTop - 4, v.area.right, kUprightNoticeTop + 26};
+  const double down = kGapsAboveReadouts * UprightGap(v);
+  return {v.area.left, kUprightPromptTop - 4 + down, v.area.right, kUprightNoticeTop + 26 + down};
 }
 
 Box UprightDeck(const View& v) {
-  return {v.area.left, kUprightControlsTop + UprightControlsDrop(v) - 14, v.area.right,
+  return {v.area.left, kUprightControlsTop + kGapsAboveControls * UprightGap(v) - 14, v.area.right,
           v.area.bottom};
 }
 
 Spot SaveNoticeSpot(const View& view) {
-  if (ArrangementFor(view) == Arrangement::Upright) return {kUprightWidth / 2, kUprightNoticeTop};
+  if (ArrangementFor(view) == Arrangement::Upright)
+    return {kUprightWidth / 2, kUprightNoticeTop + kGapsAboveReadouts * UprightGap(view)};
   if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
   return {480, 615};
 }
 
 Spot HintTextSpot(const View& view) {
-  if (ArrangementFor(view) == Arrangement::Upright) return {kUprightWidth / 2, kUprightHintTop};
+  if (ArrangementFor(view) == Arrangement::Upright)
+    return {kUprightWidth / 2, kUprightHintTop + kGapsAboveReadouts * UprightGap(view)};
   if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
   return {480, 592};
 }
