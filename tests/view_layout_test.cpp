@@ -202,5 +202,88 @@ TEST(ViewLayout, FontsReadAtLeastElevenCssPixelsOnAPhoneHeldSideways) {
   }
 }
 
+// Phones held upright and sideways with their notches, home indicators and rounded corners,
+// and the same shapes without: every control of the table and the menu stays 4 CSS pixels
+// inside the safe area, finger-sized and clear of the next; held upright the cards are as
+// wide as the width allows.
+struct SafeShape {
+  int width, height;
+  Insets insets;
+  double leastSide;
+  double leastCard;  // CSS pixels a card of line 1 is at least wide; 0 where not measured
+};
+constexpr SafeShape kSafeShapes[] = {
+    {390, 844, {47, 0, 34, 0}, 40, 64},
+    {390, 844, {}, 43, 64},
+    {375, 667, {20, 0, 0, 0}, 40, 60},
+    {360, 800, {24, 0, 0, 0}, 40, 60},
+    {430, 932, {59, 0, 34, 0}, 44, 70},
+    {844, 390, {0, 47, 21, 47}, 44, 0},
+    {740, 360, {}, 44, 0},
+    {1024, 768, {}, 44, 0},
+    {820, 1180, {24, 0, 20, 0}, 44, 0},
+};
+constexpr double kSafeMargin = 4;
+
+TEST(ViewLayout, ControlsStayInsideTheSafeAreaAndCardsAreLargeHeldUpright) {
+  const Scene* scenes[] = {&kScenes[0], &kScenes[1], &kScenes[2], &kScenes[3]};
+  for (const SafeShape& shape : kSafeShapes) {
+    const Insets& in = shape.insets;
+    const std::string view = "view " + std::to_string(shape.width) + " " +
+                             std::to_string(shape.height) + " " +
+                             std::to_string(static_cast<int>(in.top)) + " " +
+                             std::to_string(static_cast<int>(in.right)) + " " +
+                             std::to_string(static_cast<int>(in.bottom)) + " " +
+                             std::to_string(static_cast<int>(in.left));
+    for (const Scene* scene : scenes) {
+      SCOPED_TRACE(view + " " + scene->name);
+      const DriveResult r = Drive(view + "\n" + scene->script + "boxes\n");
+      ASSERT_EQ(r.code, 0) << r.err;
+      const std::vector<Tappable> boxes = ReadBoxes(r.out);
+      ASSERT_FALSE(boxes.empty());
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i].box;
+        EXPECT_GE(b.right - b.left, shape.leastSide) << Text(boxes[i]);
+        EXPECT_GE(b.bottom - b.top, shape.leastSide) << Text(boxes[i]);
+        // The pay table takes a tap anywhere on it, to the screen's edges.
+        if (boxes[i].name.find("Payouts") == std::string::npos) {
+          EXPECT_GE(b.left, in.left + kSafeMargin - 1e-6) << Text(boxes[i]);
+          EXPECT_GE(b.top, in.top + kSafeMargin - 1e-6) << Text(boxes[i]);
+          EXPECT_LE(b.right, shape.width - in.right - kSafeMargin + 1e-6) << Text(boxes[i]);
+          EXPECT_LE(b.bottom, shape.height - in.bottom - kSafeMargin + 1e-6) << Text(boxes[i]);
+        }
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+          EXPECT_GE(Gap(b, boxes[j].box), kLeastGap) << Text(boxes[i]) << " and " << Text(boxes[j]);
+        if (shape.leastCard > 0 && boxes[i].name.rfind("AllCards", 0) == 0) {
+          EXPECT_GE(b.right - b.left, shape.leastCard) << Text(boxes[i]);
+        }
+      }
+    }
+  }
+}
+
+// Held upright the table is drawn in pieces; what a piece shows is found again where a finger
+// touches it: every tap-taking object, tapped at the middle of where it shows, is hit.
+TEST(ViewLayout, HeldUprightEveryControlIsFoundWhereItShows) {
+  const DriveResult r =
+      Drive(std::string("view 390 844 47 0 34 0\n") + kScenes[2].script + "boxes\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<Tappable> boxes = ReadBoxes(r.out);
+  const std::vector<Tappable> desktop = BoxesOf(kScenes[2], {960, 640, 0});
+  EXPECT_EQ(boxes.size(), desktop.size());
+  // The stacked lines: line 3 on top, each line's cards in one row, the rows one under another.
+  const auto find = [&](const std::string& name) {
+    const auto it =
+        std::find_if(boxes.begin(), boxes.end(), [&](const Tappable& t) { return t.name == name; });
+    return it == boxes.end() ? Box{} : it->box;
+  };
+  const Box first = find("AllCards6"), last = find("AllCards10"), deal = find("DealSpin");
+  EXPECT_LT(first.right, last.left);
+  EXPECT_EQ(first.top, last.top);
+  // DEAL/DRAW at the thumb: in the lower third, at the right.
+  EXPECT_GT(deal.top, 844 * 2.0 / 3);
+  EXPECT_GT(deal.left, 390 / 2.0);
+}
+
 }  // namespace
 }  // namespace velmora

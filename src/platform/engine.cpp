@@ -67,8 +67,8 @@ void Engine::SetView(const View& viewport) {
 }
 
 void Engine::RefreshView() {
-  View next = screen_ != nullptr && screen_->fit != nullptr ? screen_->fit(*this, viewport_)
-                                                            : viewport_;
+  View next =
+      screen_ != nullptr && screen_->fit != nullptr ? screen_->fit(*this, viewport_) : viewport_;
   if (next == view_) return;
   view_ = std::move(next);
   if (screen_ != nullptr && screen_->arrange != nullptr) screen_->arrange(*this);

@@ -59,7 +59,8 @@ View FitView(double width, double height, const Insets& insets, double margin) {
   const double above = upright ? spare / 4 : spare / 2;
   v.left = safeLeft + sides * v.scale;
   v.top = safeTop + above * v.scale;
-  const double right = (insets.right + margin) / v.scale, bottom = (insets.bottom + margin) / v.scale;
+  const double right = (insets.right + margin) / v.scale,
+               bottom = (insets.bottom + margin) / v.scale;
   v.area = {-sides - safeLeft / v.scale, -above - safeTop / v.scale, kScreenWidth + sides + right,
             down - above + bottom};
   v.safe = {v.area.left + insets.left / v.scale, v.area.top + insets.top / v.scale,

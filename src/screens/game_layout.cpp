@@ -179,8 +179,8 @@ Placement FromSides(const Cell& c, const View& v) {
   const double room = strip - 2 * kFinger - gap;
   const double margin = std::max(room / 2, kSafeMargin / v.scale);
   const double inner = room - margin;
-  const double columns[4] = {-strip + margin, -strip + margin + kFinger + gap,
-                             kScreenWidth + inner, kScreenWidth + inner + kFinger + gap};
+  const double columns[4] = {-strip + margin, -strip + margin + kFinger + gap, kScreenWidth + inner,
+                             kScreenWidth + inner + kFinger + gap};
   const double height = v.safe.bottom - v.safe.top;
   const double rowGap = (height - kSideRows * kFinger) / (kSideRows + 1);
   const double row = v.safe.top + rowGap + c.row * (kFinger + rowGap);
@@ -215,7 +215,8 @@ View WithStrips(const View& viewport) {
   const double safeWidth = viewport.width - in.left - in.right;
   const double safeHeight = viewport.height - in.top - in.bottom;
   // The screen and two strips across the safe width, a hair to spare against rounding.
-  const double scale = (safeWidth - 2 * kSafeMargin - 0.5) / (kScreenWidth + 2 * (2 * kFinger + kLeastGap));
+  const double scale =
+      (safeWidth - 2 * kSafeMargin - 0.5) / (kScreenWidth + 2 * (2 * kFinger + kLeastGap));
   if (scale < 0.95 * viewport.scale || scale > viewport.scale) return viewport;
   return FitView(viewport.width, viewport.height, in, (safeHeight - kScreenHeight * scale) / 2);
 }
@@ -231,8 +232,7 @@ constexpr double kGapsAboveControls = 8;
 
 Placement FromUpright(const Cell& c, const View& v) {
   const double x = kUprightColumnsLeft + c.column * kUprightPitch;
-  const double y =
-      kUprightControlsTop + kGapsAboveControls * UprightGap(v) + c.row * kUprightPitch;
+  const double y = kUprightControlsTop + kGapsAboveControls * UprightGap(v) + c.row * kUprightPitch;
   return {c.kind, c.index, x, y, true};
 }
 
@@ -278,6 +278,12 @@ View UprightTableView(const View& viewport) {
 View GameRoomView(const View& viewport, bool wholeScreen) {
   if (HeldUpright(viewport.width, viewport.height) && !wholeScreen)
     return UprightTableView(viewport);
+  // Under the screen of a tablet held upright, the screen's own edges keep clear of the
+  // viewport's: the balance panel takes taps right up to them.
+  if (ArrangementFor(viewport) == Arrangement::Below) {
+    View kept = FitView(viewport.width, viewport.height, viewport.insets, kSafeMargin);
+    return ArrangementFor(kept) == Arrangement::Below ? kept : viewport;
+  }
   if (ArrangementFor(viewport) != Arrangement::Inside) return viewport;
   if (const View strips = WithStrips(viewport); ArrangementFor(strips) == Arrangement::Sides)
     return strips;

@@ -132,9 +132,7 @@ void GameRoomBackdrop(Engine& e, Painter& painter) {
 // An overlay over the table (the pay table, the advert's interlude) is drawn for the whole
 // screen: while one stands, the table is shown whole, as on a tablet.
 View GameRoomFit(Engine& e, const View& viewport) {
-  bool overlay = e.Find(kAdTransparentName) != nullptr;
-  e.ForEach([&](const Object& o) { overlay = overlay || o.suspended(); });
-  return GameRoomView(viewport, overlay);
+  return GameRoomView(viewport, PaytableShown(e) || e.Find(kAdTransparentName) != nullptr);
 }
 
 }  // namespace
