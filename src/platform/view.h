@@ -58,6 +58,9 @@ struct View {
   Box area{0, 0, kScreenWidth, kScreenHeight};
   // The part of it clear of the insets, in game-screen pixels.
   Box safe{0, 0, kScreenWidth, kScreenHeight};
+  // How much larger than the scale makes them texts are drawn: a table cut to stand in the
+  // width of a phone held upright keeps its lettering legible.
+  double textScale = 1;
   // Empty: the screen is drawn whole. Else only its pieces are, each where it says; the
   // places off the screen (the controls' room) are drawn where they are.
   std::vector<Piece> pieces;

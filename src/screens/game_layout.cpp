@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "art/fonts.h"
 #include "play/table_places.h"
 
 namespace velmora {
@@ -269,8 +270,17 @@ std::vector<Piece> UprightPieces(double gap) {
 
 }  // namespace
 
+void KeepTextLegible(View& v) {
+  constexpr double kLeastText = 11.05;  // CSS pixels, a hair over the least that reads
+  int smallest = FontDetails(0).pixels;
+  for (int font = 1; font < kFontCount; ++font)
+    smallest = std::min(smallest, FontDetails(font).pixels);
+  v.textScale = std::max(1.0, kLeastText / (smallest * v.scale));
+}
+
 View UprightTableView(const View& viewport) {
   View v = CutView(viewport, kUprightWidth, kUprightHeight, kSafeMargin);
+  KeepTextLegible(v);
   v.pieces = UprightPieces(UprightGap(v));
   return v;
 }

@@ -50,6 +50,8 @@ Arrangement ArrangementFor(const View& view);
 // viewport exactly.
 View GameRoomView(const View& viewport, bool wholeScreen);
 View UprightTableView(const View& viewport);
+// A view cut to a phone's width draws the game's smallest lettering no smaller than reads.
+void KeepTextLegible(View& view);
 // Upright, the band behind the prompt and read-outs and the deck the controls stand on.
 Box UprightReadoutBand(const View& view);
 Box UprightDeck(const View& view);

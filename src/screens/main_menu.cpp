@@ -5,6 +5,7 @@
 #include "art/paint.h"
 #include "platform/view.h"
 #include "play/game_objects.h"
+#include "screens/game_layout.h"
 #include "screens/main_controller.h"
 #include "screens/record_screens.h"
 #include "screens/screens.h"
@@ -146,6 +147,7 @@ View MainMenuFit(Engine&, const View& viewport) {
     v.safe = {v.safe.left, v.safe.top - spare / 2, v.safe.right, v.safe.bottom - spare / 2};
   }
   v.pieces = UprightMenuPieces();
+  KeepTextLegible(v);
   return v;
 }
 

@@ -324,8 +324,9 @@ void DriveSession::PrintBoxes() {
 }
 
 void DriveSession::PrintFonts() {
-  const double scale = game_ != nullptr ? game_->engine.view().scale
-                                        : FitView(viewWidth_, viewHeight_, insets_).scale;
+  const View view =
+      game_ != nullptr ? game_->engine.view() : FitView(viewWidth_, viewHeight_, insets_);
+  const double scale = view.scale * view.textScale;
   for (int font = 0; font < kFontCount; ++font)
     out_ << font << " " << ExactText(FontDetails(font).pixels * scale) << "\n";
 }

@@ -29,7 +29,7 @@ ScreenMap DesktopSession::ShowIn(const ScreenMap& map) {
 
 ScreenMap DesktopSession::Follow(const ScreenMap& map) {
   const ScreenMap shown = ShowingView(map, game_.engine.view());
-  painter_.SetView(shown.scale, shown.left, shown.top);
+  painter_.SetView(shown.scale, shown.left, shown.top, shown.view.textScale);
   adverts_.SetView(shown.view);
   return shown;
 }

@@ -45,7 +45,10 @@ void WebSession::StepFrame() {
   adverts_.AfterFrame(game_.engine, painter_);
   // The screen chose another view of the viewport (an overlay over a table cut for a phone
   // held upright): the frame is painted again at that view's scale.
-  if (!(game_.engine.view() == view_)) FollowView();
+  if (!(game_.engine.view() == view_)) {
+    FollowView();
+    adverts_.Repaint(game_.engine, painter_);
+  }
 }
 
 bool WebSession::AnimationFrame(double nowMs) {
@@ -99,6 +102,8 @@ void WebSession::SetView(double width, double height, double pixelRatio, const I
   pixelRatio_ = pixelRatio;
   game_.engine.SetView(FitView(width, height, insets));
   FollowView();
+  // A resized canvas is blank until it is drawn again.
+  if (frames_ != 0) adverts_.Repaint(game_.engine, painter_);
 }
 
 void WebSession::FollowView() {
@@ -112,10 +117,7 @@ void WebSession::FollowView() {
   // Every kept picture is let go at a new scale; the ones worth it are got ready again as
   // play goes on.
   painter_.SetView(scale, std::round(view_.left * pixelRatio_), std::round(view_.top * pixelRatio_),
-                   view_.area);
-  // A resized canvas is blank until it is drawn again.
-  if (frames_ == 0) return;
-  adverts_.Repaint(game_.engine, painter_);
+                   view_.area, view_.textScale);
 }
 
 void WebSession::TapAt(double cssX, double cssY) {
