@@ -148,8 +148,7 @@ void WebSession::Key(int row) {
     return;
   }
   // Through Tap, so that a shown advert takes it first.
-  if (const std::optional<Point> at =
-          KeyTapPoint(game_.engine, KeyObject(Game::KeyTaps(), key))) {
+  if (const std::optional<Point> at = KeyTapPoint(game_.engine, KeyObject(Game::KeyTaps(), key))) {
     const Point shown = view_.Shown(at->x, at->y);
     Tap(shown.x, shown.y);
   }
