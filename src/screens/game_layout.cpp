@@ -142,6 +142,8 @@ constexpr double kUprightPitch = 96;
 constexpr double kUprightHeight = kUprightControlsTop + 3 * kUprightPitch + 8;
 // Kept clear of the safe area's edges, in CSS pixels.
 constexpr double kSafeMargin = 4;
+// A phone's narrow side is shorter than this, in CSS pixels.
+constexpr double kPhoneSide = 600;
 // While it rests, a badge falls a fifth of its way, inside its line's strip.
 constexpr double kUprightBadgeSqueeze = 0.2;
 
@@ -285,9 +287,9 @@ View UprightTableView(const View& viewport) {
   return v;
 }
 
-View GameRoomView(const View& viewport, bool wholeScreen) {
-  if (HeldUpright(viewport.width, viewport.height) && !wholeScreen)
-    return UprightTableView(viewport);
+namespace {
+
+View SidewaysView(const View& viewport) {
   // Under the screen of a tablet held upright, the screen's own edges keep clear of the
   // viewport's: the balance panel takes taps right up to them.
   if (ArrangementFor(viewport) == Arrangement::Below) {
@@ -302,6 +304,17 @@ View GameRoomView(const View& viewport, bool wholeScreen) {
   if (!viewport.insets.None() || viewport.Extended())
     return FitView(viewport.width, viewport.height, viewport.insets, kSafeMargin);
   return viewport;
+}
+
+}  // namespace
+
+View GameRoomView(const View& viewport, bool wholeScreen) {
+  if (HeldUpright(viewport.width, viewport.height))
+    return wholeScreen ? SidewaysView(viewport) : UprightTableView(viewport);
+  View v = SidewaysView(viewport);
+  // A phone held sideways with a notch has the screen a little smaller than without.
+  if (std::min(v.width, v.height) < kPhoneSide) KeepTextLegible(v);
+  return v;
 }
 
 Arrangement ArrangementFor(const View& v) {
