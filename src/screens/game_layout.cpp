@@ -385,7 +385,7 @@ bool NoticeSharesHintLine(const View& view) {
 
 double HintTextWidth(const View& view) {
   if (ArrangementFor(view) == Arrangement::Upright) return kUprightWidth - 16;
-  return ArrangementFor(view) == Arrangement::Inside ? 400 : 900;
+  return ArrangementFor(view) == Arrangement::Inside ? 360 : 900;
 }
 
 }  // namespace velmora

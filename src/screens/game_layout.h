@@ -65,8 +65,8 @@ std::vector<Placement> GameRoomLayout(const View& view);
 Spot SaveNoticeSpot(const View& view);
 Spot HintTextSpot(const View& view);
 bool NoticeSharesHintLine(const View& view);
-// The widest the hint's advice may run: under the hold prompt it stays between the BET and
-// denomination read-outs.
+// The widest the hint's advice may run: under the hold prompt it stays between the BET panel
+// and the "BET" "LINE" caption, clear of both.
 double HintTextWidth(const View& view);
 
 }  // namespace velmora
