@@ -283,6 +283,21 @@ TEST(ViewLayout, HeldUprightEveryControlIsFoundWhereItShows) {
   // DEAL/DRAW at the thumb: in the lower third, at the right.
   EXPECT_GT(deal.top, 844 * 2.0 / 3);
   EXPECT_GT(deal.left, 390 / 2.0);
+
+  // The advert's interlude stands among the lines, its button finger-sized, and goes on to
+  // the advert when tapped where it shows.
+  const DriveResult interlude = Drive(std::string("view 390 844 47 0 34 0\n") + kTenLosingHands +
+                                      "boxes\ntap AdContinue\nframes 1\nobjects\n");
+  ASSERT_EQ(interlude.code, 0) << interlude.err;
+  const std::vector<Tappable> shown = ReadBoxes(interlude.out);
+  const auto button = std::find_if(shown.begin(), shown.end(),
+                                   [](const Tappable& t) { return t.name == "AdContinue"; });
+  ASSERT_NE(button, shown.end());
+  EXPECT_GE(button->box.right - button->box.left, 44);
+  EXPECT_GE(button->box.bottom - button->box.top, 44);
+  EXPECT_GT(button->box.top, 47);
+  EXPECT_LT(button->box.bottom, 844 - 34);
+  EXPECT_NE(interlude.out.find("AdSpinner "), std::string::npos);
 }
 
 }  // namespace

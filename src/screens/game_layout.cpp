@@ -245,8 +245,15 @@ Piece Moved(const Box& from, double x, double y, double squeeze = 1) {
 }
 
 // The pieces of the table on a phone held upright, in the order they are looked for.
-std::vector<Piece> UprightPieces(double gap) {
+std::vector<Piece> UprightPieces(double gap, bool interlude) {
   std::vector<Piece> out;
+  if (interlude) {
+    // The session's summary, then the waiting picture, and the continue button, in the middle
+    // of the column over the lines; the table has nothing of its own there between hands.
+    const double summary = kUprightTopPad + kUprightLinePitch + 2 * gap + 20;
+    out.push_back(Moved({380, 225, 580, 330}, kUprightWidth / 2 - 100, summary));
+    out.push_back(Moved({380, 365, 580, 460}, kUprightWidth / 2 - 100, summary + 145));
+  }
   // The sign at the right of the top strip, beside line 3's tag.
   out.push_back(Moved({0, 434, 122, 500}, kUprightWidth - 124, kUprightTopPad + gap));
   for (int line = 3; line >= 1; --line) {
@@ -280,10 +287,10 @@ void KeepTextLegible(View& v) {
   v.textScale = std::max(1.0, kLeastText / (smallest * v.scale));
 }
 
-View UprightTableView(const View& viewport) {
+View UprightTableView(const View& viewport, bool interlude) {
   View v = CutView(viewport, kUprightWidth, kUprightHeight, kSafeMargin);
   KeepTextLegible(v);
-  v.pieces = UprightPieces(UprightGap(v));
+  v.pieces = UprightPieces(UprightGap(v), interlude);
   return v;
 }
 
@@ -308,9 +315,9 @@ View SidewaysView(const View& viewport) {
 
 }  // namespace
 
-View GameRoomView(const View& viewport, bool wholeScreen) {
+View GameRoomView(const View& viewport, bool wholeScreen, bool interlude) {
   if (HeldUpright(viewport.width, viewport.height))
-    return wholeScreen ? SidewaysView(viewport) : UprightTableView(viewport);
+    return wholeScreen ? SidewaysView(viewport) : UprightTableView(viewport, interlude);
   View v = SidewaysView(viewport);
   // A phone held sideways with a notch has the screen a little smaller than without.
   if (std::min(v.width, v.height) < kPhoneSide) KeepTextLegible(v);

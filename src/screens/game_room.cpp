@@ -129,10 +129,10 @@ void GameRoomBackdrop(Engine& e, Painter& painter) {
   }
 }
 
-// An overlay over the table (the pay table, the advert's interlude) is drawn for the whole
-// screen: while one stands, the table is shown whole, as on a tablet.
+// The pay table is drawn for the whole screen: while it stands the table is shown whole, as on
+// a tablet. The advert's interlude has pieces of its own on a table held upright.
 View GameRoomFit(Engine& e, const View& viewport) {
-  return GameRoomView(viewport, PaytableShown(e) || e.Find(kAdTransparentName) != nullptr);
+  return GameRoomView(viewport, PaytableShown(e), e.Find(kAdTransparentName) != nullptr);
 }
 
 }  // namespace
