@@ -32,7 +32,7 @@ class WebSession : public Host {
   // the advert above it) only when its picture changed, then uses what is left of the frame to get
   // pictures and sounds ready. False once the game has quit.
   bool AnimationFrame(double nowMs);
-  // While paused (the device held upright), no frame runs and time does not count.
+  // While paused (the tests hold still pictures so), no frame runs and time does not count.
   void SetPaused(bool paused);
   // A new viewport, in CSS pixels, shown at that many device pixels per CSS pixel, with the
   // device's safe-area insets: the game is laid out for its shape and drawn again at once,
