@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,37 @@ TEST(ViewLayout, TheScreenFillsTheViewportAndKeepsItsShape) {
     const Point back = v.ToScreen(v.ToViewport(123, 456).x, v.ToViewport(123, 456).y);
     EXPECT_NEAR(back.x, 123, 1e-9);
     EXPECT_NEAR(back.y, 456, 1e-9);
+  }
+}
+
+TEST(ViewLayout, TheScreenStandsInsideTheSafeAreaAndTheViewStillFillsTheViewport) {
+  const struct {
+    double width, height;
+    Insets insets;
+  } kCases[] = {
+      {844, 390, {0, 47, 21, 47}},  // a notch at either side, the home indicator below
+      {390, 844, {47, 0, 34, 0}},   // the same phone upright
+      {1180, 820, {24, 0, 20, 0}},  // a tablet's status bar and indicator
+      {667, 375, {0, 0, 0, 0}},     // no insets: the screen as large as fits
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const View v = FitView(c.width, c.height, c.insets);
+    const Box screen = v.ToViewport({0, 0, kScreenWidth, kScreenHeight});
+    constexpr double kRounding = 1e-9;
+    EXPECT_GE(screen.left, c.insets.left - kRounding);
+    EXPECT_GE(screen.top, c.insets.top - kRounding);
+    EXPECT_LE(screen.right, c.width - c.insets.right + kRounding);
+    EXPECT_LE(screen.bottom, c.height - c.insets.bottom + kRounding);
+    // It touches the safe area on the side that sets its scale.
+    EXPECT_TRUE(
+        std::abs(screen.right - screen.left - (c.width - c.insets.left - c.insets.right)) < 1e-6 ||
+        std::abs(screen.bottom - screen.top - (c.height - c.insets.top - c.insets.bottom)) < 1e-6);
+    const Box all = v.ToViewport(v.area), safe = v.ToViewport(v.safe);
+    EXPECT_NEAR(all.left, 0, 1e-9);
+    EXPECT_NEAR(all.bottom, c.height, 1e-9);
+    EXPECT_NEAR(safe.top, c.insets.top, 1e-9);
+    EXPECT_NEAR(safe.right, c.width - c.insets.right, 1e-9);
   }
 }
 
