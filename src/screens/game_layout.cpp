@@ -287,6 +287,13 @@ void KeepTextLegible(View& v) {
   v.textScale = std::max(1.0, kLeastText / (smallest * v.scale));
 }
 
+View LegibleSideways(const View& viewport) {
+  View v = viewport;
+  if (!HeldUpright(v.width, v.height) && std::min(v.width, v.height) < kPhoneSide)
+    KeepTextLegible(v);
+  return v;
+}
+
 View UprightTableView(const View& viewport, bool interlude) {
   View v = CutView(viewport, kUprightWidth, kUprightHeight, kSafeMargin);
   KeepTextLegible(v);
@@ -318,10 +325,8 @@ View SidewaysView(const View& viewport) {
 View GameRoomView(const View& viewport, bool wholeScreen, bool interlude) {
   if (HeldUpright(viewport.width, viewport.height))
     return wholeScreen ? SidewaysView(viewport) : UprightTableView(viewport, interlude);
-  View v = SidewaysView(viewport);
   // A phone held sideways with a notch has the screen a little smaller than without.
-  if (std::min(v.width, v.height) < kPhoneSide) KeepTextLegible(v);
-  return v;
+  return LegibleSideways(SidewaysView(viewport));
 }
 
 Arrangement ArrangementFor(const View& v) {

@@ -52,6 +52,8 @@ View GameRoomView(const View& viewport, bool wholeScreen, bool interlude);
 View UprightTableView(const View& viewport, bool interlude);
 // A view cut to a phone's width draws the game's smallest lettering no smaller than reads.
 void KeepTextLegible(View& view);
+// The same for the whole screen on a phone held sideways, which a notch makes smaller.
+View LegibleSideways(const View& viewport);
 // Upright, the band behind the prompt and read-outs and the deck the controls stand on.
 Box UprightReadoutBand(const View& view);
 Box UprightDeck(const View& view);

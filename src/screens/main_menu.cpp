@@ -137,7 +137,7 @@ const std::vector<Piece>& UprightMenuPieces() {
 }
 
 View MainMenuFit(Engine&, const View& viewport) {
-  if (!HeldUpright(viewport.width, viewport.height)) return viewport;
+  if (!HeldUpright(viewport.width, viewport.height)) return LegibleSideways(viewport);
   View v = CutView(viewport, kUprightWidth, kUprightHeight + 50, 4);
   // The column in the middle of the height, not hung from its top.
   const double spare = v.safe.bottom - v.safe.top - 8 / v.scale - kUprightHeight - 50;
