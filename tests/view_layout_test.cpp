@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,6 +189,37 @@ TEST(ViewLayout, TheScreenFillsTheViewportAndKeepsItsShape) {
   }
 }
 
+TEST(ViewLayout, TheScreenStandsInsideTheSafeAreaAndTheViewStillFillsTheViewport) {
+  const struct {
+    double width, height;
+    Insets insets;
+  } kCases[] = {
+      {844, 390, {0, 47, 21, 47}},  // a notch at either side, the home indicator below
+      {390, 844, {47, 0, 34, 0}},   // the same phone upright
+      {1180, 820, {24, 0, 20, 0}},  // a tablet's status bar and indicator
+      {667, 375, {0, 0, 0, 0}},     // no insets: the screen as large as fits
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const View v = FitView(c.width, c.height, c.insets);
+    const Box screen = v.ToViewport({0, 0, kScreenWidth, kScreenHeight});
+    constexpr double kRounding = 1e-9;
+    EXPECT_GE(screen.left, c.insets.left - kRounding);
+    EXPECT_GE(screen.top, c.insets.top - kRounding);
+    EXPECT_LE(screen.right, c.width - c.insets.right + kRounding);
+    EXPECT_LE(screen.bottom, c.height - c.insets.bottom + kRounding);
+    // It touches the safe area on the side that sets its scale.
+    EXPECT_TRUE(
+        std::abs(screen.right - screen.left - (c.width - c.insets.left - c.insets.right)) < 1e-6 ||
+        std::abs(screen.bottom - screen.top - (c.height - c.insets.top - c.insets.bottom)) < 1e-6);
+    const Box all = v.ToViewport(v.area), safe = v.ToViewport(v.safe);
+    EXPECT_NEAR(all.left, 0, 1e-9);
+    EXPECT_NEAR(all.bottom, c.height, 1e-9);
+    EXPECT_NEAR(safe.top, c.insets.top, 1e-9);
+    EXPECT_NEAR(safe.right, c.width - c.insets.right, 1e-9);
+  }
+}
+
 TEST(ViewLayout, FontsReadAtLeastElevenCssPixelsOnAPhoneHeldSideways) {
   const DriveResult r = Drive("view 844 390\nfonts\n");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -200,6 +232,104 @@ TEST(ViewLayout, FontsReadAtLeastElevenCssPixelsOnAPhoneHeldSideways) {
     words >> font >> height;
     EXPECT_GE(height, 11) << "font " << font;
   }
+}
+
+// Phones held upright and sideways with their notches, home indicators and rounded corners,
+// and the same shapes without: every control of the table and the menu stays 4 CSS pixels
+// inside the safe area, finger-sized and clear of the next; held upright the cards are as
+// wide as the width allows.
+struct SafeShape {
+  int width, height;
+  Insets insets;
+  double leastSide;
+  double leastCard;  // CSS pixels a card of line 1 is at least wide; 0 where not measured
+};
+constexpr SafeShape kSafeShapes[] = {
+    {390, 844, {47, 0, 34, 0}, 40, 64},
+    {390, 844, {}, 43, 64},
+    {375, 667, {20, 0, 0, 0}, 40, 60},
+    {360, 800, {24, 0, 0, 0}, 40, 60},
+    {430, 932, {59, 0, 34, 0}, 44, 70},
+    {844, 390, {0, 47, 21, 47}, 44, 0},
+    {740, 360, {}, 44, 0},
+    {1024, 768, {}, 44, 0},
+    {820, 1180, {24, 0, 20, 0}, 44, 0},
+};
+constexpr double kSafeMargin = 4;
+
+TEST(ViewLayout, ControlsStayInsideTheSafeAreaAndCardsAreLargeHeldUpright) {
+  const Scene* scenes[] = {&kScenes[0], &kScenes[1], &kScenes[2], &kScenes[3]};
+  for (const SafeShape& shape : kSafeShapes) {
+    const Insets& in = shape.insets;
+    const std::string view = "view " + std::to_string(shape.width) + " " +
+                             std::to_string(shape.height) + " " +
+                             std::to_string(static_cast<int>(in.top)) + " " +
+                             std::to_string(static_cast<int>(in.right)) + " " +
+                             std::to_string(static_cast<int>(in.bottom)) + " " +
+                             std::to_string(static_cast<int>(in.left));
+    for (const Scene* scene : scenes) {
+      SCOPED_TRACE(view + " " + scene->name);
+      const DriveResult r = Drive(view + "\n" + scene->script + "boxes\n");
+      ASSERT_EQ(r.code, 0) << r.err;
+      const std::vector<Tappable> boxes = ReadBoxes(r.out);
+      ASSERT_FALSE(boxes.empty());
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i].box;
+        EXPECT_GE(b.right - b.left, shape.leastSide) << Text(boxes[i]);
+        EXPECT_GE(b.bottom - b.top, shape.leastSide) << Text(boxes[i]);
+        // The pay table takes a tap anywhere on it, to the screen's edges.
+        if (boxes[i].name.find("Payouts") == std::string::npos) {
+          EXPECT_GE(b.left, in.left + kSafeMargin - 1e-6) << Text(boxes[i]);
+          EXPECT_GE(b.top, in.top + kSafeMargin - 1e-6) << Text(boxes[i]);
+          EXPECT_LE(b.right, shape.width - in.right - kSafeMargin + 1e-6) << Text(boxes[i]);
+          EXPECT_LE(b.bottom, shape.height - in.bottom - kSafeMargin + 1e-6) << Text(boxes[i]);
+        }
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+          EXPECT_GE(Gap(b, boxes[j].box), kLeastGap) << Text(boxes[i]) << " and " << Text(boxes[j]);
+        if (shape.leastCard > 0 && boxes[i].name.rfind("AllCards", 0) == 0) {
+          EXPECT_GE(b.right - b.left, shape.leastCard) << Text(boxes[i]);
+        }
+      }
+    }
+  }
+}
+
+// Held upright the table is drawn in pieces; what a piece shows is found again where a finger
+// touches it: every tap-taking object, tapped at the middle of where it shows, is hit.
+TEST(ViewLayout, HeldUprightEveryControlIsFoundWhereItShows) {
+  const DriveResult r =
+      Drive(std::string("view 390 844 47 0 34 0\n") + kScenes[2].script + "boxes\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::vector<Tappable> boxes = ReadBoxes(r.out);
+  const std::vector<Tappable> desktop = BoxesOf(kScenes[2], {960, 640, 0});
+  EXPECT_EQ(boxes.size(), desktop.size());
+  // The stacked lines: line 3 on top, each line's cards in one row, the rows one under another.
+  const auto find = [&](const std::string& name) {
+    const auto it =
+        std::find_if(boxes.begin(), boxes.end(), [&](const Tappable& t) { return t.name == name; });
+    return it == boxes.end() ? Box{} : it->box;
+  };
+  const Box first = find("AllCards6"), last = find("AllCards10"), deal = find("DealSpin");
+  EXPECT_LT(first.right, last.left);
+  EXPECT_EQ(first.top, last.top);
+  // DEAL/DRAW at the thumb: in the lower third, at the right.
+  EXPECT_GT(deal.top, 844 * 2.0 / 3);
+  EXPECT_GT(deal.left, 390 / 2.0);
+
+  // The advert's interlude stands among the lines, its button finger-sized, and goes on to
+  // the advert when tapped where it shows.
+  const DriveResult interlude = Drive(std::string("view 390 844 47 0 34 0\n") + kTenLosingHands +
+                                      "boxes\ntap AdContinue\nframes 1\nobjects\n");
+  ASSERT_EQ(interlude.code, 0) << interlude.err;
+  const std::vector<Tappable> shown = ReadBoxes(interlude.out);
+  const auto button = std::find_if(shown.begin(), shown.end(),
+                                   [](const Tappable& t) { return t.name == "AdContinue"; });
+  ASSERT_NE(button, shown.end());
+  EXPECT_GE(button->box.right - button->box.left, 44);
+  EXPECT_GE(button->box.bottom - button->box.top, 44);
+  EXPECT_GT(button->box.top, 47);
+  EXPECT_LT(button->box.bottom, 844 - 34);
+  EXPECT_NE(interlude.out.find("AdSpinner "), std::string::npos);
 }
 
 }  // namespace

@@ -17,10 +17,11 @@ constexpr std::string_view kAdSpinnerName = "AdSpinner";
 
 // The veil's own picture covers the screen; on a view wider or taller than the screen the
 // room around it, with the controls standing there, is veiled alike.
+constexpr Colour kVeil = 0x080000;  // blue-green-red: the veil's near-black blue
+constexpr double kOpacity = 0.72;
+
 void VeilTheRoomAround(Engine& e, Painter& painter) {
   const Box& a = e.view().area;
-  constexpr Colour kVeil = 0x080000;  // blue-green-red: the veil's near-black blue
-  constexpr double kOpacity = 0.72;
   const double h = a.bottom - a.top;
   if (a.left < 0) painter.FillRoundRect(a.left, a.top, -a.left, h, 0, kVeil, kOpacity);
   if (a.right > kScreenWidth)
@@ -36,8 +37,14 @@ class AdTransparent : public Object {
   AdTransparent() : Object(kAdTransparentName, &Pic(sAdTransparent)) { depth = kOverlayDepth; }
 
   void OnDraw(Engine& e, Painter& painter) override {
-    VeilTheRoomAround(e, painter);
-    Object::OnDraw(e, painter);
+    if (e.view().Cut()) {
+      // A table cut into pieces is veiled whole, wherever its pieces stand.
+      const Box& a = e.view().area;
+      painter.FillRoundRect(a.left, a.top, a.right - a.left, a.bottom - a.top, 0, kVeil, kOpacity);
+    } else {
+      VeilTheRoomAround(e, painter);
+      Object::OnDraw(e, painter);
+    }
     // Once the player has gone on, only the veil and the waiting picture remain.
     if (e.Find(kAdSpinnerName) != nullptr) return;
     GlobalState& g = e.state();

@@ -12,6 +12,10 @@ void PaintPicture(Painter& painter, int picture, int frame, double x, double y);
 // What a view shows around the 960 x 640 screen (`area` in screen pixels): the table's cloth
 // and cabinet, or the menu's night sky, carried on past the screen's edges.
 void PaintTableSurround(Painter& painter, const Box& area);
+// The table cut into pieces on a phone held upright: the beds, tags and read-out windows,
+// drawn through the pieces; and behind them the cloth, the read-out band and the button deck.
+void PaintTableFeltPieces(Painter& painter);
+void PaintUprightSurround(Painter& painter, const Box& area, const Box& band, const Box& deck);
 void PaintMenuSurround(Painter& painter, const Box& area);
 // The felt of the record and the rules, over the whole view.
 void PaintPageSurround(Painter& painter, const Box& area);

@@ -120,9 +120,10 @@ void PaintHintMark(Painter& p, int, double x, double y) {
   constexpr Colour kGlow = Rgb(60, 230, 110);
   p.StrokeRoundRect(x + 3, y + 3, 118, 150, 12, 6, kGlow, 0.35);
   p.StrokeRoundRect(x + 4, y + 4, 116, 148, 10, 3, kGlow);
-  p.FillRoundRect(x + 27, y + 1, 70, 22, 6, Rgb(20, 120, 50));
-  p.StrokeRoundRect(x + 27, y + 1, 70, 22, 6, 1.5, kGlow);
-  CentredText(p, kFontTiny, kWhite, x + 62, y + 12, "BEST");
+  // The tag in the card's top right corner, clear of its index ("10" is the widest).
+  p.FillRoundRect(x + 52, y + 1, 66, 22, 6, Rgb(20, 120, 50));
+  p.StrokeRoundRect(x + 52, y + 1, 66, 22, 6, 1.5, kGlow);
+  CentredText(p, kFontTiny, kWhite, x + 85, y + 12, "BEST");
 }
 
 void PaintSpeedPick(Painter& p, int frame, double x, double y, double kW, double kH) {

@@ -28,9 +28,7 @@ void Recess(Painter& p, double x, double y, double w, double h, double r) {
   p.FillRoundRect(x + 1, y + h - 6, w - 2, 5, 2, Rgb(40, 60, 120), 0.18);
 }
 
-}  // namespace
-
-void PaintTableFelt(Painter& p, int, double x, double y) {
+void PaintCloth(Painter& p, double x, double y) {
   p.VerticalGradient(x, y, 960, 640, Rgb(18, 54, 132), Rgb(6, 22, 70));
   // A soft light over the middle of the cloth, in many faint steps so that no ring shows.
   for (int i = 0; i < 16; ++i)
@@ -44,7 +42,9 @@ void PaintTableFelt(Painter& p, int, double x, double y) {
         {x + d, y + 496}, {x + d + 0.8, y + 496}, {x + d + 496.8, y}, {x + d + 496, y}};
     Fill(p, ClipToRect(thread, x, y, 960, 496), kBlack, 0.05);
   }
+}
 
+void PaintLineBeds(Painter& p, double x, double y) {
   // The beds of the three lines, and their tags at the left.
   for (int line = 1; line <= 3; ++line) {
     const double top = y + kLineTops[line - 1];
@@ -58,12 +58,15 @@ void PaintTableFelt(Painter& p, int, double x, double y) {
     p.FillCircle(cx, cy, 15.5, Rgb(8, 24, 70));
     CentredText(p, kFontReadout, Rgb(150, 180, 240), cx, cy, std::to_string(line));
   }
+}
 
-  // The read-out band and the button deck along the bottom, and the captions of the lines and
-  // bet-per-line read-outs, at the left of their windows.
-  p.VerticalGradient(x, y + 496, 960, 84, Rgb(8, 26, 78), Rgb(6, 18, 56));
-  p.VerticalGradient(x, y + 580, 960, 60, Rgb(16, 18, 30), Rgb(4, 4, 10));
-  p.VerticalGradient(x, y + 579, 960, 1.5, Rgb(200, 160, 60), Rgb(150, 110, 30));
+constexpr Colour kBandTop = Rgb(8, 26, 78), kBandBottom = Rgb(6, 18, 56);
+constexpr Colour kDeckTop = Rgb(16, 18, 30), kDeckBottom = Rgb(4, 4, 10);
+constexpr Colour kRim = Rgb(200, 160, 60), kRimBottom = Rgb(150, 110, 30);
+
+// The windows of the small read-outs, and the captions of the lines and bet-per-line
+// read-outs, at the left of their windows.
+void PaintReadoutWindows(Painter& p, double x, double y) {
   for (const Window& w : kWindows) Recess(p, x + w.cx - w.w / 2, y + w.top, w.w, w.h, 6);
   // Each caption ends just left of its window: "LINES" level with the figure, "BET" over
   // "LINE" for the bet per line, in the room between the two windows.
@@ -79,6 +82,32 @@ void PaintTableFelt(Painter& p, int, double x, double y) {
               "LINES");
   CentredText(p, kFontTiny, caption, x + endingAt(perLineLeft, "LINE"), y + lines.top + 1, "BET");
   CentredText(p, kFontTiny, caption, x + endingAt(perLineLeft, "LINE"), y + lines.top + 20, "LINE");
+}
+
+}  // namespace
+
+void PaintTableFelt(Painter& p, int, double x, double y) {
+  PaintCloth(p, x, y);
+  PaintLineBeds(p, x, y);
+  // The read-out band and the button deck along the bottom.
+  p.VerticalGradient(x, y + 496, 960, 84, kBandTop, kBandBottom);
+  p.VerticalGradient(x, y + 580, 960, 60, kDeckTop, kDeckBottom);
+  p.VerticalGradient(x, y + 579, 960, 1.5, kRim, kRimBottom);
+  PaintReadoutWindows(p, x, y);
+}
+
+void PaintTableFeltPieces(Painter& p) {
+  PaintLineBeds(p, 0, 0);
+  PaintReadoutWindows(p, 0, 0);
+}
+
+void PaintUprightSurround(Painter& p, const Box& area, const Box& band, const Box& deck) {
+  const double w = area.right - area.left;
+  p.VerticalGradient(area.left, area.top, w, area.bottom - area.top, Rgb(18, 54, 132),
+                     Rgb(6, 22, 70));
+  p.VerticalGradient(area.left, band.top, w, band.bottom - band.top, kBandTop, kBandBottom);
+  p.VerticalGradient(area.left, deck.top, w, area.bottom - deck.top, kDeckTop, kDeckBottom);
+  p.VerticalGradient(area.left, deck.top, w, 1.5, kRim, kRimBottom);
 }
 
 void PaintTableSurround(Painter& p, const Box& area) {

@@ -57,8 +57,9 @@ struct PaytableGrid {
   constexpr double RowTop(int row) const { return firstRowTop + row * rowHeight; }
   constexpr double RowMiddle(int row) const { return RowTop(row) + rowHeight / 2; }
   constexpr double Bottom() const { return RowTop(rows); }
-  constexpr double HeadingMiddle() const { return headerTop + 14; }
-  constexpr double CaptionMiddle() const { return headerTop + 31; }
+  // The heading and the caption under it keep a clear gap between their capitals.
+  constexpr double HeadingMiddle() const { return headerTop + 10; }
+  constexpr double CaptionMiddle() const { return headerTop + 32; }
 };
 
 // The grid of a table of `rows` hands (1..13): the fewer the hands, the taller the rows, and

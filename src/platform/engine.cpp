@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/piece_painter.h"
 #include "platform/platform.h"
 
 namespace velmora {
@@ -60,8 +61,16 @@ void Engine::Start(const Screen& first) {
   StartScreen(first);
 }
 
-void Engine::SetView(const View& view) {
-  view_ = view;
+void Engine::SetView(const View& viewport) {
+  viewport_ = viewport;
+  RefreshView();
+}
+
+void Engine::RefreshView() {
+  View next =
+      screen_ != nullptr && screen_->fit != nullptr ? screen_->fit(*this, viewport_) : viewport_;
+  if (next == view_) return;
+  view_ = std::move(next);
   if (screen_ != nullptr && screen_->arrange != nullptr) screen_->arrange(*this);
 }
 
@@ -71,6 +80,7 @@ void Engine::StartScreen(const Screen& screen) {
   taps_.clear();
   backQueued_ = false;
   screen_ = &screen;
+  view_ = screen.fit != nullptr ? screen.fit(*this, viewport_) : viewport_;
   screen.build(*this);
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i)
@@ -87,6 +97,8 @@ void Engine::Frame() {
   RunInput();
   RunUpdates();
   RunMotion();
+  // An overlay opened this frame may want the screen whole: it is drawn so from its first frame.
+  RefreshView();
   Draw();
   if (pending_ != nullptr) {
     const Screen* next = pending_;
@@ -205,9 +217,11 @@ void Engine::DrawWith(Painter& painter) {
     if (!owned->removed_ && !owned->suspended_) scratch_.push_back(owned.get());
   std::stable_sort(scratch_.begin(), scratch_.end(),
                    [](const Object* a, const Object* b) { return a->depth > b->depth; });
+  PiecePainter pieces(painter, view_);
+  Painter& target = view_.Cut() ? static_cast<Painter&>(pieces) : painter;
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
     Object* o = scratch_[i];
-    if (!o->removed_) o->OnDraw(*this, painter);
+    if (!o->removed_) o->OnDraw(*this, target);
   }
   painter.EndFrame();
 }

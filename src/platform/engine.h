@@ -95,6 +95,9 @@ struct Screen {
   void (*arrange)(Engine&) = nullptr;
   // Paints what lies behind every object, over the whole view, whatever is suspended.
   void (*backdrop)(Engine&, Painter&) = nullptr;
+  // The view this screen is shown in, as it stands now, for the host's view of the viewport;
+  // none: that view itself.
+  View (*fit)(Engine&, const View& viewport) = nullptr;
 };
 
 class Engine {
@@ -107,9 +110,12 @@ class Engine {
   std::int64_t now() const { return now_; }
   const Screen* screen() const { return screen_; }
 
-  // The viewport the game is laid out for; a new one re-arranges the screen at once.
+  // The view the game is laid out for: the host's view of its viewport, or the one the
+  // screen makes of it (a table cut into pieces on a phone held upright). A new one
+  // re-arranges the screen at once; the screen's own choice is made again before each
+  // frame's drawing, so the host keeps its painter to view() after every frame.
   const View& view() const { return view_; }
-  void SetView(const View& view);
+  void SetView(const View& viewport);
 
   // The first screen of a run starts before the first frame.
   void Start(const Screen& first);
@@ -192,6 +198,7 @@ class Engine {
   void RunInput();
   void RunUpdates();
   void RunMotion();
+  void RefreshView();
   void Draw();
 
   GlobalState& state_;
@@ -201,6 +208,7 @@ class Engine {
   std::vector<Object*> scratch_;
   const Screen* screen_ = nullptr;
   const Screen* pending_ = nullptr;
+  View viewport_;
   View view_;
   std::int64_t now_ = 0;
   bool backQueued_ = false;

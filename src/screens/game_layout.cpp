@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "art/fonts.h"
 #include "play/table_places.h"
 
 namespace velmora {
@@ -122,6 +123,41 @@ constexpr Cell kBelow[] = {
 constexpr int kBelowColumns = 10;
 constexpr int kBelowRows = 2;
 
+// A phone held upright: the lines stacked down the width, each with its tag, "NEXT" "HAND"
+// mark and badge in a strip above its cards; under them the hold prompt, the read-outs and
+// the game's name; then the controls at the foot of the screen, DEAL/DRAW at the right of the
+// last row, under the thumb. Every place here is in the upright view's own pixels, the same
+// scale as the screen's: a column of the width kUprightWidth, rows counted down from its top.
+constexpr double kUprightWidth = 690;
+constexpr double kUprightStrip = 65;  // a line's tag strip
+constexpr double kUprightLinePitch = kUprightStrip + 165;
+constexpr double kUprightTopPad = 6;
+constexpr double kUprightPromptTop = kUprightTopPad + 3 * kUprightLinePitch;
+constexpr double kUprightPanelsTop = kUprightPromptTop + 48;
+constexpr double kUprightNameTop = kUprightPanelsTop + 86;
+constexpr double kUprightHintTop = kUprightNameTop + 36;
+constexpr double kUprightNoticeTop = kUprightHintTop + 22;
+constexpr double kUprightControlsTop = kUprightNoticeTop + 30;
+constexpr double kUprightPitch = 96;
+constexpr double kUprightHeight = kUprightControlsTop + 3 * kUprightPitch + 8;
+// Kept clear of the safe area's edges, in CSS pixels.
+constexpr double kSafeMargin = 4;
+// A phone's narrow side is shorter than this, in CSS pixels.
+constexpr double kPhoneSide = 600;
+// While it rests, a badge falls a fifth of its way, inside its line's strip.
+constexpr double kUprightBadgeSqueeze = 0.2;
+
+// Columns of 96 pixels from the left of the column, rows of 96 from the controls' top.
+constexpr Cell kUpright[] = {
+    {Kind::Denomination, 0, 0, 0}, {Kind::Denomination, 1, 1, 0}, {Kind::Denomination, 2, 2, 0},
+    {Kind::Denomination, 3, 3, 0}, {Kind::Denomination, 4, 4, 0}, {Kind::Denomination, 5, 5, 0},
+    {Kind::Denomination, 6, 6, 0}, {Kind::HomeMenu, 0, 0, 1},     {Kind::Paytable, 0, 1, 1},
+    {Kind::SpeedPick, 0, 2, 1},    {Kind::Hint, 0, 3, 1},         {Kind::SoundSwitch, 0, 4, 1},
+    {Kind::SelectLines, 0, 5, 1},  {Kind::BetPerLine, 0, 6, 1},   {Kind::BetMax, 0, 4, 2},
+    {Kind::DealSpin, 0, 5, 2},
+};
+constexpr double kUprightColumnsLeft = (kUprightWidth - 7 * kUprightPitch + 16) / 2;
+
 // The finger-sized controls: a square button, and DEAL/DRAW two columns wide and taller (its
 // picture's size). A gap of 16 pixels stays 8 CSS pixels on the smallest phone that shows
 // the strips.
@@ -134,37 +170,170 @@ bool IsDeal(Kind k) {
   return k == Kind::DealSpin;
 }
 
+// The narrower of the two strips beside the screen, inside the safe area.
+double StripWidth(const View& v) {
+  return std::min(-v.safe.left, v.safe.right - kScreenWidth);
+}
+
 Placement FromSides(const Cell& c, const View& v) {
-  const double strip = -v.area.left;
+  const double strip = StripWidth(v);
   const double gap = std::clamp((strip - 2 * kFinger) / 3, kLeastGap, 32.0);
-  const double margin = (strip - 2 * kFinger - gap) / 2;
-  const double columns[4] = {v.area.left + margin, v.area.left + margin + kFinger + gap,
-                             kScreenWidth + margin, kScreenWidth + margin + kFinger + gap};
-  const double height = v.area.bottom - v.area.top;
+  // Centred in its strip, or as far from the outer edge as the safe area asks and no farther.
+  const double room = strip - 2 * kFinger - gap;
+  const double margin = std::max(room / 2, kSafeMargin / v.scale);
+  const double inner = room - margin;
+  const double columns[4] = {-strip + margin, -strip + margin + kFinger + gap, kScreenWidth + inner,
+                             kScreenWidth + inner + kFinger + gap};
+  const double height = v.safe.bottom - v.safe.top;
   const double rowGap = (height - kSideRows * kFinger) / (kSideRows + 1);
-  const double row = v.area.top + rowGap + c.row * (kFinger + rowGap);
+  const double row = v.safe.top + rowGap + c.row * (kFinger + rowGap);
   const double x = columns[static_cast<int>(c.column)];
   const double y = IsDeal(c.kind) ? row + (kFinger - kDealHeight) / 2 : row;
   return {c.kind, c.index, x, y, true};
 }
 
+double RoomBelow(const View& v) {
+  return std::min(v.area.bottom, v.safe.bottom - kSafeMargin / v.scale) - kScreenHeight;
+}
+
 Placement FromBelow(const Cell& c, const View& v) {
   const double pitch = kFinger + kLeastGap;
   const double margin = (kScreenWidth - kBelowColumns * pitch + kLeastGap) / 2;
-  const double room = v.area.bottom - kScreenHeight;
+  const double room = RoomBelow(v);
   const double rowGap = std::min(48.0, (room - kBelowRows * kRowHeight) / (kBelowRows + 1));
   const double row = kScreenHeight + rowGap + c.row * (kRowHeight + rowGap);
   const double height = IsDeal(c.kind) ? kDealHeight : kFinger;
   return {c.kind, c.index, margin + c.column * pitch, row + (kRowHeight - height) / 2, true};
 }
 
+// The strips' room: two finger-sized columns and the least gap, clear of the outer edge.
+bool StripsFit(const View& v) {
+  return StripWidth(v) >= 2 * kFinger + kLeastGap + kSafeMargin / v.scale;
+}
+
+// A viewport just short of room for the strips shows the screen that little smaller, so that
+// the controls keep their finger-sized places beside it rather than crowd its bottom row.
+View WithStrips(const View& viewport) {
+  const Insets& in = viewport.insets;
+  const double safeWidth = viewport.width - in.left - in.right;
+  const double safeHeight = viewport.height - in.top - in.bottom;
+  // The screen and two strips across the safe width, a hair to spare against rounding.
+  const double scale =
+      (safeWidth - 2 * kSafeMargin - 0.5) / (kScreenWidth + 2 * (2 * kFinger + kLeastGap));
+  if (scale < 0.95 * viewport.scale || scale > viewport.scale) return viewport;
+  return FitView(viewport.width, viewport.height, in, (safeHeight - kScreenHeight * scale) / 2);
+}
+
+// The height a phone held upright has to spare, in eighths: one above each line, one above the
+// read-outs and the other half above the controls, which so stay at the foot of the screen.
+double UprightGap(const View& v) {
+  const double spare = v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - kUprightHeight;
+  return std::max(0.0, spare) / 8;
+}
+constexpr double kGapsAboveReadouts = 4;
+constexpr double kGapsAboveControls = 8;
+
+Placement FromUpright(const Cell& c, const View& v) {
+  const double x = kUprightColumnsLeft + c.column * kUprightPitch;
+  const double y = kUprightControlsTop + kGapsAboveControls * UprightGap(v) + c.row * kUprightPitch;
+  return {c.kind, c.index, x, y, true};
+}
+
+// A piece of the screen whose top-left corner is drawn at (x, y).
+Piece Moved(const Box& from, double x, double y, double squeeze = 1) {
+  return {from, x - from.left, y - from.top, squeeze};
+}
+
+// The pieces of the table on a phone held upright, in the order they are looked for.
+std::vector<Piece> UprightPieces(double gap, bool interlude) {
+  std::vector<Piece> out;
+  if (interlude) {
+    // The session's summary, then the waiting picture, and the continue button, in the middle
+    // of the column over the lines; the table has nothing of its own there between hands.
+    const double summary = kUprightTopPad + kUprightLinePitch + 2 * gap + 20;
+    out.push_back(Moved({380, 225, 580, 330}, kUprightWidth / 2 - 100, summary));
+    out.push_back(Moved({380, 365, 580, 460}, kUprightWidth / 2 - 100, summary + 145));
+  }
+  // The sign at the right of the top strip, beside line 3's tag.
+  out.push_back(Moved({0, 434, 122, 500}, kUprightWidth - 124, kUprightTopPad + gap));
+  for (int line = 3; line >= 1; --line) {
+    const double top = LineTop(line);
+    const double strip = kUprightTopPad + (3 - line) * kUprightLinePitch + (4 - line) * gap;
+    // The line's number and the multiplier in force, the "NEXT" "HAND" mark, the badge's
+    // column: side by side along the strip.
+    out.push_back(Moved({0, top + 35, 122, top + 100}, 4, strip));
+    out.push_back(Moved({0, top - 5, 100, top + 35}, 126, strip + 10));
+    out.push_back(Moved({122, top - 5, 205, top + 160}, 230, strip, kUprightBadgeSqueeze));
+    out.push_back(Moved({200, top - 5, 885, top + 160}, 2, strip + kUprightStrip));
+  }
+  // The hold prompt under the cards; the win and bet panels, the small read-outs and the
+  // balance in one row; the game's name under them.
+  const double down = kGapsAboveReadouts * gap;
+  out.push_back(Moved({420, 496, 540, 545}, kUprightWidth / 2 - 60, kUprightPromptTop + down));
+  out.push_back(Moved({0, 496, 262, 582}, -20, kUprightPanelsTop + down));
+  out.push_back(Moved({540, 496, 800, 582}, 249, kUprightPanelsTop + down));
+  out.push_back(Moved({800, 496, 960, 582}, 530, kUprightPanelsTop + down));
+  out.push_back(Moved({262, 550, 420, 582}, kUprightWidth / 2 - 98, kUprightNameTop - 10 + down));
+  return out;
+}
+
 }  // namespace
 
+void KeepTextLegible(View& v) {
+  constexpr double kLeastText = 11.05;  // CSS pixels, a hair over the least that reads
+  int smallest = FontDetails(0).pixels;
+  for (int font = 1; font < kFontCount; ++font)
+    smallest = std::min(smallest, FontDetails(font).pixels);
+  v.textScale = std::max(1.0, kLeastText / (smallest * v.scale));
+}
+
+View LegibleSideways(const View& viewport) {
+  View v = viewport;
+  if (!HeldUpright(v.width, v.height) && std::min(v.width, v.height) < kPhoneSide)
+    KeepTextLegible(v);
+  return v;
+}
+
+View UprightTableView(const View& viewport, bool interlude) {
+  View v = CutView(viewport, kUprightWidth, kUprightHeight, kSafeMargin);
+  KeepTextLegible(v);
+  v.pieces = UprightPieces(UprightGap(v), interlude);
+  return v;
+}
+
+namespace {
+
+View SidewaysView(const View& viewport) {
+  // Under the screen of a tablet held upright, the screen's own edges keep clear of the
+  // viewport's: the balance panel takes taps right up to them.
+  if (ArrangementFor(viewport) == Arrangement::Below) {
+    View kept = FitView(viewport.width, viewport.height, viewport.insets, kSafeMargin);
+    return ArrangementFor(kept) == Arrangement::Below ? kept : viewport;
+  }
+  if (ArrangementFor(viewport) != Arrangement::Inside) return viewport;
+  if (const View strips = WithStrips(viewport); ArrangementFor(strips) == Arrangement::Sides)
+    return strips;
+  // The screen's own bottom row runs to its edges: on any view but the screen itself it is
+  // kept clear of the viewport's edges and insets.
+  if (!viewport.insets.None() || viewport.Extended())
+    return FitView(viewport.width, viewport.height, viewport.insets, kSafeMargin);
+  return viewport;
+}
+
+}  // namespace
+
+View GameRoomView(const View& viewport, bool wholeScreen, bool interlude) {
+  if (HeldUpright(viewport.width, viewport.height))
+    return wholeScreen ? SidewaysView(viewport) : UprightTableView(viewport, interlude);
+  // A phone held sideways with a notch has the screen a little smaller than without.
+  return LegibleSideways(SidewaysView(viewport));
+}
+
 Arrangement ArrangementFor(const View& v) {
+  if (v.Cut()) return Arrangement::Upright;
   // Two finger-sized columns a side, or two rows under the screen, else the screen's own row.
-  if (v.area.bottom - kScreenHeight >= kBelowRows * kRowHeight + 3 * kLeastGap)
-    return Arrangement::Below;
-  if (-v.area.left >= 2 * kFinger + kLeastGap) return Arrangement::Sides;
+  if (RoomBelow(v) >= kBelowRows * kRowHeight + 3 * kLeastGap) return Arrangement::Below;
+  if (StripsFit(v)) return Arrangement::Sides;
   return Arrangement::Inside;
 }
 
@@ -189,17 +358,34 @@ std::vector<Placement> GameRoomLayout(const View& view) {
       case Arrangement::Below:
         out.push_back(FromBelow(find(kBelow), view));
         break;
+      case Arrangement::Upright:
+        out.push_back(FromUpright(find(kUpright), view));
+        break;
     }
   }
   return out;
 }
 
+Box UprightReadoutBand(const View& v) {
+  const double down = kGapsAboveReadouts * UprightGap(v);
+  return {v.area.left, kUprightPromptTop - 4 + down, v.area.right, kUprightNoticeTop + 26 + down};
+}
+
+Box UprightDeck(const View& v) {
+  return {v.area.left, kUprightControlsTop + kGapsAboveControls * UprightGap(v) - 14, v.area.right,
+          v.area.bottom};
+}
+
 Spot SaveNoticeSpot(const View& view) {
+  if (ArrangementFor(view) == Arrangement::Upright)
+    return {kUprightWidth / 2, kUprightNoticeTop + kGapsAboveReadouts * UprightGap(view)};
   if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
   return {480, 615};
 }
 
 Spot HintTextSpot(const View& view) {
+  if (ArrangementFor(view) == Arrangement::Upright)
+    return {kUprightWidth / 2, kUprightHintTop + kGapsAboveReadouts * UprightGap(view)};
   if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
   return {480, 592};
 }
@@ -210,7 +396,8 @@ bool NoticeSharesHintLine(const View& view) {
 }
 
 double HintTextWidth(const View& view) {
-  return ArrangementFor(view) == Arrangement::Inside ? 400 : 900;
+  if (ArrangementFor(view) == Arrangement::Upright) return kUprightWidth - 16;
+  return ArrangementFor(view) == Arrangement::Inside ? 360 : 900;
 }
 
 }  // namespace velmora

@@ -41,8 +41,22 @@ struct Placement {
   bool fingerSized = false;  // the control shows its finger-sized picture
 };
 
-enum class Arrangement { Inside, Sides, Below };
+enum class Arrangement { Inside, Sides, Below, Upright };
 Arrangement ArrangementFor(const View& view);
+
+// The view the table is shown in for the host's view of a viewport: on a phone held upright
+// the table cut into pieces and stacked, with the advert's interlude in the middle of them
+// while it stands, unless the whole screen must show (the pay table over it); the screen's
+// own arrangement kept clear of the edges wherever it does not fill the viewport exactly.
+View GameRoomView(const View& viewport, bool wholeScreen, bool interlude);
+View UprightTableView(const View& viewport, bool interlude);
+// A view cut to a phone's width draws the game's smallest lettering no smaller than reads.
+void KeepTextLegible(View& view);
+// The same for the whole screen on a phone held sideways, which a notch makes smaller.
+View LegibleSideways(const View& viewport);
+// Upright, the band behind the prompt and read-outs and the deck the controls stand on.
+Box UprightReadoutBand(const View& view);
+Box UprightDeck(const View& view);
 
 // Every object of the game screen, in creation order, for this view.
 std::vector<Placement> GameRoomLayout(const View& view);
@@ -53,8 +67,8 @@ std::vector<Placement> GameRoomLayout(const View& view);
 Spot SaveNoticeSpot(const View& view);
 Spot HintTextSpot(const View& view);
 bool NoticeSharesHintLine(const View& view);
-// The widest the hint's advice may run: under the hold prompt it stays between the BET and
-// denomination read-outs.
+// The widest the hint's advice may run: under the hold prompt it stays between the BET panel
+// and the "BET" "LINE" caption, clear of both.
 double HintTextWidth(const View& view);
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // The game screen, built from its layout.
 #include "ads/advert_pacing.h"
+#include "ads/interlude.h"
 #include "art/paint.h"
 #include "play/card_objects.h"
 #include "play/deal_spin.h"
@@ -23,10 +24,24 @@ namespace {
 constexpr HandOffs kTableHandOffs{HoldBackTheDraw, PaceSettledHand, CountSettledHand,
                                   LeadIntoInterlude};
 
+// The felt: its picture, or on a table cut into pieces the parts of it that belong to them,
+// each drawn in its piece.
+class TableFelt : public PlainObject {
+ public:
+  TableFelt() : PlainObject("TableFelt", sTableFelt, 100) {}
+  void OnDraw(Engine& e, Painter& painter) override {
+    if (e.view().Cut()) {
+      PaintTableFeltPieces(painter);
+    } else {
+      PlainObject::OnDraw(e, painter);
+    }
+  }
+};
+
 void Place(Engine& e, const Placement& p) {
   switch (p.kind) {
     case Kind::Felt:
-      e.Create<PlainObject>(p.x, p.y, "TableFelt", sTableFelt, 100);
+      e.Create<TableFelt>(p.x, p.y);
       break;
     case Kind::GameController:
       e.Create<GameController>(p.x, p.y);
@@ -108,13 +123,25 @@ void BuildGameRoom(Engine& e) {
 }
 
 void GameRoomBackdrop(Engine& e, Painter& painter) {
-  if (e.view().Extended()) PaintTableSurround(painter, e.view().area);
+  const View& v = e.view();
+  if (v.Cut()) {
+    PaintUprightSurround(painter, v.area, UprightReadoutBand(v), UprightDeck(v));
+  } else if (v.Extended()) {
+    PaintTableSurround(painter, v.area);
+  }
+}
+
+// The pay table is drawn for the whole screen: while it stands the table is shown whole, as on
+// a tablet. The advert's interlude has pieces of its own on a table held upright.
+View GameRoomFit(Engine& e, const View& viewport) {
+  return GameRoomView(viewport, PaytableShown(e), e.Find(kAdTransparentName) != nullptr);
 }
 
 }  // namespace
 
 const Screen& GameRoom() {
-  static const Screen screen{"GameRoom", BuildGameRoom, ArrangeGameRoom, GameRoomBackdrop};
+  static const Screen screen{"GameRoom", BuildGameRoom, ArrangeGameRoom, GameRoomBackdrop,
+                             GameRoomFit};
   return screen;
 }
 

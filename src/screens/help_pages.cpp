@@ -135,7 +135,7 @@ void BuildHelpScreen(Engine& e) {
 }  // namespace
 
 const Screen& HelpScreen() {
-  static const Screen screen{"HowToPlay", BuildHelpScreen, nullptr, PageBookBackdrop};
+  static const Screen screen{"HowToPlay", BuildHelpScreen, nullptr, PageBookBackdrop, PageBookFit};
   return screen;
 }
 

@@ -7,6 +7,7 @@
 #include "art/paint.h"
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
+#include "screens/game_layout.h"
 #include "screens/screens.h"
 
 namespace velmora {
@@ -86,6 +87,10 @@ void BuildPageBook(Engine& e, const PageBook& book) {
   e.Create<PageTurn>(kPageButtonPlaces[0], kPageButtonRow, "PagePrevious", sPagePrevious, -1);
   e.Create<PageBack>(kPageButtonPlaces[1], kPageButtonRow);
   e.Create<PageTurn>(kPageButtonPlaces[3], kPageButtonRow, "PageNext", sPageNext, 1);
+}
+
+View PageBookFit(Engine&, const View& viewport) {
+  return LegibleSideways(viewport);
 }
 
 void PageBookBackdrop(Engine& e, Painter& painter) {

@@ -21,6 +21,8 @@ void BuildPageBook(Engine& e, const PageBook& book);
 
 // What a view shows around the book's screen.
 void PageBookBackdrop(Engine& e, Painter& painter);
+// The pages' view: their lettering kept legible on a phone held sideways.
+View PageBookFit(Engine& e, const View& viewport);
 
 // Where the book's buttons stand, left to right in one row under the page; the third place
 // is free for a button of the book's own.

@@ -159,6 +159,12 @@ class Paytable : public Object {
 
 }  // namespace
 
+bool PaytableShown(const Engine& e) {
+  for (const GameType& type : GameTypes())
+    if (e.Find(OverlayName(type)) != nullptr) return true;
+  return false;
+}
+
 void CreatePaytableButton(Engine& e, double x, double y) {
   e.Create<Paytable>(x, y);
 }

@@ -7,5 +7,7 @@ namespace velmora {
 class Engine;
 
 void CreatePaytableButton(Engine& e, double x, double y);
+// Whether a pay-table overlay stands over the table, rising or risen.
+bool PaytableShown(const Engine& e);
 
 }  // namespace velmora

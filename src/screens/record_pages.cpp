@@ -220,7 +220,8 @@ void BuildRecordScreen(Engine& e) {
 }  // namespace
 
 const Screen& RecordScreen() {
-  static const Screen screen{"PlayerRecord", BuildRecordScreen, nullptr, PageBookBackdrop};
+  static const Screen screen{"PlayerRecord", BuildRecordScreen, nullptr, PageBookBackdrop,
+                             PageBookFit};
   return screen;
 }
 

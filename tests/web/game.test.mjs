@@ -183,21 +183,35 @@ describe('the game in a phone\'s browser', () => {
     await context.close();
   });
 
-  test('held upright the page asks to turn the device, and the game waits', async () => {
+  test('held upright the game plays, and turning the phone mid-hand keeps the hand', async () => {
     const {context, page} = await open(UPRIGHT);
-    await page.goto(shared.url);
-    await page.locator('#turn').waitFor({state: 'visible'});
-    await page.waitForFunction(() => window.velmora && window.velmora.started());
-    await page.waitForTimeout(500);
-    assert.equal(await page.locator('#screen').isVisible(), false);
-    assert.equal((await inspect(page)).frames, 0, 'no frame runs while upright');
-    await page.screenshot({path: join(OUT, 'turn.png')});
+    await load(page);
+    assert.equal(await page.locator('#screen').isVisible(), true);
+    await tap(page, 'PokerJOB');
+    await until(page, 'the table cut into lines', (s) => s.screen === 'GameRoom' && s.view.cut);
+    await tap(page, 'DealSpin');
+    await until(page, 'the cards wait for holds', (s) => s.fields.stopped === 6);
+    await tap(page, 'AllCards6');
+    await tap(page, 'AllCards8');
+    const heldNames = (s) => s.objects.filter((o) => o.name.startsWith('HeldButton')).map((o) => o.name).sort();
+    const held = await until(page, 'two cards held', (s) => heldNames(s).length === 2);
+    await page.screenshot({path: join(OUT, 'upright-holding.png')});
 
+    // Turned sideways and back: the same hand, the same holds, only laid out again.
     await page.setViewportSize(PHONE.viewport);
-    await firstFrame(page);
-    await page.locator('#turn').waitFor({state: 'hidden'});
-    await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 0);
-    assert.ok((await coloursShown(page)) > 40);
+    let turned = await until(page, 'the table sideways', (s) => !s.view.cut && s.view.width === PHONE.viewport.width);
+    assert.deepEqual(heldNames(turned), heldNames(held));
+    for (const field of ['stopped', 'credit', 'bet', 'lines', 'bpl', 'ispicking'])
+      assert.equal(turned.fields[field], held.fields[field], field);
+    await page.screenshot({path: join(OUT, 'upright-turned.png')});
+    await page.setViewportSize(UPRIGHT.viewport);
+    turned = await until(page, 'the table upright again', (s) => s.view.cut);
+    assert.deepEqual(heldNames(turned), heldNames(held));
+
+    await tap(page, 'DealSpin');
+    await until(page, 'the hand ends', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0);
+    await page.screenshot({path: join(OUT, 'upright-drawn.png')});
+    assert.deepEqual(page.errors, []);
     await context.close();
   });
 

@@ -152,12 +152,17 @@ bool DriveSession::RunLine(std::string_view line, int n) {
   }
   if (command == "view") {
     long width = 0, height = 0;
-    if (w.size() != 3 || !ParseLong(w[1], width) || !ParseLong(w[2], height) || width < 1 ||
-        height < 1)
-      return Fail(n, "usage: view W H");
+    long insets[4] = {};
+    bool ok = (w.size() == 3 || w.size() == 7) && ParseLong(w[1], width) &&
+              ParseLong(w[2], height) && width >= 1 && height >= 1;
+    for (std::size_t i = 3; ok && i < w.size(); ++i)
+      ok = ParseLong(w[i], insets[i - 3]) && insets[i - 3] >= 0;
+    if (!ok) return Fail(n, "usage: view W H [TOP RIGHT BOTTOM LEFT]");
     viewWidth_ = static_cast<double>(width);
     viewHeight_ = static_cast<double>(height);
-    if (game_ != nullptr) game_->engine.SetView(FitView(viewWidth_, viewHeight_));
+    insets_ = {static_cast<double>(insets[0]), static_cast<double>(insets[1]),
+               static_cast<double>(insets[2]), static_cast<double>(insets[3])};
+    if (game_ != nullptr) game_->engine.SetView(FitView(viewWidth_, viewHeight_, insets_));
     return true;
   }
   if (command == "boxes") {
@@ -181,7 +186,11 @@ bool DriveSession::RunLine(std::string_view line, int n) {
     if (o == nullptr) return Fail(n, "no object named " + w[1]);
     const Box box = o->GetBox();
     if (box.Empty()) return Fail(n, "object " + w[1] + " has no box to tap");
-    game_->engine.QueueTap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    // At the middle of where the object shows, as a finger would: the view finds it again.
+    const View& view = game_->engine.view();
+    const Box shown = view.Shown(box);
+    const Point at = view.Meant((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
+    game_->engine.QueueTap(at.x, at.y);
     return true;
   }
   if (command == "back") {
@@ -236,7 +245,7 @@ bool DriveSession::Start(int n) {
   game_ = std::make_unique<Game>(devices_->platform);
   devices_->audio.clock = &game_->engine;
   devices_->painter.clock = &game_->engine;
-  game_->engine.SetView(FitView(viewWidth_, viewHeight_));
+  game_->engine.SetView(FitView(viewWidth_, viewHeight_, insets_));
   game_->Start();
   return true;
 }
@@ -308,14 +317,16 @@ void DriveSession::PrintBoxes() {
     if (!o.takesTaps || o.suspended()) return;
     const Box box = o.GetBox();
     if (box.Empty()) return;
-    const Box css = view.ToViewport(box);
+    const Box css = view.ToViewport(view.Shown(box));
     out_ << o.name << " " << ExactText(css.left) << " " << ExactText(css.top) << " "
          << ExactText(css.right) << " " << ExactText(css.bottom) << "\n";
   });
 }
 
 void DriveSession::PrintFonts() {
-  const double scale = FitView(viewWidth_, viewHeight_).scale;
+  const View view =
+      game_ != nullptr ? game_->engine.view() : FitView(viewWidth_, viewHeight_, insets_);
+  const double scale = view.scale * view.textScale;
   for (int font = 0; font < kFontCount; ++font)
     out_ << font << " " << ExactText(FontDetails(font).pixels * scale) << "\n";
 }

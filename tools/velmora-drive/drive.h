@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/view.h"
+
 namespace velmora {
 
 class Game;
@@ -51,6 +53,7 @@ class DriveSession {
   bool adReady_ = false;
   double viewWidth_ = 960;
   double viewHeight_ = 640;
+  Insets insets_;
   std::unique_ptr<IniStore> ini_;
   std::unique_ptr<HeadlessDevices> devices_;
   std::unique_ptr<Game> game_;

@@ -65,7 +65,7 @@ int Shoot(Engine& engine, const Options& o) {
       std::cerr << "velmora-shot: " << painter.error() << "\n";
     } else {
       painter.SetView(view.scale * o.scale, std::round(view.left * o.scale),
-                      std::round(view.top * o.scale));
+                      std::round(view.top * o.scale), view.textScale);
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
       engine.DrawWith(painter);

@@ -47,9 +47,12 @@ InputAction ReadInput(const SDL_Event& event, const ScreenMap& map, std::span<co
 
 bool ApplyInput(const InputAction& action, Engine& engine) {
   switch (action.kind) {
-    case InputAction::Kind::kTap:
-      engine.QueueTap(action.x, action.y);
+    case InputAction::Kind::kTap: {
+      // The point of the view the finger touched, found on the game's own screen.
+      const Point at = engine.view().Meant(action.x, action.y);
+      engine.QueueTap(at.x, at.y);
       return false;
+    }
     case InputAction::Kind::kTapObject:
       QueueKeyTap(engine, action.object);
       return false;

@@ -34,8 +34,7 @@ void Refit(LoopState& loop) {
   // A minimised window may report no size at all: repainting every picture at a speck's
   // scale would only be thrown away when it comes back.
   if (map.outputWidth < 8 || map.outputHeight < 8) return;
-  loop.map = map;
-  loop.session.ShowIn(map);
+  loop.map = loop.session.ShowIn(map);
   loop.repaint = true;
 }
 
@@ -73,8 +72,17 @@ void Pump(LoopState& loop) {
 
 // Runs one game frame; true when the renderer now holds a new picture to show.
 bool StepFrame(LoopState& loop) {
-  loop.session.game().Frame();
-  return loop.router.AfterFrame(loop.session.game().engine, loop.session.painter());
+  Engine& engine = loop.session.game().engine;
+  engine.Frame();
+  bool painted = loop.router.AfterFrame(engine, loop.session.painter());
+  // The screen chose another view of the window (an overlay opened over a table cut for a
+  // window held upright): the frame is painted again at that view's scale.
+  if (!(engine.view() == loop.map.view)) {
+    loop.map = loop.session.Follow(loop.map);
+    loop.router.Repaint(engine, loop.session.painter());
+    painted = true;
+  }
+  return painted;
 }
 
 // The last frame painted once more, with the advert over it if one shows.
@@ -95,7 +103,7 @@ void ShowFrame(DesktopWindow& window, DesktopSession& session) {
 int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* script,
                    DesktopTime& time) {
   LoopState loop{window, session, window.Map()};
-  session.ShowIn(loop.map);
+  loop.map = session.ShowIn(loop.map);
   FrameClock clock(time.ticksPerSecond(), time.Now());
   long frame = 0;
   bool advertShown = false;

@@ -72,12 +72,13 @@ void SdlPainter::Forget() {
   shapes_.clear();
 }
 
-void SdlPainter::SetView(double scale, double left, double top) {
+void SdlPainter::SetView(double scale, double left, double top, double textScale) {
   if (scale <= 0) return;
-  if (scale != scale_) {
+  if (scale != scale_ || textScale != textScale_) {
     Forget();
     scale_ = scale;
-    fonts_.SetScale(scale);
+    textScale_ = textScale;
+    fonts_.SetScale(scale * textScale);
   } else if (left != left_ || top != top_) {
     // Loose shapes are kept at their place on the output.
     for (auto& [key, kept] : shapes_)

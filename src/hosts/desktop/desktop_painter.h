@@ -32,7 +32,7 @@ class SdlPainter : public Painter {
   // Where the 960 x 640 game screen lands on the renderer's output: output pixels per game
   // pixel and the output position of the screen's top-left corner (whole pixels keep the
   // copies crisp). A new scale paints every picture afresh at that scale when next shown.
-  void SetView(double scale, double left, double top);
+  void SetView(double scale, double left, double top, double textScale = 1);
   double scale() const { return scale_; }
 
   // The offscreen target of the picture cache: paints one frame of a picture into `canvas`,
@@ -107,6 +107,7 @@ class SdlPainter : public Painter {
   const GameArt& art_;
   SdlFonts fonts_;
   double scale_ = 1;
+  double textScale_ = 1;
   double left_ = 0;
   double top_ = 0;
 

@@ -12,7 +12,12 @@ ScreenMap FitScreen(int windowWidth, int windowHeight, int outputWidth, int outp
   map.windowHeight = std::max(1, windowHeight);
   map.outputWidth = std::max(1, outputWidth);
   map.outputHeight = std::max(1, outputHeight);
-  map.view = FitView(map.windowWidth, map.windowHeight);
+  return ShowingView(map, FitView(map.windowWidth, map.windowHeight));
+}
+
+ScreenMap ShowingView(const ScreenMap& window, const View& view) {
+  ScreenMap map = window;
+  map.view = view;
   // Output pixels per window unit: more than one on a high-density display.
   const double density =
       std::min(map.outputWidth / map.windowWidth, map.outputHeight / map.windowHeight);

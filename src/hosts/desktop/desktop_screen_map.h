@@ -28,6 +28,8 @@ struct ScreenMap {
 };
 
 ScreenMap FitScreen(int windowWidth, int windowHeight, int outputWidth, int outputHeight);
+// The same window showing another view of it: the one the game's screen chose.
+ScreenMap ShowingView(const ScreenMap& window, const View& view);
 
 // Whether a game-screen point lies in the window, where the game has something to tap.
 bool InView(const ScreenMap& map, Point p);

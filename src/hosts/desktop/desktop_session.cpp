@@ -22,10 +22,16 @@ void DesktopSession::KeepToFolder(int folderFd) {
   static_cast<FileTextStorage&>(ini_.storage()).KeepToFolder(folderFd);
 }
 
-void DesktopSession::ShowIn(const ScreenMap& map) {
-  painter_.SetView(map.scale, map.left, map.top);
+ScreenMap DesktopSession::ShowIn(const ScreenMap& map) {
   game_.engine.SetView(map.view);
-  adverts_.SetView(map.view);
+  return Follow(map);
+}
+
+ScreenMap DesktopSession::Follow(const ScreenMap& map) {
+  const ScreenMap shown = ShowingView(map, game_.engine.view());
+  painter_.SetView(shown.scale, shown.left, shown.top, shown.view.textScale);
+  adverts_.SetView(shown.view);
+  return shown;
 }
 
 }  // namespace velmora

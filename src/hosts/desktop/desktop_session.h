@@ -43,8 +43,12 @@ class DesktopSession : public Host {
   // The adverts, which the host draws and hands input to.
   AdvertRouter& adverts() { return adverts_; }
 
-  // Lays the game and its adverts out for the window and paints them at its scale.
-  void ShowIn(const ScreenMap& map);
+  // Lays the game and its adverts out for the window and paints them at its scale; the map
+  // of the view the game shows, which its screen may choose (a table cut for a window held
+  // upright).
+  ScreenMap ShowIn(const ScreenMap& map);
+  // The painter and adverts kept to the view the game shows now.
+  ScreenMap Follow(const ScreenMap& map);
 
  private:
   SdlPainter painter_;

@@ -186,7 +186,8 @@ bool HostScript::Feed(long frame, const Engine& engine, const ScreenMap& map, Ui
                     " in frame " + std::to_string(frame);
             return false;
           }
-          const Box box = o->GetBox();
+          // Where the object shows: on a table cut into pieces, away from its own place.
+          const Box box = engine.view().Shown(o->GetBox());
           at = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
         }
         if (event.kind == Event::Kind::kTap)

@@ -1,7 +1,7 @@
 // The page's side of the browser host, appended to the game's script (--post-js): it starts
 // the game once no other tab or installed copy has it open, fits the canvas to the viewport,
 // turns touches, keys and the browser's back gesture into the game's input, and shows the
-// page's own screens (turn your device, open elsewhere, thanks for playing).
+// page's own screens (open elsewhere, thanks for playing).
 (function () {
   'use strict';
 
@@ -18,12 +18,19 @@
   // key's code and its row in the game's key table, negative for the back key.
   var keyTable = {};
 
-  // A phone held upright has no room for the table beside or under itself: it asks to be
-  // turned. A tablet held upright shows the game with its controls under the table.
-  var phoneWidth = 600;
-  function upright() {
-    return window.innerHeight > window.innerWidth &&
-        Math.min(window.innerWidth, window.innerHeight) < phoneWidth;
+  // The device's safe-area insets (the notch, the home indicator, rounded corners), in CSS
+  // pixels, as the page's own probe element measures them: the game keeps its controls
+  // inside them.
+  var probe = document.getElementById('safe-area');
+  function insets() {
+    if (!probe || !window.getComputedStyle) return {top: 0, right: 0, bottom: 0, left: 0};
+    var style = window.getComputedStyle(probe);
+    var px = function (side) { return parseFloat(style['padding' + side]) || 0; };
+    return {top: px('Top'), right: px('Right'), bottom: px('Bottom'), left: px('Left')};
+  }
+  function handInsets() {
+    var i = insets();
+    Module._velmora_insets(i.top, i.right, i.bottom, i.left);
   }
 
   // The canvas covers the whole viewport at the device's pixel density; the game lays itself
@@ -35,7 +42,6 @@
   }
 
   function fit() {
-    root.classList.toggle('portrait', upright());
     var v = viewport();
     var w = Math.max(1, Math.round(v.width * v.dpr));
     var h = Math.max(1, Math.round(v.height * v.dpr));
@@ -53,11 +59,11 @@
     return v;
   }
 
+  // Turning the phone lays the game out again for the new shape, mid-hand or not.
   function refit() {
     var v = fit();
     if (!started) return;
-    // A phone held upright hides the game: nothing runs and the player's time does not pass.
-    Module._velmora_pause(upright() ? 1 : 0);
+    handInsets();
     Module._velmora_resize(v.width, v.height, v.dpr);
   }
 
@@ -90,7 +96,8 @@
     root.classList.remove('elsewhere');
     var v = fit();
     keyTable = JSON.parse(UTF8ToString(Module._velmora_key_table()));
-    Module._velmora_start(v.width, v.height, v.dpr, upright() ? 1 : 0);
+    handInsets();
+    Module._velmora_start(v.width, v.height, v.dpr, 0);
   }
 
   // A browser that cannot run the game (no WebAssembly, no memory to spare) says so rather
@@ -162,7 +169,7 @@
 
   document.addEventListener('pointerdown', function (e) {
     VM.unlockAudio();
-    if (!started || upright()) return;
+    if (!started) return;
     if (e.pointerType === 'mouse' && e.button !== 0) return;
     // No text selection, focus ring or synthesised mouse events after a touch.
     e.preventDefault();
@@ -185,7 +192,7 @@
     if (row === undefined) return;
     e.preventDefault();
     if (row < 0) back();
-    else if (!upright()) Module._velmora_key(row);
+    else Module._velmora_key(row);
   });
 
   window.addEventListener('popstate', function (e) {
@@ -233,6 +240,7 @@
     recordTexts: function (on) { VM.recording = on ? [] : null; },
     textsRecorded: function () { return VM.recording || []; },
     fontPixels: function () { return VM.fontPixels.slice(); },
+    insets: insets,
   };
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -17,7 +17,7 @@ int velmora_patch_plan(const double* ltrb, int count);
 void velmora_patch_begin(int index);
 void velmora_patch_end();
 void velmora_set_view(double scale, double left, double top);
-void velmora_set_font(int font, int pixels, int bold);
+void velmora_set_font(int font, double pixels, int bold);
 void velmora_fill_round_rect(double x, double y, double w, double h, double radius,
                              std::uint32_t colour, double alpha);
 void velmora_stroke_round_rect(double x, double y, double w, double h, double radius, double width,

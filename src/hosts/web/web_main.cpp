@@ -12,6 +12,7 @@
 namespace {
 
 std::unique_ptr<velmora::WebSession> session;
+velmora::Insets insets;
 
 EM_BOOL OnAnimationFrame(double time, void*) {
   return session != nullptr && session->AnimationFrame(time) ? EM_TRUE : EM_FALSE;
@@ -25,14 +26,19 @@ EMSCRIPTEN_KEEPALIVE void velmora_start(double width, double height, double pixe
                                         int paused) {
   if (session != nullptr) return;
   session = std::make_unique<velmora::WebSession>();
-  session->SetView(width, height, pixelRatio);
+  session->SetView(width, height, pixelRatio, insets);
   session->SetPaused(paused != 0);
   session->Start();
   emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_resize(double width, double height, double pixelRatio) {
-  if (session != nullptr) session->SetView(width, height, pixelRatio);
+  if (session != nullptr) session->SetView(width, height, pixelRatio, insets);
+}
+
+// The safe-area insets, in CSS pixels, for the next start or resize.
+EMSCRIPTEN_KEEPALIVE void velmora_insets(double top, double right, double bottom, double left) {
+  insets = {top, right, bottom, left};
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_pause(int paused) {

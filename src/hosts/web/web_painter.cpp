@@ -15,16 +15,29 @@ static_assert(sizeof(Point) == 2 * sizeof(double), "points are handed over as x,
 
 }  // namespace
 
-CanvasPainter::CanvasPainter(const GameArt& art) : art_(art) {
+namespace {
+
+void SetFonts(const GameArt& art, double textScale) {
   for (int font = 0; font < art.fontCount; ++font) {
     const FontData details = art.font(font);
-    velmora_set_font(font, details.pixels, details.bold ? 1 : 0);
+    velmora_set_font(font, details.pixels * textScale, details.bold ? 1 : 0);
   }
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(const GameArt& art) : art_(art) {
+  SetFonts(art_, textScale_);
   velmora_set_view(scale_, 0, 0);
 }
 
-void CanvasPainter::SetView(double scale, double left, double top, const Box& canvas) {
+void CanvasPainter::SetView(double scale, double left, double top, const Box& canvas,
+                            double textScale) {
   if (!(scale > 0)) return;
+  if (textScale != textScale_) {
+    textScale_ = textScale;
+    SetFonts(art_, textScale);
+  }
   scale_ = scale;
   canvas_ = canvas;
   velmora_set_view(scale, left, top);

@@ -20,7 +20,7 @@ class CanvasPainter : public Painter {
   // and the whole canvas in game-screen pixels (the view paints the room around the screen
   // too). A new scale paints every picture afresh when it is next shown, so that the pictures
   // stay sharp at any size and pixel density.
-  void SetView(double scale, double left, double top, const Box& canvas);
+  void SetView(double scale, double left, double top, const Box& canvas, double textScale = 1);
   double scale() const { return scale_; }
 
   // Paints and keeps a picture frame now, without drawing it, so that play never waits for
@@ -48,6 +48,7 @@ class CanvasPainter : public Painter {
 
   const GameArt& art_;
   double scale_ = 1;
+  double textScale_ = 1;
   Box canvas_{0, 0, kScreenWidth, kScreenHeight};
   std::vector<Box> areas_;
   std::vector<double> clip_;

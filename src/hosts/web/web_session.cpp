@@ -43,6 +43,12 @@ bool WebSession::OnMainMenu() const {
 void WebSession::StepFrame() {
   game_.Frame();
   adverts_.AfterFrame(game_.engine, painter_);
+  // The screen chose another view of the viewport (an overlay over a table cut for a phone
+  // held upright): the frame is painted again at that view's scale.
+  if (!(game_.engine.view() == view_)) {
+    FollowView();
+    adverts_.Repaint(game_.engine, painter_);
+  }
 }
 
 bool WebSession::AnimationFrame(double nowMs) {
@@ -91,23 +97,27 @@ void WebSession::SetPaused(bool paused) {
   paused_ = paused;
 }
 
-void WebSession::SetView(double width, double height, double pixelRatio) {
+void WebSession::SetView(double width, double height, double pixelRatio, const Insets& insets) {
   if (!(pixelRatio > 0)) pixelRatio = 1;
-  view_ = FitView(width, height);
-  game_.engine.SetView(view_);
+  pixelRatio_ = pixelRatio;
+  game_.engine.SetView(FitView(width, height, insets));
+  FollowView();
+  // A resized canvas is blank until it is drawn again.
+  if (frames_ != 0) adverts_.Repaint(game_.engine, painter_);
+}
+
+void WebSession::FollowView() {
+  view_ = game_.engine.view();
   adverts_.SetView(view_);
-  const double scale = view_.scale * pixelRatio;
+  const double scale = view_.scale * pixelRatio_;
   if (scale != painter_.scale()) {
     nextPicture_ = nextFrame_ = 0;
     ready_ = false;
   }
   // Every kept picture is let go at a new scale; the ones worth it are got ready again as
   // play goes on.
-  painter_.SetView(scale, std::round(view_.left * pixelRatio), std::round(view_.top * pixelRatio),
-                   view_.area);
-  // A resized canvas is blank until it is drawn again.
-  if (frames_ == 0) return;
-  adverts_.Repaint(game_.engine, painter_);
+  painter_.SetView(scale, std::round(view_.left * pixelRatio_), std::round(view_.top * pixelRatio_),
+                   view_.area, view_.textScale);
 }
 
 void WebSession::TapAt(double cssX, double cssY) {
@@ -118,7 +128,8 @@ void WebSession::TapAt(double cssX, double cssY) {
 void WebSession::Tap(double x, double y) {
   if (!view_.area.Contains(x, y)) return;
   if (adverts_.Tap(x, y)) return;
-  game_.engine.QueueTap(x, y);
+  const Point at = view_.Meant(x, y);
+  game_.engine.QueueTap(at.x, at.y);
 }
 
 bool WebSession::Back() {
@@ -137,8 +148,10 @@ void WebSession::Key(int row) {
     return;
   }
   // Through Tap, so that a shown advert takes it first.
-  if (const std::optional<Point> at = KeyTapPoint(game_.engine, KeyObject(Game::KeyTaps(), key)))
-    Tap(at->x, at->y);
+  if (const std::optional<Point> at = KeyTapPoint(game_.engine, KeyObject(Game::KeyTaps(), key))) {
+    const Point shown = view_.Shown(at->x, at->y);
+    Tap(shown.x, shown.y);
+  }
 }
 
 }  // namespace velmora

@@ -32,11 +32,12 @@ class WebSession : public Host {
   // the advert above it) only when its picture changed, then uses what is left of the frame to get
   // pictures and sounds ready. False once the game has quit.
   bool AnimationFrame(double nowMs);
-  // While paused (the device held upright), no frame runs and time does not count.
+  // While paused (the tests hold still pictures so), no frame runs and time does not count.
   void SetPaused(bool paused);
-  // A new viewport, in CSS pixels, shown at that many device pixels per CSS pixel: the game
-  // is laid out for its shape and drawn again at once, without running a frame.
-  void SetView(double width, double height, double pixelRatio);
+  // A new viewport, in CSS pixels, shown at that many device pixels per CSS pixel, with the
+  // device's safe-area insets: the game is laid out for its shape and drawn again at once,
+  // without running a frame.
+  void SetView(double width, double height, double pixelRatio, const Insets& insets = {});
 
   // Input, in CSS pixels of the viewport or in game-screen pixels. A shown advert takes every
   // tap and the back key first.
@@ -60,6 +61,7 @@ class WebSession : public Host {
 
  private:
   void StepFrame();
+  void FollowView();
   void GetReady(double deadlineMs);
 
   CanvasPainter painter_;
@@ -70,6 +72,7 @@ class WebSession : public Host {
   Platform platform_;
   Game game_;
   View view_;
+  double pixelRatio_ = 1;
   FramePacer pacer_;
   bool paused_ = false;
   bool quit_ = false;

@@ -32,10 +32,14 @@ std::string WebSession::Inspect() {
   out += ini_.Saving() ? "true" : "false";
   out += ",\"setAside\":";
   out += ini_.SetAsideAtStart() ? "true" : "false";
-  // Where the screen stands in the viewport: CSS pixels = screen pixels x scale + corner.
+  // Where the screen stands in the viewport: CSS pixels = screen pixels x scale + corner; the
+  // objects' boxes are where they show, on a table cut into pieces too.
+  const Insets& in = view_.insets;
   out += ",\"view\":{\"width\":" + ExactText(view_.width) +
          ",\"height\":" + ExactText(view_.height) + ",\"scale\":" + ExactText(view_.scale) +
-         ",\"left\":" + ExactText(view_.left) + ",\"top\":" + ExactText(view_.top) + '}';
+         ",\"left\":" + ExactText(view_.left) + ",\"top\":" + ExactText(view_.top) +
+         ",\"cut\":" + (view_.Cut() ? "true" : "false") + ",\"insets\":[" + ExactText(in.top) +
+         ',' + ExactText(in.right) + ',' + ExactText(in.bottom) + ',' + ExactText(in.left) + "]}";
   const Box close = adverts_.CloseBox();
   out += ",\"advertClose\":[" + ExactText(close.left) + ',' + ExactText(close.top) + ',' +
          ExactText(close.right) + ',' + ExactText(close.bottom) + ']';
@@ -58,7 +62,7 @@ std::string WebSession::Inspect() {
   game_.engine.ForEach([&](const Object& o) {
     if (!first) out += ',';
     first = false;
-    const Box box = o.GetBox();
+    const Box box = view_.Shown(o.GetBox());
     out += "{\"name\":";
     AppendQuoted(out, o.name);
     out += ",\"box\":[" + ExactText(box.left) + ',' + ExactText(box.top) + ',' +
