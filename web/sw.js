@@ -7,6 +7,8 @@ const FILES = [
   'icon-180.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
 ];
 
+// Registered once the page has shown the game: what the page downloaded then is in the
+// browser's cache, which answers these after asking the server only whether they changed.
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

@@ -117,6 +117,7 @@
     // The loading picture gives way to the game's own first frame.
     progress(1);
     root.classList.add('running');
+    registerWorker();
   };
 
   Module.velmoraScreenChanged = function (onMainMenu) {
@@ -243,12 +244,12 @@
     insets: insets,
   };
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    var register = function () {
-      navigator.serviceWorker.register('sw.js').catch(function () {});
-    };
-    if (document.readyState === 'complete') register();
-    else window.addEventListener('load', register);
+  // The worker that keeps the game for offline play is registered once the first frame is up:
+  // by then the page has downloaded the game, and the worker's copy comes from the browser's
+  // cache instead of a second download competing with the first on a slow link.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.register('sw.js').catch(function () {});
   }
 
   fit();
