@@ -61,3 +61,22 @@ test('the loading picture stands from the first paint, with progress, until the 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the game\'s WebAssembly is asked for at once, beside its script, not after it', async () => {
+  const context = await shared.browser.newContext(PHONE);
+  const page = await context.newPage();
+  // The script is held back until the WebAssembly has been asked for: a page that asked for
+  // it only once the script had run would never get either.
+  let asked;
+  const wasmAsked = new Promise((resolve) => (asked = resolve));
+  page.on('request', (r) => {
+    if (r.url().endsWith('/velmora.wasm')) asked();
+  });
+  await page.route('**/velmora.js', async (route) => {
+    await wasmAsked;
+    await route.continue();
+  });
+  await page.goto(shared.url);
+  await firstFrame(page);
+  await context.close();
+});
