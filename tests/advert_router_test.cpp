@@ -83,6 +83,48 @@ TEST_F(Router, AShownAdvertTakesEveryTapAndTheBackKey) {
   EXPECT_FALSE(router.Showing());
 }
 
+// One frame, as a host runs it, with its painting written down: true when the host's
+// picture changed.
+bool Step(Game& game, AdvertRouter& router, HeadlessPainter& painter) {
+  const long before = painter.painted;
+  game.Frame();
+  const bool changed = router.AfterFrame(game.engine, painter);
+  EXPECT_EQ(changed, painter.painted != before) << "frame " << game.engine.now();
+  return changed;
+}
+
+TEST_F(Router, AnAdvertIsPaintedWhenItComesWhenTheGameUnderItChangesAndWhenItGoes) {
+  HeadlessPainter& painter = devices.painter;
+  game.Start();
+  router.service().Initialise();
+  const auto tap = [this](const char* name) {
+    const Box box = game.engine.Find(name)->GetBox();
+    game.engine.QueueTap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  };
+  tap("PokerJOB");
+  for (int i = 0; i < 120; ++i) Step(game, router, painter);
+  router.service().LoadInterstitial();
+  now += std::chrono::seconds(2);
+  router.service().ShowInterstitial();
+  ASSERT_TRUE(router.Showing());
+  EXPECT_TRUE(Step(game, router, painter)) << "the advert comes";
+  // The table waiting for DEAL moves its button now and then, and is otherwise still; the
+  // advert itself never moves.
+  int changed = 0, painted = 0;
+  for (int i = 0; i < 300; ++i) {
+    const bool picture = Step(game, router, painter);
+    EXPECT_EQ(picture, game.engine.FrameChanged()) << "frame " << game.engine.now();
+    changed += game.engine.FrameChanged();
+    painted += picture;
+  }
+  EXPECT_GT(changed, 0);
+  EXPECT_LT(painted, 300 / 5);
+  const Box close = router.CloseBox();
+  ASSERT_TRUE(router.Tap((close.left + close.right) / 2, (close.top + close.bottom) / 2));
+  ASSERT_FALSE(router.Showing());
+  EXPECT_TRUE(Step(game, router, painter)) << "the advert goes";
+}
+
 TEST(RouterWithoutAdverts, NeverHasOneToShow) {
   AdvertRouter router(nullptr);
   router.service().Initialise();

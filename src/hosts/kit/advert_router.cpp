@@ -23,17 +23,23 @@ Box AdvertRouter::CloseBox() const {
 bool AdvertRouter::Tap(double x, double y) {
   if (!Showing()) return false;
   house_->Tap(x, y);
+  if (!Showing()) closed_ = true;
   return true;
 }
 
 bool AdvertRouter::Back() {
-  return house_ != nullptr && house_->Back();
+  if (house_ == nullptr || !house_->Back()) return false;
+  closed_ = true;
+  return true;
 }
 
 bool AdvertRouter::AfterFrame(Engine& engine, Painter& painter) {
   const bool advert = Showing();
   bool painted = engine.FrameChanged();
-  if (advert || over_) {
+  // An advert that stood over the last picture and still does, over a game frame that did
+  // not change, leaves the picture as it was, unless it was closed in between (another may
+  // stand there now): nothing to paint or present.
+  if ((advert || over_) && (painted || advert != over_ || closed_)) {
     // The advert's old picture lies over the game's frame, which may have been painted only
     // where it changed: the frame is painted whole under the advert.
     engine.Redraw();
@@ -41,6 +47,7 @@ bool AdvertRouter::AfterFrame(Engine& engine, Painter& painter) {
     painted = true;
   }
   over_ = advert;
+  closed_ = false;
   return painted;
 }
 

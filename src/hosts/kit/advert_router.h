@@ -2,7 +2,8 @@
 // adverts in front of the player. A shown advert stands above the game, whose frames go on
 // underneath; while it shows, every tap and the back key are the advert's and none reaches
 // the game; and the host's picture is the game's last frame with the advert painted over it,
-// painted afresh on each frame it shows and once more on the frame it goes.
+// painted afresh on the frame it comes, on each frame the game's changes under it, and once
+// more on the frame it goes.
 #pragma once
 
 #include <functional>
@@ -58,6 +59,8 @@ class AdvertRouter {
   NoAdService none_;
   // An advert stood over the last picture painted.
   bool over_ = false;
+  // The advert was closed since then.
+  bool closed_ = false;
 };
 
 }  // namespace velmora
