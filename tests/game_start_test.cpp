@@ -102,18 +102,14 @@ TEST_F(GameStartTest, FirstLaunchWithNoFileWritesTheDefaultsAndTheGrantInOrder) 
       "Read stats doubledoublebonus",
       "Read stats tripledoublebonus",
       "Close",
+      "SeedForRun",
       "Open",
       "Write prefs denom 1",
       "Write prefs music 1",
       "Write prefs theme 1",
       "Write prefs speedpick 2",
       "Write prefs pokertype 1",
-      "Close",
-      "SeedForRun",
-      "Open",
       "Write fakemoney credit 500",
-      "Close",
-      "Open",
       "Write prefs firstlaunch 1",
       "Close",
       "Initialise",
@@ -126,6 +122,59 @@ TEST_F(GameStartTest, FirstLaunchWithNoFileWritesTheDefaultsAndTheGrantInOrder) 
   record.push_back("Read record mistakes");
   expected.insert(close, record.begin(), record.end());
   EXPECT_EQ(log, expected);
+}
+
+// Storage that counts what is stored in it.
+struct CountingStorage : MemoryTextStorage {
+  using MemoryTextStorage::MemoryTextStorage;
+  bool Store(const std::string& in, std::string& error) override {
+    ++stores;
+    return MemoryTextStorage::Store(in, error);
+  }
+  int stores = 0;
+};
+
+TEST(GameStart, StoresTheSaveOnceWithTheTextItsWriteGroupsLeaveOneByOne) {
+  const struct {
+    const char* name;
+    const char* before;  // nullptr: nothing stored yet
+  } cases[] = {
+      {"first launch", nullptr},
+      {"later launch", "[prefs]\ndenom=5\nfirstlaunch=2\n[fakemoney]\ncredit=12.5\n"},
+      {"edited", "; the player's note\n[prefs]\nspeedpick = 9\nfirstlaunch=1\n[mine]\nx=1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto make = [&] {
+      auto storage = std::make_unique<CountingStorage>();
+      if (c.before != nullptr) storage->text = c.before;
+      return storage;
+    };
+    auto owned = make();
+    CountingStorage& storage = *owned;
+    SimpleIniStore ini(std::move(owned));
+    NullPainter painter;
+    NullAudio audio;
+    NullHost host;
+    Log log;
+    LoggingRandom random{log};
+    LoggingAds ads{log};
+    Platform platform{painter, audio, random, ini, ads, host};
+    GlobalState g;
+    LoadAtGameStart(g, platform);
+    EXPECT_EQ(storage.stores, 1);
+
+    // The same figures written group by group, each in an opening of its own.
+    auto other = make();
+    CountingStorage& apart = *other;
+    SimpleIniStore alone(std::move(other));
+    GlobalState read;
+    LoadSavedKeys(alone, read);
+    SaveGroup(alone, g, WriteGroup::kWriteBack);
+    if (c.before == nullptr) SaveGroup(alone, g, WriteGroup::kFirstLaunchCredit);
+    SaveGroup(alone, g, WriteGroup::kFirstLaunch);
+    EXPECT_EQ(storage.text, apart.text);
+  }
 }
 
 TEST_F(GameStartTest, LaterLaunchesCountUpAndKeepTheStoredBalanceWithoutAGrant) {

@@ -81,16 +81,21 @@ void ApplyDefaults(GlobalState& g) {
 void LoadAtGameStart(GlobalState& g, Platform& platform) {
   LoadSavedKeys(platform.ini, g);
   ApplyDefaults(g);
-  SaveGroup(platform.ini, g, WriteGroup::kWriteBack);
   g.pokergame = GameName(static_cast<int>(g.pokertype));
   for (auto field : kRunFields) g.*field = 0;
   platform.random.SeedForRun();
-  if (g.firstlaunch == 0) {
-    g.credit = 500;
-    SaveGroup(platform.ini, g, WriteGroup::kFirstLaunchCredit);
-  }
+  const bool first = g.firstlaunch == 0;
+  if (first) g.credit = 500;
   g.firstlaunch += 1;
-  SaveGroup(platform.ini, g, WriteGroup::kFirstLaunch);
+  // The write-back, the grant and the launch count go to storage together, in the order each
+  // would be written alone: one text flushed to the disk before the first frame rather than
+  // three, and nothing runs in between that could read the file.
+  if (first) {
+    SaveGroups(platform.ini, g,
+               {WriteGroup::kWriteBack, WriteGroup::kFirstLaunchCredit, WriteGroup::kFirstLaunch});
+  } else {
+    SaveGroups(platform.ini, g, {WriteGroup::kWriteBack, WriteGroup::kFirstLaunch});
+  }
   platform.ads.Initialise();
 }
 

@@ -1,6 +1,5 @@
 #include "save/save_store.h"
 
-#include <initializer_list>
 #include <vector>
 
 #include "platform/ini_store.h"
@@ -109,9 +108,15 @@ void LoadSavedKeys(IniStore& ini, GlobalState& g) {
 }
 
 void SaveGroup(IniStore& ini, const GlobalState& g, WriteGroup group) {
+  SaveGroups(ini, g, {group});
+}
+
+void SaveGroups(IniStore& ini, const GlobalState& g, std::initializer_list<WriteGroup> groups) {
   ini.Open();
-  for (const SaveKey& k : GroupKeys(group)) ini.Write(k.section, k.key, g.*k.field);
-  WriteRecordKeys(ini, g, group);
+  for (const WriteGroup group : groups) {
+    for (const SaveKey& k : GroupKeys(group)) ini.Write(k.section, k.key, g.*k.field);
+    WriteRecordKeys(ini, g, group);
+  }
   ini.Close();
 }
 

@@ -2,6 +2,7 @@
 // holds, and the groups of keys that each step of the game writes together.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -39,5 +40,8 @@ std::span<const SaveKey> GroupKeys(WriteGroup group);
 void LoadSavedKeys(IniStore& ini, GlobalState& g);
 // Writes the group's keys from their fields, in one opening of the file.
 void SaveGroup(IniStore& ini, const GlobalState& g, WriteGroup group);
+// Writes the groups' keys, one group after another, in one opening of the file: the text
+// stored is the one the groups written one by one would leave, stored once.
+void SaveGroups(IniStore& ini, const GlobalState& g, std::initializer_list<WriteGroup> groups);
 
 }  // namespace velmora
