@@ -7,7 +7,8 @@ import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {OUT, PHONE, SAVE_KEY, differingOnDisplay, firstFrame, iniFigures, inspect, tap, until, useBrowser} from './harness.mjs';
+import {OUT, PHONE, SAVE_KEY, differingOnDisplay, firstFrame, iniFigures, inspect, playHand, tap, until,
+        useBrowser} from './harness.mjs';
 
 // The phone held upright.
 const UPRIGHT = {...PHONE, viewport: {width: 390, height: 844}};
@@ -51,17 +52,6 @@ async function coloursShown(page) {
       }
     return seen.size;
   });
-}
-
-// Plays one hand: DEAL, wait for the holds, DRAW, wait for its end (winning hands count up).
-async function playHand(page) {
-  await until(page, 'a hand may start', (s) => s.fields.ispicking === 0);
-  await tap(page, 'DealSpin');
-  await until(page, 'the cards wait for holds', (s) => s.fields.stopped === 6);
-  await tap(page, 'DealSpin');
-  return until(page, 'the hand ends or the interlude opens',
-               (s) => (s.fields.gameover === 1 && s.fields.ispicking === 0 && s.fields.spin === 0) ||
-                      s.objects.some((o) => o.name === 'AdContinue'));
 }
 
 describe('the game in a phone\'s browser', () => {
@@ -118,7 +108,7 @@ describe('the game in a phone\'s browser', () => {
     test('a tap on a game type opens its table, and the first touch starts the sound', async () => {
       await load(page);
       await until(page, 'the menu', (s) => s.screen === 'MainMenu');
-      assert.equal(await page.evaluate(() => window.velmora.audioState()), 'none');
+      assert.notEqual(await page.evaluate(() => window.velmora.audioState()), 'running');
       await tap(page, 'PokerDDBP');
       const state = await until(page, 'the table', (s) => s.screen === 'GameRoom' && s.frames > 0);
       assert.equal(state.fields.pokertype, 2);

@@ -41,7 +41,8 @@ var VelmoraLibrary = {
       VM.patch = null;  // the one of these being painted
       VM.sounds = [];   // per sound: {samples: Float32Array, rate, buffer}
       VM.playing = [];  // per sound: the source playing it
-      VM.audio = null;  // the AudioContext, made at the player's first touch
+      VM.audio = null;  // the AudioContext, made once the page idles or at the first touch
+      VM.audioUnlocked = false;  // the player has touched the page: sound may start
     },
 
     context: function (canvas, options) {
@@ -166,17 +167,25 @@ var VelmoraLibrary = {
       }
     },
 
+    // The audio context, made while the page idles before the player's first touch: making
+    // one takes a while, too long for the frame of a tap. It waits, suspended, for that touch,
+    // in a browser that would let it start sooner too.
+    makeAudio: function () {
+      var AudioContextKind = window.AudioContext || window.webkitAudioContext;
+      if (VM.audio !== null || !AudioContextKind) return;
+      try {
+        VM.audio = new AudioContextKind();
+      } catch (e) {
+        return;
+      }
+      if (!VM.audioUnlocked) VM.audio.suspend().catch(function () {});
+    },
+
     // Called on the player's touches, taps and keys: browsers let sound start only then.
     unlockAudio: function () {
-      var AudioContextKind = window.AudioContext || window.webkitAudioContext;
-      if (!AudioContextKind) return;
-      if (VM.audio === null) {
-        try {
-          VM.audio = new AudioContextKind();
-        } catch (e) {
-          return;
-        }
-      }
+      VM.audioUnlocked = true;
+      VM.makeAudio();
+      if (VM.audio === null) return;
       if (VM.audio.state === 'suspended' && !document.hidden) VM.audio.resume().catch(function () {});
     },
 

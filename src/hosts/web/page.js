@@ -118,6 +118,7 @@
     progress(1);
     root.classList.add('running');
     registerWorker();
+    (window.requestIdleCallback || setTimeout)(function () { VM.makeAudio(); });
   };
 
   Module.velmoraScreenChanged = function (onMainMenu) {
@@ -225,7 +226,7 @@
     if (document.hidden) creditPendingWin();
     if (VM.audio === null) return;
     if (document.hidden) VM.audio.suspend().catch(function () {});
-    else VM.audio.resume().catch(function () {});
+    else if (VM.audioUnlocked) VM.audio.resume().catch(function () {});
   });
 
   // What the page is doing, for the browser tests and anyone curious at the console.

@@ -19,10 +19,12 @@ namespace {
 // its own frames are done: well within one refresh.
 constexpr double kReadyingMs = 4;
 
-// Full-screen pictures (the pay tables) are painted when first shown: a phone keeps only so
-// many screens' worth of pixels.
+// The pay tables, full-screen pictures of many frames, are painted when first shown: a phone
+// keeps only so many screens' worth of pixels. A full-screen picture of one frame (the
+// table's felt, the interlude's veil) is readied with the rest, or the screen it opens
+// waits for it.
 bool WorthReadying(const PictureInfo& info) {
-  return info.width * info.height < kScreenWidth * kScreenHeight;
+  return info.frames == 1 || info.width * info.height < kScreenWidth * kScreenHeight;
 }
 
 }  // namespace
