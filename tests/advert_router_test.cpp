@@ -93,8 +93,10 @@ bool Step(Game& game, AdvertRouter& router, HeadlessPainter& painter) {
   return changed;
 }
 
-TEST_F(Router, AnAdvertIsPaintedWhenItComesWhenTheGameUnderItChangesAndWhenItGoes) {
+TEST_F(Router, AnAdvertIsPaintedWhenItComesAndWhenItGoesAndNothingInBetween) {
   HeadlessPainter& painter = devices.painter;
+  std::vector<PaintedFrame> log;
+  painter.log = &log;
   game.Start();
   router.service().Initialise();
   const auto tap = [this](const char* name) {
@@ -108,21 +110,32 @@ TEST_F(Router, AnAdvertIsPaintedWhenItComesWhenTheGameUnderItChangesAndWhenItGoe
   router.service().ShowInterstitial();
   ASSERT_TRUE(router.Showing());
   EXPECT_TRUE(Step(game, router, painter)) << "the advert comes";
-  // The table waiting for DEAL moves its button now and then, and is otherwise still; the
-  // advert itself never moves.
-  int changed = 0, painted = 0;
+  // The table waiting for DEAL moves its button now and then: none of it would show through
+  // the advert.
+  int moved = 0;
   for (int i = 0; i < 300; ++i) {
-    const bool picture = Step(game, router, painter);
-    EXPECT_EQ(picture, game.engine.FrameChanged()) << "frame " << game.engine.now();
-    changed += game.engine.FrameChanged();
-    painted += picture;
+    ASSERT_FALSE(Step(game, router, painter)) << "frame " << game.engine.now();
+    moved += game.engine.Find("DealSpin")->frame != 0;
   }
-  EXPECT_GT(changed, 0);
-  EXPECT_LT(painted, 300 / 5);
+  EXPECT_GT(moved, 0) << "the table moved under the advert";
   const Box close = router.CloseBox();
   ASSERT_TRUE(router.Tap((close.left + close.right) / 2, (close.top + close.bottom) / 2));
   ASSERT_FALSE(router.Showing());
+  log.clear();
   EXPECT_TRUE(Step(game, router, painter)) << "the advert goes";
+
+  // The frame then painted is the table as it now stands, as a painting of the whole frame
+  // has it; and from then on the table's changes are painted as they come.
+  std::vector<PaintedFrame> whole;
+  HeadlessPainter fresh;
+  fresh.log = &whole;
+  game.engine.DrawWith(fresh);
+  ASSERT_EQ(log.size(), 1u);
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(log[0].primitives, whole[0].primitives);
+  int painted = 0;
+  for (int i = 0; i < 60; ++i) painted += Step(game, router, painter);
+  EXPECT_GT(painted, 0);
 }
 
 TEST(RouterWithoutAdverts, NeverHasOneToShow) {

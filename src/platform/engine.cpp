@@ -202,6 +202,10 @@ void Engine::Draw() {
   forceRedraw_ = false;
   if (!changed_) return;
   drawing_.Swap(shown_);
+  if (covered_ && !whole) {
+    changed_ = false;
+    return;
+  }
   platform_.painter.PaintChange(whole ? nullptr : &drawing_, shown_);
 }
 

@@ -137,6 +137,10 @@ class Engine {
   void ForceRedraw() { forceRedraw_ = true; }
   // Paints the last frame drawn again, now, into the platform's painter.
   void Redraw();
+  // While the host's own picture covers the whole game (an advert), a changed frame is kept
+  // as the last one drawn but not painted, since none of it would show: the host paints it
+  // with Redraw once the cover goes. A forced redraw still paints.
+  void SetCovered(bool covered) { covered_ = covered; }
   // With this off every frame paints straight into the platform's painter, as if nothing
   // were ever skipped: what the skipping is checked against.
   void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
@@ -219,6 +223,7 @@ class Engine {
   bool skipUnchanged_ = true;
   bool changed_ = false;
   bool forceRedraw_ = true;
+  bool covered_ = false;
 };
 
 }  // namespace velmora

@@ -36,9 +36,9 @@ bool AdvertRouter::Back() {
 bool AdvertRouter::AfterFrame(Engine& engine, Painter& painter) {
   const bool advert = Showing();
   bool painted = engine.FrameChanged();
-  // An advert that stood over the last picture and still does, over a game frame that did
-  // not change, leaves the picture as it was, unless it was closed in between (another may
-  // stand there now): nothing to paint or present.
+  // An advert that stood over the last picture and still does leaves the picture as it was,
+  // unless the game's frame was painted whole under it or the advert was closed in between
+  // (another may stand there now): nothing to paint or present.
   if ((advert || over_) && (painted || advert != over_ || closed_)) {
     // The advert's old picture lies over the game's frame, which may have been painted only
     // where it changed: the frame is painted whole under the advert.
@@ -48,6 +48,9 @@ bool AdvertRouter::AfterFrame(Engine& engine, Painter& painter) {
   }
   over_ = advert;
   closed_ = false;
+  // The advert covers the whole view: what the game paints under it would not show, and its
+  // frame is painted whole when the advert goes.
+  engine.SetCovered(advert);
   return painted;
 }
 

@@ -2,8 +2,8 @@
 // adverts in front of the player. A shown advert stands above the game, whose frames go on
 // underneath; while it shows, every tap and the back key are the advert's and none reaches
 // the game; and the host's picture is the game's last frame with the advert painted over it,
-// painted afresh on the frame it comes, on each frame the game's changes under it, and once
-// more on the frame it goes.
+// painted on the frame it comes and once more, without it, on the frame it goes: the game's
+// frames in between are kept but not painted, since the advert covers them whole.
 #pragma once
 
 #include <functional>
@@ -45,7 +45,7 @@ class AdvertRouter {
   // The back key; true when the advert took it.
   bool Back();
 
-  // After each game frame: paints the advert over the game's frame while it shows, and the
+  // After each game frame: paints the advert over the game's frame when it comes, and the
   // game's frame whole on the frame it goes. True when the host's picture changed, the
   // game's own painting included, so that the host presents it.
   bool AfterFrame(Engine& engine, Painter& painter);
