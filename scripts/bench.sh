@@ -2,14 +2,20 @@
 # The figures a player feels, measured on this machine and printed (none passes or fails):
 #   - the worst game-work time in any one frame of a whole scripted headless session, and
 #     its 99th percentile;
-#   - the desktop game's process CPU over 10 s on the idle table, under a virtual display;
+#   - the desktop game's process CPU over 10 s on the idle table, under a virtual display,
+#     and with a house advert standing over it;
 #   - the desktop game's whole-process start-up to its first menu frame;
 #   - in headless Chromium as on a phone (844 x 390, three device pixels to a CSS pixel),
 #     the page's main thread busy while the menu idles and while the table waits for DEAL,
 #     and at 6x CPU throttling the worst animation-frame gap of the first 4 s on a table
-#     with a deal running.
+#     with a deal running;
+#   - a whole session in that browser, at 1x and 6x CPU, served through a link on 127.0.0.1
+#     of 1.6 Mbit/s and 150 ms latency: the first visit's first frame beside the empty page
+#     and the game's own bytes alone on the same link, the gaps between animation frames as
+#     the table opens, over 20 hands, through the interlude and under the advert, beside an
+#     empty animation-frame loop.
 # With --no-browser the browser's figures are left out (they need the web build); with
-# --desktop-only only the desktop game's two figures are taken. The Google Benchmark
+# --desktop-only only the desktop game's figures are taken. The Google Benchmark
 # programs in build/release/bench_* give the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,6 +86,36 @@ after=$(cpu_ticks "$game")
 wait "$game" || true
 awk -v t="$((after - before))" -v hz="$ticks" \
   'BEGIN {printf "idle table: %.2f %% of one core over 10 s (target <= 1 %%)\n", 100 * t / hz / 10}'
+
+# A house advert standing over that table: hands at the fastest speed, each with a tap where
+# the interlude's continue button stands, until an advert comes (the first can come on the
+# tenth hand; the taps and keys after it are the advert's). A second after it shows, the
+# process's CPU is counted for ten, beside the idle table's above.
+script="20 tap PokerJOB\n30 tap SpeedPick\n40 tap SpeedPick\n"
+for hand in $(seq 0 19); do
+  start=$((60 + 220 * hand))
+  script+="$start key Return\n$((start + 40)) key Return\n$((start + 80)) tap 480 400\n"
+done
+printf "${script}99999 close\n" >"$work/advert.script"
+mkdir -p "$work/advert"
+build/release/velmora --data-dir "$work/advert" --script "$work/advert.script" 2>"$work/advert.err" >/dev/null &
+game=$!
+for _ in $(seq 900); do
+  grep -q "house advert shown" "$work/advert.err" && break
+  sleep 0.1
+done
+if grep -q "house advert shown" "$work/advert.err"; then
+  sleep 1
+  before=$(cpu_ticks "$game")
+  sleep 10
+  after=$(cpu_ticks "$game")
+  awk -v t="$((after - before))" -v hz="$ticks" \
+    'BEGIN {printf "house advert standing over the table: %.2f %% of one core over 10 s (target: as the idle table)\n", 100 * t / hz / 10}'
+else
+  echo "house advert standing over the table: no advert came in twenty hands"
+fi
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
 
 # From starting the program to its first frame on the window, five runs, each a fresh
 # process with a fresh save file.

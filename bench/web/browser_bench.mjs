@@ -1,9 +1,12 @@
 // Figures of the game in headless Chromium as on a phone held sideways (844 x 390 CSS pixels
 // at three device pixels each): how busy the page's main thread keeps while the menu idles and
-// while the table waits for DEAL, and, with the CPU slowed six times, the longest gap between
-// animation frames in the first four seconds on a table with a deal running. Figures only:
-// nothing here passes or fails. Run by scripts/bench.sh, which builds the page first.
-import {PHONE, startBrowser, tap, until} from '../../tests/web/harness.mjs';
+// while the table waits for DEAL; with the CPU slowed six times, the longest gap between
+// animation frames in the first four seconds on a table with a deal running; and a whole
+// session, at the CPU's own speed and slowed six times, from the first visit through a slow
+// link to an advert. Figures only: nothing here passes or fails. Run by scripts/bench.sh,
+// which builds the page first.
+import {PHONE, SAVE_KEY, inspect, playHand, startBrowser, tap, until} from '../../tests/web/harness.mjs';
+import {openLink} from '../../tests/web/slow_link.mjs';
 
 const SETTLE_MS = 1500;
 const BUSY_SECONDS = 10;
@@ -55,7 +58,177 @@ function frameGaps(page, ms) {
   }), ms);
 }
 
-const {browser, url, stop} = await startBrowser();
+// A phone's shared link: its rate and the time a request takes to be answered.
+const LINK = {bitsPerSecond: 1.6e6, latencyMs: 150};
+const EMPTY_PAGE = '<!doctype html><html><head><meta charset="utf-8"><title></title></head></html>';
+const HANDS = 20;
+
+// Every animation frame's gap, each under the part of the session that was running then,
+// from the page's first script on; read and cleared by gapsOf.
+function recordGaps() {
+  window.benchPart = 'loading';
+  window.benchGaps = [];
+  let last = null;
+  const step = (now) => {
+    if (last !== null) window.benchGaps.push([window.benchPart, now - last]);
+    last = now;
+    if (window.benchGaps.length < 200000) requestAnimationFrame(step);
+  };
+  requestAnimationFrame(step);
+}
+
+const gapsOf = (page, part) => page.evaluate((part) => {
+  const all = window.benchGaps.filter(([p]) => p === part).map(([, g]) => g);
+  return all;
+}, part);
+const enter = (page, part) => page.evaluate((part) => { window.benchPart = part; }, part);
+
+function gapFigures(gaps) {
+  if (gaps.length === 0) return 'no frames';
+  const worst = Math.max(...gaps);
+  const over50 = gaps.filter((g) => g > 50).length;
+  const seconds = gaps.reduce((a, b) => a + b, 0) / 1000;
+  return `worst gap ${worst.toFixed(1)} ms, ${over50} > 50 ms, ${(gaps.length / seconds).toFixed(1)} frames a second`;
+}
+
+// The share of wall time the main thread spent on tasks in `ms`, from now.
+async function busyFor(page, cdp, ms) {
+  const sample = async () => {
+    const {metrics} = await cdp.send('Performance.getMetrics');
+    return {task: metrics.find((m) => m.name === 'TaskDuration').value, wall: Date.now() / 1000};
+  };
+  const first = await sample();
+  await page.waitForTimeout(ms);
+  const last = await sample();
+  return (100 * (last.task - first.task)) / (last.wall - first.wall);
+}
+
+async function throttled(browser, rate) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+  return {context, page, cdp};
+}
+
+// The floors of the session at one rate, through a link of their own: the empty page, and
+// the game's script and WebAssembly asked for at once from it, nothing else on the link; an
+// empty animation-frame loop's gaps and busy share.
+async function floors(browser, port, rate) {
+  const link = await openLink(port, {...LINK, pages: {'/empty.html': EMPTY_PAGE}});
+  const {context, page, cdp} = await throttled(browser, rate);
+  try {
+    await page.goto(link.url + 'empty.html', {waitUntil: 'load'});
+    const empty = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+    const bytes = await page.evaluate(() => Promise.all(['velmora.js', 'velmora.wasm'].map(
+        (f) => fetch(f).then((r) => r.arrayBuffer())))
+        .then(() => performance.now()));
+    const gaps = await page.evaluate(() => new Promise((done) => {
+      const stamps = [];
+      const step = (now) => {
+        stamps.push(now);
+        if (now - stamps[0] < 4000) requestAnimationFrame(step);
+        else done(stamps.slice(1).map((t, i) => t - stamps[i]));
+      };
+      requestAnimationFrame(step);
+    }));
+    const busy = await busyFor(page, cdp, 2000);
+    // A canvas the size of the game's, painted whole in one frame now and then: what the
+    // browser itself takes to show a new screen.
+    const whole = await page.evaluate(() => new Promise((done) => {
+      const canvas = document.createElement('canvas');
+      canvas.width = Math.round(innerWidth * devicePixelRatio);
+      canvas.height = Math.round(innerHeight * devicePixelRatio);
+      canvas.style.width = innerWidth + 'px';
+      document.body.append(canvas);
+      const ctx = canvas.getContext('2d');
+      const stamps = [];
+      const step = (now) => {
+        stamps.push(now);
+        if (stamps.length % 30 === 0) {
+          ctx.fillStyle = `hsl(${stamps.length % 360}, 60%, 40%)`;
+          ctx.fillRect(0, 0, canvas.width, canvas.height);
+        }
+        if (now - stamps[0] < 3000) requestAnimationFrame(step);
+        else done(stamps.slice(1).map((t, i) => t - stamps[i]));
+      };
+      requestAnimationFrame(step);
+    }));
+    return {empty, bytes, gaps, busy, whole};
+  } finally {
+    await context.close();
+    link.close();
+  }
+}
+
+// The whole session at one rate: a first visit through the slow link (a new context: nothing
+// cached, no worker), the table opening, the hands, the interlude and the advert.
+async function session(browser, port, rate) {
+  const link = await openLink(port, LINK);
+  const {context, page, cdp} = await throttled(browser, rate);
+  try {
+    // The fastest dealing, from the save file, so that the hands go quickly.
+    await context.addInitScript(([key]) => {
+      if (localStorage.getItem(key) === null) localStorage.setItem(key, '[prefs]\nspeedpick = 4\n');
+    }, [SAVE_KEY]);
+    await context.addInitScript(recordGaps);
+    await page.goto(link.url);
+    await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null,
+                               null, {timeout: 120000});
+    const first = await page.evaluate(() => window.velmora.firstFrameMs());
+    const downloaded = link.responses.filter((r) => r.status === 200).reduce((a, r) => a + r.bytes, 0);
+    await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2, 60000);
+    await enter(page, 'menu');
+    // The test tool's own script goes into the page at its first look at an element: a long
+    // task of its own at six times slower, which would land in the table's opening.
+    await page.locator('#screen').boundingBox();
+    await page.waitForTimeout(1500);
+
+    await enter(page, 'opening');
+    await tap(page, 'PokerJOB');
+    await until(page, 'the table', (s) => s.screen === 'GameRoom', 60000);
+    await page.waitForTimeout(2000);
+
+    await enter(page, 'hands');
+    let state;
+    let hands = 0;
+    let interlude = null;
+    // The hands, and more until an interlude has come: the first can come on the tenth.
+    while (hands < HANDS || (interlude === null && hands < 2 * HANDS)) {
+      state = await playHand(page);
+      ++hands;
+      if (state.objects.some((o) => o.name === 'AdContinue')) {
+        await enter(page, 'interlude');
+        await tap(page, 'AdContinue');
+        state = await until(page, 'the advert', (s) => s.advert, 60000);
+        interlude = await gapsOf(page, 'interlude');
+        await enter(page, 'advert');
+        const advertBusy = await busyFor(page, cdp, 3000);
+        const advert = await gapsOf(page, 'advert');
+        await page.keyboard.press('Backspace');
+        await until(page, 'the advert closed', (s) => !s.advert, 60000);
+        interlude = {gaps: interlude, advert, advertBusy};
+        await enter(page, 'hands');
+        continue;
+      }
+      // A hand counts towards the next advert a second after it settles, unless the next
+      // deal comes first.
+      if (state.fields.adisready === 0) {
+        const counted = state.fields.wonahand;
+        await until(page, 'the hand counted',
+                    (s) => s.fields.wonahand !== counted || s.fields.adisready === 1, 60000);
+      }
+    }
+    return {first, downloaded, opening: await gapsOf(page, 'opening'),
+            hands: await gapsOf(page, 'hands'), handCount: hands, interlude};
+  } finally {
+    await context.close();
+    link.close();
+  }
+}
+
+const {browser, server, url, stop} = await startBrowser();
 try {
   {
     const {context, page, cdp} = await open(browser);
@@ -98,6 +271,32 @@ try {
                 `gap ${worst.toFixed(1)} ms (target <= 34), ${over25} gaps > 25 ms, ${over50} > 50 ms ` +
                 `(target none), ${(all.length / 4).toFixed(1)} frames a second`);
     await context.close();
+  }
+  for (const rate of [1, 6]) {
+    const port = server.address().port;
+    const floor = await floors(browser, port, rate);
+    const run = await session(browser, port, rate);
+    const kb = (n) => `${Math.round(n / 1000)} KB`;
+    const linkTime = (2 * LINK.latencyMs + (run.downloaded * 8 * 1000) / LINK.bitsPerSecond);
+    console.log(`== a whole session at ${rate}x CPU, through a link of ${LINK.bitsPerSecond / 1e6} Mbit/s ` +
+                `and ${LINK.latencyMs} ms latency`);
+    console.log(`first visit, first frame: ${run.first.toFixed(0)} ms (target <= 1.15x the bytes' own time); ` +
+                `floors: the empty page ${floor.empty.toFixed(0)} ms, the game's script and ` +
+                `WebAssembly alone from it ${floor.bytes.toFixed(0)} ms ` +
+                `(${(run.first / floor.bytes).toFixed(2)}x), the ${kb(run.downloaded)} that came ` +
+                `before the first frame ${linkTime.toFixed(0)} ms on the link (${(run.first / linkTime).toFixed(2)}x)`);
+    console.log(`the table opening, its first 2 s: ${gapFigures(run.opening)} (target none > 50 ms)`);
+    console.log(`${run.handCount} hands: ${gapFigures(run.hands)}`);
+    if (run.interlude === null) {
+      console.log('the interlude: none came');
+    } else {
+      console.log(`the interlude, from its continue button to the advert: ${gapFigures(run.interlude.gaps)}`);
+      console.log(`the advert standing: ${gapFigures(run.interlude.advert)}, main thread busy ` +
+                  `${run.interlude.advertBusy.toFixed(2)} %`);
+    }
+    console.log(`  the floor, an empty animation-frame loop at ${rate}x: ${gapFigures(floor.gaps)}, ` +
+                `main thread busy ${floor.busy.toFixed(2)} %; a canvas of the game's size painted ` +
+                `whole twice a second: ${gapFigures(floor.whole)}`);
   }
 } finally {
   await stop();

@@ -120,6 +120,17 @@ export async function tap(page, name) {
   await tapAt(page, (left + right) / 2, (top + bottom) / 2);
 }
 
+// Plays one hand: DEAL, wait for the holds, DRAW, wait for its end (winning hands count up).
+export async function playHand(page) {
+  await until(page, 'a hand may start', (s) => s.fields.ispicking === 0);
+  await tap(page, 'DealSpin');
+  await until(page, 'the cards wait for holds', (s) => s.fields.stopped === 6);
+  await tap(page, 'DealSpin');
+  return until(page, 'the hand ends or the interlude opens',
+               (s) => (s.fields.gameover === 1 && s.fields.ispicking === 0 && s.fields.spin === 0) ||
+                      s.objects.some((o) => o.name === 'AdContinue'));
+}
+
 // The small canvases the page shows over its screen's canvas where that changed, by their
 // device-pixel corners.
 export const patchesShown = (page) => page.evaluate(() =>

@@ -11,10 +11,11 @@ const SLICE = 1460;
 const TICK_MS = 5;
 
 // Opens a link to the server on `port`; `bitsPerSecond` and `latencyMs` shape it (0: none),
-// and a request waits for the promise `hold(path)` gives, when there is one.
+// a request waits for the promise `hold(path)` gives, when there is one, and `pages` maps
+// paths to pages of HTML the link serves itself (the figures' empty page).
 // Resolves with {url, responses, close()}: `responses` holds {path, status, bytes, askedMs,
 // endMs} in the order they ended, the times from the link's opening.
-export async function openLink(port, {bitsPerSecond = 0, latencyMs = 0, hold = null} = {}) {
+export async function openLink(port, {bitsPerSecond = 0, latencyMs = 0, hold = null, pages = {}} = {}) {
   const opened = performance.now();
   const agent = new Agent({keepAlive: true});
   const responses = [];
@@ -56,32 +57,50 @@ export async function openLink(port, {bitsPerSecond = 0, latencyMs = 0, hold = n
     }
   };
 
+  // A response begun: its bytes go on the link as they come, and it is written down once the
+  // last of them has gone.
+  const begin = (res, path, askedMs, status, headers) => {
+    res.writeHead(status, headers);
+    const stream = {res, pending: Buffer.alloc(0), bytes: 0, ended: false, queued: false};
+    stream.finish = () => {
+      res.end();
+      responses.push({path, status, bytes: stream.bytes, askedMs, endMs: performance.now() - opened});
+    };
+    return {
+      data(chunk) {
+        stream.bytes += chunk.length;
+        if (bitsPerSecond <= 0) {
+          res.write(chunk);
+          return;
+        }
+        stream.pending = Buffer.concat([stream.pending, chunk]);
+        queue(stream);
+      },
+      end() {
+        stream.ended = true;
+        if (stream.pending.length === 0 && !stream.queued) stream.finish();
+      },
+    };
+  };
+
   const server = createServer((req, res) => {
     const path = new URL(req.url, 'http://127.0.0.1').pathname;
     const askedMs = performance.now() - opened;
     const forward = () => {
+      if (Object.hasOwn(pages, path)) {
+        const body = Buffer.from(pages[path]);
+        const out = begin(res, path, askedMs, 200, {'Content-Type': 'text/html; charset=utf-8',
+                                                    'Content-Length': body.length});
+        out.data(body);
+        out.end();
+        req.resume();
+        return;
+      }
       const upstream = request({host: '127.0.0.1', port, path: req.url, method: req.method,
                                 headers: req.headers, agent}, (answer) => {
-        res.writeHead(answer.statusCode, answer.headers);
-        const stream = {res, pending: Buffer.alloc(0), bytes: 0, ended: false, queued: false};
-        stream.finish = () => {
-          res.end();
-          responses.push({path, status: answer.statusCode, bytes: stream.bytes, askedMs,
-                          endMs: performance.now() - opened});
-        };
-        answer.on('data', (chunk) => {
-          stream.bytes += chunk.length;
-          if (bitsPerSecond <= 0) {
-            res.write(chunk);
-            return;
-          }
-          stream.pending = Buffer.concat([stream.pending, chunk]);
-          queue(stream);
-        });
-        answer.on('end', () => {
-          stream.ended = true;
-          if (stream.pending.length === 0 && !stream.queued) stream.finish();
-        });
+        const out = begin(res, path, askedMs, answer.statusCode, answer.headers);
+        answer.on('data', out.data);
+        answer.on('end', out.end);
       });
       upstream.on('error', () => res.destroy());
       req.pipe(upstream);
