@@ -5,7 +5,7 @@
 // session, at the CPU's own speed and slowed six times, from the first visit through a slow
 // link to an advert. Figures only: nothing here passes or fails. Run by scripts/bench.sh,
 // which builds the page first.
-import {PHONE, SAVE_KEY, inspect, playHand, startBrowser, tap, until} from '../../tests/web/harness.mjs';
+import {PHONE, SAVE_KEY, playHand, startBrowser, tap, until} from '../../tests/web/harness.mjs';
 import {openLink} from '../../tests/web/slow_link.mjs';
 
 const SETTLE_MS = 1500;
@@ -64,7 +64,7 @@ const EMPTY_PAGE = '<!doctype html><html><head><meta charset="utf-8"><title></ti
 const HANDS = 20;
 
 // Every animation frame's gap, each under the part of the session that was running then,
-// from the page's first script on; read and cleared by gapsOf.
+// from the page's first script on; read by gapsOf.
 function recordGaps() {
   window.benchPart = 'loading';
   window.benchGaps = [];
@@ -77,10 +77,8 @@ function recordGaps() {
   requestAnimationFrame(step);
 }
 
-const gapsOf = (page, part) => page.evaluate((part) => {
-  const all = window.benchGaps.filter(([p]) => p === part).map(([, g]) => g);
-  return all;
-}, part);
+const gapsOf = (page, part) => page.evaluate(
+    (part) => window.benchGaps.filter(([p]) => p === part).map(([, g]) => g), part);
 const enter = (page, part) => page.evaluate((part) => { window.benchPart = part; }, part);
 
 function gapFigures(gaps) {
@@ -114,7 +112,7 @@ async function throttled(browser, rate) {
 
 // The floors of the session at one rate, through a link of their own: the empty page, and
 // the game's script and WebAssembly asked for at once from it, nothing else on the link; an
-// empty animation-frame loop's gaps and busy share.
+// empty animation-frame loop's gaps and busy share; a canvas of the game's size painted whole.
 async function floors(browser, port, rate) {
   const link = await openLink(port, {...LINK, pages: {'/empty.html': EMPTY_PAGE}});
   const {context, page, cdp} = await throttled(browser, rate);
