@@ -102,18 +102,18 @@ TEST(Hint, ASecondTapRanksEveryHoldWithThePlayersOwnAndATapMorePutsItAway) {
   EXPECT_TRUE(steps.ok()) << steps.errors();
 }
 
-// A phone held upright shows the screen at a third of its size: there the ranking stands
-// under the controls, as wide as the screen, in lettering twice the size; held sideways it
-// stands over the upper lines.
+// The ranking stands over the upper lines, so that line 1 and the hint's marks on it stay in
+// sight: on a phone held upright over the stacked lines 3 and 2, inside the column, its
+// heading in two lines; everywhere in lettering of at least 11 CSS pixels.
 TEST(Hint, TheRankingStandsWhereAPhoneEitherWayCanReadIt) {
   const struct {
     const char* view;
     const char* heading;
-    bool below;
-    int font;
   } cases[] = {
-      {"view 390 844\n", "EVERY HOLD, BEST FIRST", true, kFontTitle},
-      {"view 844 390\n", "EVERY HOLD, BEST FIRST: AVERAGE CREDITS, STAKE 30", false, kFontButton},
+      {"view 390 844 47 0 34 0\n", "EVERY HOLD, BEST FIRST"},
+      {"view 360 800 24 0 0 0\n", "EVERY HOLD, BEST FIRST"},
+      {"view 844 390\n", "EVERY HOLD, BEST FIRST: AVERAGE CREDITS, STAKE 30"},
+      {"view 960 640\n", "EVERY HOLD, BEST FIRST: AVERAGE CREDITS, STAKE 30"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.view);
@@ -121,12 +121,32 @@ TEST(Hint, TheRankingStandsWhereAPhoneEitherWayCanReadIt) {
     steps.Run(c.view);
     Deal(steps, "42 13 28 48 43", "tap BetMax\nframes 1\ntap 480 300\nframes 1\n");
     steps.Run("tap Hint\nframes 1\ntap Hint\nframes 1\n");
-    bool found = false;
+    const View& v = testing_screens::TheEngine(steps).view();
+    // Line 1's first card, in the view's own pixels.
+    double lineOneTop = 0;
+    std::istringstream boxes(steps.Run("boxes\n"));
+    for (std::string name; boxes >> name;) {
+      double left, top, right, bottom;
+      boxes >> left >> top >> right >> bottom;
+      if (name == "AllCards6") lineOneTop = v.ToScreen(left, top).y;
+    }
+    std::istringstream fonts(steps.Run("fonts\n"));
+    double css[kFontCount] = {};
+    for (int font; fonts >> font;) fonts >> css[font];
+    bool inRanking = false, found = false;
     for (const testing_screens::Shown& t : testing_screens::Texts(steps)) {
-      if (t.text != c.heading) continue;
-      found = true;
-      EXPECT_EQ(t.y > 640, c.below) << t.y;
-      EXPECT_EQ(t.font, c.font);
+      if (t.text == c.heading) inRanking = found = true;
+      if (!inRanking) continue;
+      // The lettering is drawn textScale times its size, about its middle.
+      const Box capitals = testing_screens::TextBox(t.font, t.x, t.y, t.text);
+      const double half = (capitals.right - capitals.left) / 2 * v.textScale;
+      const Box box{t.x - half, capitals.top, t.x + half,
+                    capitals.top + (capitals.bottom - capitals.top) * v.textScale};
+      EXPECT_LT(box.bottom, lineOneTop) << t;
+      EXPECT_GE(box.left, v.safe.left) << t;
+      EXPECT_LE(box.right, v.safe.right) << t;
+      EXPECT_GE(css[t.font], 11) << t;
+      if (t.text.rfind("BLUE: YOUR HOLD", 0) == 0) inRanking = false;
     }
     EXPECT_TRUE(found);
     EXPECT_TRUE(steps.ok()) << steps.errors();

@@ -225,7 +225,7 @@ void Engine::DrawWith(Painter& painter) {
   Painter& target = view_.Cut() ? static_cast<Painter&>(pieces) : painter;
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
     Object* o = scratch_[i];
-    if (!o->removed_) o->OnDraw(*this, target);
+    if (!o->removed_) o->OnDraw(*this, o->drawnUncut ? painter : target);
   }
   painter.EndFrame();
 }

@@ -69,6 +69,10 @@ class Object {
   double prevY = 0;
   bool takesTaps = false;
   bool takesTouches = false;  // OnTouch is called for every object its box overlaps
+  // On a screen cut into pieces, drawn at the view's own places rather than moved with the
+  // piece each point stands in: a panel laid out for the cut view itself. It takes no taps
+  // there, since taps are found through the pieces.
+  bool drawnUncut = false;
 
   void Arm(Engine& engine, int timer, int frames);
   void Disarm(int timer) { due_[timer] = left_[timer] = 0; }

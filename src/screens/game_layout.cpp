@@ -239,6 +239,11 @@ Placement FromUpright(const Cell& c, const View& v) {
   return {c.kind, c.index, x, y, true};
 }
 
+// Where a line's tag strip starts: one gap above each line.
+double UprightStripTop(int line, double gap) {
+  return kUprightTopPad + (3 - line) * kUprightLinePitch + (4 - line) * gap;
+}
+
 // A piece of the screen whose top-left corner is drawn at (x, y).
 Piece Moved(const Box& from, double x, double y, double squeeze = 1) {
   return {from, x - from.left, y - from.top, squeeze};
@@ -258,7 +263,7 @@ std::vector<Piece> UprightPieces(double gap, bool interlude) {
   out.push_back(Moved({0, 434, 122, 500}, kUprightWidth - 124, kUprightTopPad + gap));
   for (int line = 3; line >= 1; --line) {
     const double top = LineTop(line);
-    const double strip = kUprightTopPad + (3 - line) * kUprightLinePitch + (4 - line) * gap;
+    const double strip = UprightStripTop(line, gap);
     // The line's number and the multiplier in force, the "NEXT" "HAND" mark, the badge's
     // column: side by side along the strip.
     out.push_back(Moved({0, top + 35, 122, top + 100}, 4, strip));
@@ -374,6 +379,15 @@ Box UprightReadoutBand(const View& v) {
 Box UprightDeck(const View& v) {
   return {v.area.left, kUprightControlsTop + kGapsAboveControls * UprightGap(v) - 14, v.area.right,
           v.area.bottom};
+}
+
+Box UprightLine(const View& v, int line) {
+  const double top = UprightStripTop(line, UprightGap(v));
+  return {0, top, kUprightWidth, top + kUprightLinePitch};
+}
+
+double UprightColumnWidth() {
+  return kUprightWidth;
 }
 
 Spot SaveNoticeSpot(const View& view) {

@@ -57,6 +57,10 @@ View LegibleSideways(const View& viewport);
 // Upright, the band behind the prompt and read-outs and the deck the controls stand on.
 Box UprightReadoutBand(const View& view);
 Box UprightDeck(const View& view);
+// Upright, where a line shows, its tag strip and its cards, in the upright view's pixels; and
+// the width of the column the table stands in.
+Box UprightLine(const View& view, int line);
+double UprightColumnWidth();
 
 // Every object of the game screen, in creation order, for this view.
 std::vector<Placement> GameRoomLayout(const View& view);

@@ -77,6 +77,32 @@ constexpr RankingLayout kTallLayout{
     .secondHeadMiddle = 90,
 };
 
+// Held upright, over lines 3 and 2 of the stacked table, as wide as its column, the heading
+// in two lines and the rows in the balance's lettering.
+constexpr RankingLayout kUprightLayout{
+    .cornerX = 4,
+    .cornerY = 0,
+    .width = 682,
+    .height = 430,
+    .headMiddle = 26,
+    .captionMiddle = 92,
+    .firstRowMiddle = 130,
+    .rowPitch = 48,
+    .rankX = 26,
+    .firstCardX = 50,
+    .cardPitch = 56,
+    .cardWidth = 52,
+    .cardHeight = 40,
+    .nowX = 372,
+    .laterX = 492,
+    .totalX = 624,
+    .footMiddle = 406,
+    .headFont = kFontBalance,
+    .captionFont = kFontLabel,
+    .rowFont = kFontBalance,
+    .secondHeadMiddle = 58,
+};
+
 constexpr std::string_view kRanks[14] = {"",  "2", "3",  "4", "5", "6", "7",
                                          "8", "9", "10", "J", "Q", "K", "A"};
 // Suit block (code - 1) / 13: clubs, diamonds, hearts, spades.
@@ -142,9 +168,16 @@ class HoldRanking : public Object {
  public:
   explicit HoldRanking(HoldRankingView view) : Object(kRankingName), view_(std::move(view)) {
     depth = -3;
+    drawnUncut = true;
   }
   void OnDraw(Engine& e, Painter& p) override {
     const View& v = e.view();
+    if (ArrangementFor(v) == Arrangement::Upright) {
+      const double top = UprightLine(v, 3).top, bottom = UprightLine(v, 2).bottom;
+      const double y = top + std::max(0.0, (bottom - top - kUprightLayout.height) / 2);
+      PaintRanking(p, kUprightLayout, kUprightLayout.cornerX, y, view_);
+      return;
+    }
     const double top = v.area.bottom - kTallLayout.height - 40;
     if (ArrangementFor(v) == Arrangement::Below && top >= BelowControls(v)) {
       PaintRanking(p, kTallLayout, (kScreenWidth - kTallLayout.width) / 2, top, view_);
