@@ -599,5 +599,145 @@ TEST_F(EngineTest, TurnIntoKeepsPlaceAndAnimationSpeedAndCreatesOnlyWhenAsked) {
   EXPECT_EQ(engine.Count("Second"), 0);
 }
 
+// An object whose own work ends a still stretch after so many frames.
+class Busy : public Object {
+ public:
+  explicit Busy(std::int64_t still) : Object("Busy", &kSquare), still_(still) {}
+  std::int64_t StillFor(const Engine&) const override { return still_; }
+
+ private:
+  std::int64_t still_;
+};
+
+const PictureInfo kEightFrames{5, 20, 20, 0, 0, 8};
+const PictureInfo kOneFrame{6, 20, 20, 0, 0, 1};
+
+TEST(EngineStill, FramesLastUntilTheNextTimerPictureChangeOrAnObjectsOwnChange) {
+  // Each made before the first frame, then asked after two frames (the first one paints).
+  const struct {
+    const char* what;
+    std::function<void(Engine&)> make;
+    std::int64_t still;
+  } cases[] = {
+      {"nothing", [](Engine&) {}, Engine::kLongestStill},
+      // Due in frame 30: frames 3..29 are still.
+      {"a timer", [](Engine& e) { e.Create<Object>(0, 0, "T", &kSquare).Arm(e, 3, 30); }, 27},
+      {"the sooner of two timers",
+       [](Engine& e) {
+         Object& o = e.Create<Object>(0, 0, "T", &kSquare);
+         o.Arm(e, 0, 300);
+         o.Arm(e, 11, 12);
+       },
+       9},
+      // Frame 1.0 is shown in frame 10.
+      {"an animation at a tenth of a frame",
+       [](Engine& e) { e.Create<Object>(0, 0, "A", &kEightFrames).frameSpeed = 0.1; }, 7},
+      // Wraps, and calls its handler, in frame 4.
+      {"a one-frame picture's animation",
+       [](Engine& e) { e.Create<Object>(0, 0, "A", &kOneFrame).frameSpeed = 0.25; }, 1},
+      {"an object with work of its own", [](Engine& e) { e.Create<Busy>(0, 0, 5); }, 5},
+      {"motion", [](Engine& e) { e.Create<Object>(0, 0, "M", &kSquare).speed = 0.5; }, 0},
+      {"a suspended object's timer",
+       [](Engine& e) {
+         Object& keep = e.Create<Object>(0, 0, "K", &kSquare);
+         e.Create<Object>(0, 0, "T", &kSquare).Arm(e, 0, 5);
+         e.SuspendAllBut(keep);
+       },
+       Engine::kLongestStill},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    c.make(r.engine);
+    r.engine.Frame();
+    EXPECT_EQ(r.engine.StillFrames(), 0);
+    r.engine.Frame();
+    EXPECT_EQ(r.engine.StillFrames(), c.still);
+  }
+}
+
+TEST(EngineStill, InputAndAnyChangeEndTheStillness) {
+  const struct {
+    const char* what;
+    std::function<void(Engine&)> act;
+  } cases[] = {
+      {"a tap queued", [](Engine& e) { e.QueueTap(1, 1); }},
+      {"a back press queued", [](Engine& e) { e.QueueBack(); }},
+      {"a screen change asked for", [](Engine& e) { e.GoTo(kEmpty); }},
+      {"a new view", [](Engine& e) { e.SetView(FitView(800, 600)); }},
+      {"a redraw asked for", [](Engine& e) { e.ForceRedraw(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    r.Make("P");
+    r.RunTo(3);
+    ASSERT_GT(r.engine.StillFrames(), 0);
+    c.act(r.engine);
+    EXPECT_EQ(r.engine.StillFrames(), 0);
+  }
+}
+
+// An object that shows the next frame of its picture each time its timer fires.
+class Ticker : public Object {
+ public:
+  explicit Ticker(int every) : Object("Ticker", &kEightFrames), every_(every) {}
+  void OnCreate(Engine& e) override { Arm(e, 0, every_); }
+  void OnTimer(Engine& e, int) override {
+    SetFrame((ShownFrame() + 1) % 8);
+    Arm(e, 0, every_);
+  }
+
+ private:
+  int every_;
+};
+
+TEST(EngineStill, StillFramesSteppedUndrawnRunTheGameAsAwake) {
+  const auto build = [](Rig& r) {
+    r.engine.Create<Ticker>(0, 0, 25);
+    r.engine.Create<Object>(40, 0, "A", &kEightFrames).frameSpeed = 0.1;
+    r.Make("P").act = [](Probe& self, Engine& e, std::string_view what) {
+      if (what == "update" && e.now() == 100) self.Arm(e, 2, 45);
+    };
+  };
+  Rig awake, asleep;
+  build(awake);
+  build(asleep);
+  awake.RunTo(300);
+  std::int64_t still = 0;
+  while (asleep.engine.now() < 300) {
+    std::int64_t n = std::min(asleep.engine.StillFrames(), 300 - asleep.engine.now());
+    if (n == 0) asleep.engine.Frame();
+    for (still += n; n > 0; --n) asleep.engine.StillFrame();
+  }
+  EXPECT_EQ(asleep.When("P timer2"), awake.When("P timer2"));
+  EXPECT_EQ(asleep.When("P timer2"), FrameList{145});
+  EXPECT_EQ(asleep.rec.painted, awake.rec.painted);
+  EXPECT_EQ(asleep.engine.Find("Ticker")->ShownFrame(), awake.engine.Find("Ticker")->ShownFrame());
+  EXPECT_EQ(asleep.engine.Find("A")->frame, awake.engine.Find("A")->frame);
+  // The probe draws every frame it is drawn in; the still ones are not.
+  EXPECT_LT(asleep.When("P draw").size(), awake.When("P draw").size() / 2);
+  EXPECT_GT(still, 150);
+}
+
+TEST(EngineStill, UnderACoverNothingIsPaintedAndOnlyWhatTheGameDoesWakes) {
+  Rig r;
+  Object& a = r.engine.Create<Object>(0, 0, "A", &kEightFrames);
+  a.frameSpeed = 0.1;
+  r.RunTo(2);
+  r.engine.SetCovered(true);
+  r.RunTo(3);
+  // Not the next picture, in frame 10, but the wrap, in frame 80, ends the stillness.
+  EXPECT_EQ(r.engine.StillFrames(), 76);
+  const std::size_t painted = r.rec.painted.size();
+  r.RunTo(100);
+  EXPECT_EQ(r.rec.painted.size(), painted);
+  r.engine.SetCovered(false);
+  EXPECT_EQ(r.engine.StillFrames(), 0);
+  r.RunTo(101);
+  EXPECT_EQ(r.rec.painted.size(), painted + 1);
+  EXPECT_EQ(r.rec.painted.back().frame, 2);  // 10.1 frames on, round the eight once
+}
+
 }  // namespace
 }  // namespace velmora

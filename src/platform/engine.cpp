@@ -29,6 +29,19 @@ void Step(double speed, double direction, double& dx, double& dy) {
   }
 }
 
+// One frame of animation, the same for the frame run and for the look ahead: true when it
+// ran past the last frame and wrapped.
+bool Animate(double& frame, double speed, double frames) {
+  frame += speed;
+  // Speeds such as 0.1 do not add up exactly: ten steps make 0.9999999999999999, which
+  // would show the previous frame, and wrap, one frame late.
+  const double whole = std::round(frame);
+  if (std::abs(frame - whole) < 1e-9) frame = whole;
+  if (frame < frames) return false;
+  frame = std::fmod(frame, frames);
+  return true;
+}
+
 }  // namespace
 
 void Object::OnDraw(Engine& engine, Painter& painter) {
@@ -63,6 +76,7 @@ void Engine::Start(const Screen& first) {
 
 void Engine::SetView(const View& viewport) {
   viewport_ = viewport;
+  settled_ = false;
   RefreshView();
 }
 
@@ -70,11 +84,13 @@ void Engine::RefreshView() {
   View next =
       screen_ != nullptr && screen_->fit != nullptr ? screen_->fit(*this, viewport_) : viewport_;
   if (next == view_) return;
+  ++events_;
   view_ = std::move(next);
   if (screen_ != nullptr && screen_->arrange != nullptr) screen_->arrange(*this);
 }
 
 void Engine::StartScreen(const Screen& screen) {
+  ++events_;
   for (auto& object : objects_) object->removed_ = true;
   objects_.clear();
   taps_.clear();
@@ -89,7 +105,16 @@ void Engine::StartScreen(const Screen& screen) {
 }
 
 void Engine::Frame() {
+  RunFrame(true);
+}
+
+void Engine::StillFrame() {
+  RunFrame(false);
+}
+
+void Engine::RunFrame(bool draw) {
   ++now_;
+  const std::uint64_t events = events_;
   // A press counts from the input phase that reads it to the end of that frame; the next
   // frame's timers must not see it again.
   backPressed_ = false;
@@ -99,13 +124,64 @@ void Engine::Frame() {
   RunMotion();
   // An overlay opened this frame may want the screen whole: it is drawn so from its first frame.
   RefreshView();
-  Draw();
+  if (draw || events_ != events || forceRedraw_)
+    Draw();
+  else
+    changed_ = false;
   if (pending_ != nullptr) {
     const Screen* next = pending_;
     pending_ = nullptr;
     StartScreen(*next);
   }
   Compact();
+  settled_ = events_ == events && !changed_;
+}
+
+void Engine::SetCovered(bool covered) {
+  if (covered == covered_) return;
+  covered_ = covered;
+  settled_ = false;
+  if (!covered) forceRedraw_ = true;
+}
+
+std::int64_t Engine::StillFrames() const {
+  if (!settled_ || pending_ != nullptr || forceRedraw_ || backQueued_ || !taps_.empty()) return 0;
+  std::int64_t still = kLongestStill;
+  for (const auto& owned : objects_) {
+    const Object& o = *owned;
+    if (o.removed_ || o.suspended_) continue;
+    if (o.speed != 0) return 0;
+    // A timer due in the next frame leaves no still frame before it.
+    for (int t = 0; t < kTimerCount; ++t)
+      if (o.due_[t] != 0) still = std::min(still, o.due_[t] - now_ - 1);
+    still = std::min(still, o.StillFor(*this));
+    if (o.frameSpeed != 0 && o.picture != nullptr) still = StillAnimation(o, still);
+    if (o.takesTouches && Touching(o)) return 0;
+    if (still <= 0) return 0;
+  }
+  return still;
+}
+
+// The frames, up to `within`, before the object's animation shows another frame or wraps.
+std::int64_t Engine::StillAnimation(const Object& o, std::int64_t within) const {
+  double frame = o.frame;
+  for (std::int64_t k = 0; k < within; ++k) {
+    const int shown = static_cast<int>(frame);
+    if (Animate(frame, o.frameSpeed, o.picture->frames)) return k;
+    // Under a cover only the wrap does anything: the frame shown is no one's to see.
+    if (!covered_ && static_cast<int>(frame) != shown) return k;
+  }
+  return within;
+}
+
+// Whether a touch test would call the object's touch handler in the next frame.
+bool Engine::Touching(const Object& o) const {
+  const Box box = o.GetBox();
+  for (const auto& other : objects_)
+    if (other.get() != &o && !other->removed_ && !other->suspended_ &&
+        box.Overlaps(other->GetBox()))
+      return true;
+  return false;
 }
 
 void Engine::RunTimers() {
@@ -116,6 +192,7 @@ void Engine::RunTimers() {
       if (o.removed_ || o.suspended_) break;
       if (o.due_[t] != 0 && o.due_[t] <= now_) {
         o.due_[t] = 0;
+        ++events_;
         o.OnTimer(*this, t);
       }
     }
@@ -128,6 +205,7 @@ void Engine::RunInput() {
   // Taps queued by a handler belong to the next frame.
   std::vector<Tap> taps;
   taps.swap(taps_);
+  if (backPressed_ || !taps.empty()) ++events_;
   for (const Tap& tap : taps) {
     scratch_.clear();
     for (auto& owned : objects_) {
@@ -164,17 +242,10 @@ void Engine::RunMotion() {
       o.x += dx;
       o.y += dy;
     }
-    if (o.frameSpeed != 0 && o.picture != nullptr) {
-      o.frame += o.frameSpeed;
-      // Speeds such as 0.1 do not add up exactly: ten steps make 0.9999999999999999, which
-      // would show the previous frame, and wrap, one frame late.
-      const double whole = std::round(o.frame);
-      if (std::abs(o.frame - whole) < 1e-9) o.frame = whole;
-      const double frames = o.picture->frames;
-      if (o.frame >= frames) {
-        o.frame = std::fmod(o.frame, frames);
-        o.OnAnimationEnd(*this);
-      }
+    if (o.frameSpeed != 0 && o.picture != nullptr &&
+        Animate(o.frame, o.frameSpeed, o.picture->frames)) {
+      ++events_;
+      o.OnAnimationEnd(*this);
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
@@ -184,7 +255,10 @@ void Engine::RunMotion() {
     for (std::size_t j = 0; j < n && !o.removed_; ++j) {
       Object& other = *objects_[j];
       if (j == i || other.removed_ || other.suspended_) continue;
-      if (box.Overlaps(other.GetBox())) o.OnTouch(*this, other);
+      if (box.Overlaps(other.GetBox())) {
+        ++events_;
+        o.OnTouch(*this, other);
+      }
     }
   }
 }
@@ -231,6 +305,7 @@ void Engine::DrawWith(Painter& painter) {
 }
 
 void Engine::Remove(Object& object) {
+  ++events_;
   object.removed_ = true;
   dirty_ = true;
 }
@@ -245,6 +320,7 @@ void Engine::Replace(Object& old, std::unique_ptr<Object> replacement) {
     if (slot.get() == &old) {
       // The old object may be running a handler right now; keep it alive until the frame
       // ends by parking it at the back, already removed.
+      ++events_;
       replacement->suspended_ = old.suspended_;
       old.removed_ = true;
       std::unique_ptr<Object> parked = std::move(slot);
@@ -257,6 +333,7 @@ void Engine::Replace(Object& old, std::unique_ptr<Object> replacement) {
 }
 
 void Engine::SuspendAllBut(const Object& keep) {
+  ++events_;
   // A timer due in this very frame that has not fired yet keeps one frame to go.
   for (auto& owned : objects_) {
     Object& o = *owned;
@@ -270,6 +347,7 @@ void Engine::SuspendAllBut(const Object& keep) {
 }
 
 void Engine::ResumeAll() {
+  ++events_;
   for (auto& owned : objects_) {
     Object& o = *owned;
     if (o.removed_ || !o.suspended_) continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,11 @@ class Object {
   virtual void OnTouch(Engine&, Object& /*other*/) {}
   // Without a drawing handler an object draws its picture frame.
   virtual void OnDraw(Engine&, Painter& painter);
+  // How many frames from the next one on this object's update and drawing are sure to change
+  // nothing while nothing else changes. Timers, motion and animation the engine works out by
+  // itself; an object that does work of its own across frames says so here.
+  virtual std::int64_t StillFor(const Engine&) const { return kStillForever; }
+  static constexpr std::int64_t kStillForever = std::numeric_limits<std::int64_t>::max();
 
   std::string_view name;
   const PictureInfo* picture;
@@ -127,6 +133,25 @@ class Engine {
   void GoTo(const Screen& next) { pending_ = &next; }
   void Frame();
 
+  // How many frames from the next one on are sure to fire no timer, move nothing, show what
+  // the last frame showed and play nothing, so that a host may sleep through them; 0 when the
+  // next frame may change something. Queued input and a frame that changed anything end the
+  // stillness; so does a long wait, after kLongestStill frames, so that a host looks in now
+  // and then.
+  std::int64_t StillFrames() const;
+  static constexpr std::int64_t kLongestStill = 60 * kFrameRate;
+  // Runs the next frame, one that StillFrames() promised still: as Frame() does, but without
+  // the drawing, which would only draw what was drawn. Should the frame do anything after all,
+  // it is drawn as any other.
+  void StillFrame();
+
+  // While the host's own picture covers the whole game (an advert), a changed frame is kept
+  // as the last one drawn but not painted, since none of it would show, and only what the game
+  // does, not what it would show, ends a still stretch; the host paints the last frame with
+  // Redraw once the cover goes, and the next frame paints whole. A forced redraw still paints.
+  void SetCovered(bool covered);
+  bool covered() const { return covered_; }
+
   // The drawing phase alone, into any painter: unsuspended objects by depth. Frame() draws
   // into the platform's painter this way; a host that shows the table some other way (a
   // screenshot) draws the same picture into its own.
@@ -141,10 +166,6 @@ class Engine {
   void ForceRedraw() { forceRedraw_ = true; }
   // Paints the last frame drawn again, now, into the platform's painter.
   void Redraw();
-  // While the host's own picture covers the whole game (an advert), a changed frame is kept
-  // as the last one drawn but not painted, since none of it would show: the host paints it
-  // with Redraw once the cover goes. A forced redraw still paints.
-  void SetCovered(bool covered) { covered_ = covered; }
   // With this off every frame paints straight into the platform's painter, as if nothing
   // were ever skipped: what the skipping is checked against.
   void SetSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
@@ -160,6 +181,7 @@ class Engine {
     object.x = object.prevX = x;
     object.y = object.prevY = y;
     objects_.push_back(std::move(owned));
+    ++events_;
     object.OnCreate(*this);
     return object;
   }
@@ -201,6 +223,9 @@ class Engine {
   };
   void Replace(Object& old, std::unique_ptr<Object> replacement);
   void StartScreen(const Screen& screen);
+  void RunFrame(bool draw);
+  std::int64_t StillAnimation(const Object& o, std::int64_t within) const;
+  bool Touching(const Object& o) const;
   void Compact();
   void RunTimers();
   void RunInput();
@@ -228,6 +253,11 @@ class Engine {
   bool changed_ = false;
   bool forceRedraw_ = true;
   bool covered_ = false;
+  // Counts what can change the game outside its every-frame updates: timers fired, input
+  // handled, objects made, removed, turned, suspended or resumed, screens started. A frame
+  // that adds none and paints nothing has settled: it would run the same way again.
+  std::uint64_t events_ = 0;
+  bool settled_ = false;
 };
 
 }  // namespace velmora

@@ -52,6 +52,12 @@ class HintButton : public Object {
     if (showing_ && (g.stopped != stopped::kHolding || HeldPlaces(g) != holdWhenShown_)) Clear(e);
   }
 
+  // The tables are made a slice a frame, so that no frame stalls: a sleeping host would make
+  // them all at once on waking.
+  std::int64_t StillFor(const Engine&) const override {
+    return tables_ != nullptr && !tables_->Ready() ? 0 : kStillForever;
+  }
+
   void OnTap(Engine& e) override {
     GlobalState& g = e.state();
     if (!Accepts(g)) return;

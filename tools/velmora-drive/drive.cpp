@@ -150,6 +150,12 @@ bool DriveSession::RunLine(std::string_view line, int n) {
     if (devices_ != nullptr) devices_->ads.ready = adReady_;
     return true;
   }
+  if (command == "asleep") {
+    if (w.size() != 2 || (w[1] != "yes" && w[1] != "no")) return Fail(n, "usage: asleep yes|no");
+    asleep_ = w[1] == "yes";
+    stillLeft_ = 0;
+    return true;
+  }
   if (command == "view") {
     long width = 0, height = 0;
     long insets[4] = {};
@@ -163,6 +169,7 @@ bool DriveSession::RunLine(std::string_view line, int n) {
     insets_ = {static_cast<double>(insets[0]), static_cast<double>(insets[1]),
                static_cast<double>(insets[2]), static_cast<double>(insets[3])};
     if (game_ != nullptr) game_->engine.SetView(FitView(viewWidth_, viewHeight_, insets_));
+    stillLeft_ = 0;
     return true;
   }
   if (command == "boxes") {
@@ -175,6 +182,8 @@ bool DriveSession::RunLine(std::string_view line, int n) {
   }
   if (command == "start") return Start(n);
   if (command == "tap") {
+    // Input wakes a sleeping host.
+    stillLeft_ = 0;
     if (w.size() == 3) {
       long x = 0, y = 0;
       if (!ParseLong(w[1], x) || !ParseLong(w[2], y)) return Fail(n, "usage: tap NAME | tap X Y");
@@ -194,6 +203,7 @@ bool DriveSession::RunLine(std::string_view line, int n) {
     return true;
   }
   if (command == "back") {
+    stillLeft_ = 0;
     game_->engine.QueueBack();
     return true;
   }
@@ -250,9 +260,24 @@ bool DriveSession::Start(int n) {
   return true;
 }
 
+void DriveSession::StepFrame() {
+  Engine& engine = game_->engine;
+  // As a sleeping host: it sleeps through the still frames the engine promises from where it
+  // stands, and on waking steps them at once, undrawn.
+  if (asleep_ && stillLeft_ == 0) stillLeft_ = engine.StillFrames();
+  if (stillLeft_ > 0) {
+    --stillLeft_;
+    ++stillRun_;
+    engine.StillFrame();
+  } else {
+    game_->Frame();
+  }
+  if (afterEachFrame) afterEachFrame();
+}
+
 void DriveSession::RunFrames(long n) {
   for (long i = 0; i < n; ++i) {
-    game_->Frame();
+    StepFrame();
     if (i % kTrimEvery == kTrimEvery - 1) TrimLogs();
   }
 }
@@ -280,7 +305,7 @@ bool DriveSession::Until(const std::vector<std::string>& w, int n) {
     if (frames == limit)
       return Fail(n, "'" + w[1] + " " + w[2] + " " + w[3] + "' still false after " +
                          std::to_string(limit) + " frames");
-    game_->Frame();
+    StepFrame();
     if (frames % kTrimEvery == kTrimEvery - 1) TrimLogs();
   }
 }

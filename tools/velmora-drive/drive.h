@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -29,11 +30,16 @@ class DriveSession {
   // The game once `start` has run, else nullptr.
   Game* game() { return game_.get(); }
   HeadlessDevices* devices() { return devices_.get(); }
+  // The frames run as still ones since the start, with `asleep yes`.
+  long stillFramesRun() const { return stillRun_; }
+  // Called after every frame the script runs, for tests that follow a run frame by frame.
+  std::function<void()> afterEachFrame;
 
  private:
   bool Fail(int lineNumber, const std::string& message);
   bool Start(int lineNumber);
   bool Until(const std::vector<std::string>& words, int lineNumber);
+  void StepFrame();
   void RunFrames(long n);
   bool Print(const std::vector<std::string>& words, int lineNumber);
   void PrintTexts();
@@ -61,6 +67,9 @@ class DriveSession {
   std::size_t adsSeen_ = 0;
   std::size_t soundsDropped_ = 0;
   std::size_t adsDropped_ = 0;
+  bool asleep_ = false;
+  std::int64_t stillLeft_ = 0;
+  long stillRun_ = 0;
 };
 
 // Runs a script; results go to out, errors (naming the script line) to err. 0 or 1.
