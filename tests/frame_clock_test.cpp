@@ -69,6 +69,31 @@ TEST(FrameClock, AfterAStallCatchesUpAFewFramesThenKeepsTheBeat) {
   }
 }
 
+TEST(FrameClock, AfterSleepingThroughStillFramesOwesThemAllAndAFewMore) {
+  const std::uint64_t perSecond = 1000000;
+  const struct {
+    double slept;  // in frames
+    std::int64_t still;
+    int due;
+  } cases[] = {
+      {29, 29, 29},                             // woken by the timer, just before the change
+      {30, 29, 30},                             // or at it
+      {12, 29, 12},                             // woken early, by a tap
+      {600, 29, 29 + FrameClock::kMaxCatchUp},  // stalled while asleep
+      {3600 * 60, 3600, 3600 + FrameClock::kMaxCatchUp},
+  };
+  for (const auto& c : cases) {
+    FrameClock clock(perSecond, 0);
+    ASSERT_EQ(clock.FramesDue(0), 1);
+    const auto at = [&](double frames) {
+      return static_cast<std::uint64_t>(frames * perSecond / 60);
+    };
+    ASSERT_EQ(clock.FramesDue(at(1)), 1);
+    EXPECT_EQ(clock.FramesDue(at(1 + c.slept), c.still), c.due) << c.slept << " frames asleep";
+    EXPECT_EQ(clock.FramesDue(at(2 + c.slept)), 1) << c.slept << " frames asleep";
+  }
+}
+
 TEST(FrameClock, ACounterThatStepsBackRunsNothing) {
   FrameClock clock(1000, 10000);
   ASSERT_EQ(clock.FramesDue(10000), 1);

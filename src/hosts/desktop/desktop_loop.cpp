@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -109,10 +110,13 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
   bool advertShown = false;
   bool shownFirst = false;
   std::string error;
+  // Frames found due on waking beyond the still ones, to run as any other.
+  int owed = 0;
   while (true) {
     Pump(loop);
     if (loop.quit) return 0;
-    const int due = clock.FramesDue(time.Now());
+    const int due = owed + clock.FramesDue(time.Now());
+    owed = 0;
     time.Step();
     bool painted = false;
     for (int i = 0; i < due; ++i) {
@@ -154,10 +158,25 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
       }
       shownFirst = true;
     } else if (due == 0 && time.waits()) {
-      // Asleep until the next frame is due or the player does something; at least a
+      // Asleep until the next frame is due, and on through the frames the game promises still
+      // (a script's next event ends them too), or until the player does something; at least a
       // millisecond, or the last fraction of one is spent spinning. The clock makes up the
       // time overslept on the next frame.
-      SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(clock.SecondsToNext() * 1000)));
+      Engine& engine = session.game().engine;
+      std::int64_t still = engine.StillFrames();
+      if (script != nullptr)
+        still = std::min<std::int64_t>(still, script->NextEventFrame() - frame - 1);
+      const double seconds = clock.SecondsToNext() + static_cast<double>(still) / kFrameRate;
+      SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
+      if (still > 0) {
+        // The still frames that passed run at once, undrawn, before the event that woke the
+        // loop is read: it reaches the frame it would have reached awake.
+        const int passed = clock.FramesDue(time.Now(), still);
+        const int quiet = static_cast<int>(std::min<std::int64_t>(passed, still));
+        for (int i = 0; i < quiet; ++i) engine.StillFrame();
+        frame += quiet;
+        owed = passed - quiet;
+      }
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "hosts/desktop/desktop_png.h"
@@ -216,6 +217,10 @@ bool HostScript::Feed(long frame, const Engine& engine, const ScreenMap& map, Ui
     }
   }
   return true;
+}
+
+long HostScript::NextEventFrame() const {
+  return next_ < events_.size() ? events_[next_].frame : std::numeric_limits<long>::max();
 }
 
 std::string HostScript::ShotAfter(long frame) const {

@@ -59,6 +59,8 @@ class HostScript {
   // `map` says. False, with `error`, when an event names an object that is not there.
   bool Feed(long frame, const Engine& engine, const ScreenMap& map, Uint32 windowId,
             std::string& error);
+  // The frame of the next event not yet fed; none left is as far as a long can count.
+  long NextEventFrame() const;
   // The file to save frame `frame` in once it is drawn; empty for none.
   std::string ShotAfter(long frame) const;
 

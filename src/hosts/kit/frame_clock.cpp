@@ -19,11 +19,11 @@ void FrameClock::StartAt(std::uint64_t now) {
   owed_ = perSecond_ + perSecond_ / 2;
 }
 
-int FrameClock::FramesDue(std::uint64_t now) {
+int FrameClock::FramesDue(std::uint64_t now, std::int64_t still) {
   if (!started_) StartAt(now);
   const std::uint64_t elapsed = now > last_ ? now - last_ : 0;
   last_ = now;
-  const std::uint64_t cap = perSecond_ * kMaxCatchUp;
+  const std::uint64_t cap = perSecond_ * (kMaxCatchUp + static_cast<std::uint64_t>(still));
   // Capped before multiplying, so that even a stall of days cannot overflow.
   owed_ += elapsed > cap ? cap : elapsed * kFrameRate;
   if (owed_ >= cap + perSecond_) owed_ = cap + owed_ % perSecond_;

@@ -23,7 +23,11 @@ class FrameClock {
   // The whole frames due since the last call (0 to kMaxCatchUp); the fraction left over
   // carries on to the next call. The first call after a start runs one frame at once, so
   // that a host shows a drawn screen without waiting.
-  int FramesDue(std::uint64_t now);
+  int FramesDue(std::uint64_t now) { return FramesDue(now, 0); }
+  // The same after sleeping through `still` frames that the game promised still: they are
+  // owed beyond the cap, since they were due before any stall and stepping them costs nothing
+  // that shows.
+  int FramesDue(std::uint64_t now, std::int64_t still);
   // Seconds until the next frame is due, as of the last call.
   double SecondsToNext() const;
   // Forgets the time before the next call: after a pause, play carries on from where it

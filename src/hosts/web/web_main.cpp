@@ -1,6 +1,7 @@
 // The browser host's entry points: what the page's script calls once the game may start
 // (the lock against a second copy is held) and for each input, resize and animation frame.
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <memory>
@@ -13,9 +14,40 @@ namespace {
 
 std::unique_ptr<velmora::WebSession> session;
 velmora::Insets insets;
+// Whether the page asks for animation frames; the timer that wakes a sleeping game.
+bool looping = false;
+long wakeTimer = 0;
+
+void AskForFrames();
+
+void OnWakeTimer(void*) {
+  wakeTimer = 0;
+  AskForFrames();
+}
 
 EM_BOOL OnAnimationFrame(double time, void*) {
-  return session != nullptr && session->AnimationFrame(time) ? EM_TRUE : EM_FALSE;
+  if (session != nullptr && session->AnimationFrame(time)) return EM_TRUE;
+  looping = false;
+  // Still: no animation frame is asked for until the next change or any input.
+  if (session != nullptr && session->Sleeping())
+    wakeTimer = emscripten_set_timeout(OnWakeTimer, session->MsToWake(), nullptr);
+  return EM_FALSE;
+}
+
+void AskForFrames() {
+  if (looping || session == nullptr || session->paused()) return;
+  looping = true;
+  emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+}
+
+// Before any input reaches a sleeping game, the frames that passed are stepped, and the page
+// asks for animation frames again.
+void Wake() {
+  if (session == nullptr) return;
+  if (wakeTimer != 0) emscripten_clear_timeout(wakeTimer);
+  wakeTimer = 0;
+  session->Wake(emscripten_get_now());
+  AskForFrames();
 }
 
 }  // namespace
@@ -29,11 +61,13 @@ EMSCRIPTEN_KEEPALIVE void velmora_start(double width, double height, double pixe
   session->SetView(width, height, pixelRatio, insets);
   session->SetPaused(paused != 0);
   session->Start();
-  emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
+  AskForFrames();
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_resize(double width, double height, double pixelRatio) {
-  if (session != nullptr) session->SetView(width, height, pixelRatio, insets);
+  if (session == nullptr) return;
+  Wake();
+  session->SetView(width, height, pixelRatio, insets);
 }
 
 // The safe-area insets, in CSS pixels, for the next start or resize.
@@ -42,12 +76,17 @@ EMSCRIPTEN_KEEPALIVE void velmora_insets(double top, double right, double bottom
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_pause(int paused) {
-  if (session != nullptr) session->SetPaused(paused != 0);
+  if (session == nullptr) return;
+  Wake();
+  session->SetPaused(paused != 0);
+  AskForFrames();
 }
 
 // A tap at a point of the viewport, in CSS pixels.
 EMSCRIPTEN_KEEPALIVE void velmora_tap(double x, double y) {
-  if (session != nullptr) session->TapAt(x, y);
+  if (session == nullptr) return;
+  Wake();
+  session->TapAt(x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_credit_pending_win() {
@@ -55,11 +94,15 @@ EMSCRIPTEN_KEEPALIVE void velmora_credit_pending_win() {
 }
 
 EMSCRIPTEN_KEEPALIVE int velmora_back() {
-  return session != nullptr && session->Back() ? 1 : 0;
+  if (session == nullptr) return 0;
+  Wake();
+  return session->Back() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_key(int key) {
-  if (session != nullptr) session->Key(key);
+  if (session == nullptr) return;
+  Wake();
+  session->Key(key);
 }
 
 // The keys the game answers to, for the page's script: {"CODE": ROW}, negative for back.

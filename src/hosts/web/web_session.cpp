@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -53,10 +54,27 @@ void WebSession::StepFrame() {
   }
 }
 
+int WebSession::CatchUp(int due) {
+  const int quiet = static_cast<int>(std::min<std::int64_t>(due, still_));
+  for (int i = 0; i < quiet; ++i) game_.engine.StillFrame();
+  frames_ += quiet;
+  still_ = 0;
+  return due - quiet;
+}
+
+void WebSession::Wake(double nowMs) {
+  if (still_ > 0) owed_ += CatchUp(pacer_.FramesDue(nowMs, still_));
+}
+
+double WebSession::MsToWake() const {
+  // A frame early: the animation frame that follows lands on the change, not a refresh late.
+  return pacer_.MsToNext() + static_cast<double>(still_ - 1) * 1000 / kFrameRate;
+}
+
 bool WebSession::AnimationFrame(double nowMs) {
-  if (quit_) return false;
-  if (paused_) return true;
-  const int due = pacer_.FramesDue(nowMs);
+  if (quit_ || paused_) return false;
+  const int due = owed_ + CatchUp(pacer_.FramesDue(nowMs, still_));
+  owed_ = 0;
   for (int i = 0; i < due && !quit_; ++i) {
     StepFrame();
     ++frames_;
@@ -72,6 +90,13 @@ bool WebSession::AnimationFrame(double nowMs) {
   }
   // The first frame goes out as soon as it can; the readying starts with the next one.
   if (due > 0 && frames_ > 1 && !ready_) GetReady(emscripten_get_now() + kReadyingMs);
+  // Once everything is ready, a still stretch of more than a frame is slept through.
+  if (ready_ && due > 0) {
+    if (const std::int64_t still = game_.engine.StillFrames(); still > 1) {
+      still_ = still;
+      return false;
+    }
+  }
   return true;
 }
 
@@ -95,7 +120,10 @@ void WebSession::GetReady(double deadlineMs) {
 }
 
 void WebSession::SetPaused(bool paused) {
-  if (paused && !paused_) pacer_.Restart();
+  if (paused && !paused_) {
+    Wake(emscripten_get_now());
+    pacer_.Restart();
+  }
   paused_ = paused;
 }
 

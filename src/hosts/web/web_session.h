@@ -3,6 +3,7 @@
 // page's animation frames drive.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ class WebSession : public Host {
 
   // One animation frame of the page at `nowMs`: runs the game frames due, each painted (with
   // the advert above it) only when its picture changed, then uses what is left of the frame to get
-  // pictures and sounds ready. False once the game has quit.
+  // pictures and sounds ready. False when the page may stop asking for animation frames: the
+  // game has quit, is paused, or sleeps.
   bool AnimationFrame(double nowMs);
   // While paused (the tests hold still pictures so), no frame runs and time does not count.
   void SetPaused(bool paused);
@@ -38,6 +40,15 @@ class WebSession : public Host {
   // device's safe-area insets: the game is laid out for its shape and drawn again at once,
   // without running a frame.
   void SetView(double width, double height, double pixelRatio, const Insets& insets = {});
+  bool paused() const { return paused_; }
+
+  // Asleep through frames the game promised still: the page asks for animation frames again
+  // after MsToWake(), just before the next change, or at once for any input.
+  bool Sleeping() const { return still_ > 0; }
+  double MsToWake() const;
+  // Ends a sleep early, before input: the still frames that passed by `nowMs` are stepped at
+  // once, so that the input reaches the frame it would have reached awake.
+  void Wake(double nowMs);
 
   // Input, in CSS pixels of the viewport or in game-screen pixels. A shown advert takes every
   // tap and the back key first.
@@ -62,6 +73,8 @@ class WebSession : public Host {
  private:
   void StepFrame();
   void FollowView();
+  // Of `due` frames, runs the still ones of a sleep undrawn; the number left to run.
+  int CatchUp(int due);
   void GetReady(double deadlineMs);
 
   CanvasPainter painter_;
@@ -81,6 +94,9 @@ class WebSession : public Host {
   int nextPicture_ = 0;
   int nextFrame_ = 0;
   bool ready_ = false;
+  // The still frames ahead while asleep; the frames found due on waking beyond them.
+  std::int64_t still_ = 0;
+  int owed_ = 0;
 };
 
 }  // namespace velmora
