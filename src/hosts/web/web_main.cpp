@@ -20,17 +20,29 @@ long wakeTimer = 0;
 
 void AskForFrames();
 
+void OnWakeTimer(void*);
+
+// Still: no animation frame is asked for until the next change or any input.
+void SleepIfStill() {
+  if (session != nullptr && session->Sleeping())
+    wakeTimer = emscripten_set_timeout(OnWakeTimer, session->MsToWake(), nullptr);
+}
+
+// The change a sleep waited for is run and painted from the timer itself: a single changed
+// frame needs no animation frame, and the browser shows it at its next refresh.
 void OnWakeTimer(void*) {
   wakeTimer = 0;
-  AskForFrames();
+  if (session == nullptr) return;
+  if (session->AnimationFrame(emscripten_get_now()))
+    AskForFrames();
+  else
+    SleepIfStill();
 }
 
 EM_BOOL OnAnimationFrame(double time, void*) {
   if (session != nullptr && session->AnimationFrame(time)) return EM_TRUE;
   looping = false;
-  // Still: no animation frame is asked for until the next change or any input.
-  if (session != nullptr && session->Sleeping())
-    wakeTimer = emscripten_set_timeout(OnWakeTimer, session->MsToWake(), nullptr);
+  SleepIfStill();
   return EM_FALSE;
 }
 

@@ -67,8 +67,8 @@ void WebSession::Wake(double nowMs) {
 }
 
 double WebSession::MsToWake() const {
-  // A frame early: the animation frame that follows lands on the change, not a refresh late.
-  return pacer_.MsToNext() + static_cast<double>(still_ - 1) * 1000 / kFrameRate;
+  // The moment the frame after the still ones is due.
+  return pacer_.MsToNext() + static_cast<double>(still_) * 1000 / kFrameRate;
 }
 
 bool WebSession::AnimationFrame(double nowMs) {

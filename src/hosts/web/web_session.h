@@ -42,8 +42,8 @@ class WebSession : public Host {
   void SetView(double width, double height, double pixelRatio, const Insets& insets = {});
   bool paused() const { return paused_; }
 
-  // Asleep through frames the game promised still: the page asks for animation frames again
-  // after MsToWake(), just before the next change, or at once for any input.
+  // Asleep through frames the game promised still: the page runs the next frame after
+  // MsToWake(), when the next change is due, or wakes at once for any input.
   bool Sleeping() const { return still_ > 0; }
   double MsToWake() const;
   // Ends a sleep early, before input: the still frames that passed by `nowMs` are stepped at
