@@ -203,16 +203,21 @@ BruteForce Build(const CompletionTables& tables, int bpl, int lines,
   return b;
 }
 
-TEST(MultiplierOptimum, MatchesAPlainSolutionOfASmallGame) {
-  // Deals where the multipliers earned and the pay now pull apart: a straight draw against a
-  // lone ace, four to a flush against a pair of jacks, four to a royal, four aces with a kicker,
-  // two pair, and nothing at all. Weighted unevenly, as deal kinds are.
+// Deals where the multipliers earned and the pay now pull apart: a straight draw against a
+// lone ace, four to a flush against a pair of jacks, four to a royal, four aces with a kicker,
+// two pair, and nothing at all. Weighted unevenly, as deal kinds are.
+std::vector<DealKind> SmallGame() {
   const std::vector<const char*> hands = {"4d Aa 3c Td 5d", "Ja Jb 4b 7b 9b", "Ta Ja Qa Ka Jb",
                                           "Aa Ab Ac Ad 5a", "9a 9b 5c 5d Kb", "2a 7b 9c Jd 4a",
                                           "6a 7b 8c 9d Kd"};
   std::vector<DealKind> kinds;
   for (std::size_t i = 0; i < hands.size(); ++i)
     kinds.push_back({Cards(hands[i]), static_cast<int>(1 + i % 3)});
+  return kinds;
+}
+
+TEST(MultiplierOptimum, MatchesAPlainSolutionOfASmallGame) {
+  const std::vector<DealKind> kinds = SmallGame();
   const struct {
     int pokertype, bpl, lines;
   } games[] = {{1, 10, 1}, {1, 10, 2}, {3, 10, 3}, {2, 5, 3}};
@@ -249,6 +254,28 @@ TEST(MultiplierOptimum, MatchesAPlainSolutionOfASmallGame) {
     if (game.bpl == 10) {
       EXPECT_GT(solution.gain, solution.single_gain + 1e-3);
       EXPECT_GT(solution.differing, 0);
+    }
+  }
+}
+
+// Solved together, the numbers of lines of one game find exactly what each finds alone, the
+// deals' shared work and the passes of those that settle first notwithstanding.
+TEST(MultiplierOptimum, SolvesSeveralNumbersOfLinesTogetherAsEachAlone) {
+  const std::vector<DealKind> kinds = SmallGame();
+  for (const int bpl : {5, 10}) {
+    const int line_counts[] = {3, 1, 2};
+    const std::vector<ChainSolution> together = SolveChains(Tables(2), bpl, line_counts, kinds, 3);
+    ASSERT_EQ(together.size(), 3u);
+    for (std::size_t i = 0; i < together.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << bpl << " " << line_counts[i]);
+      const ChainSolution alone = SolveChain(Tables(2), bpl, line_counts[i], kinds, 1);
+      EXPECT_EQ(together[i].rules.lines, line_counts[i]);
+      EXPECT_EQ(together[i].passes, alone.passes);
+      EXPECT_EQ(together[i].gain, alone.gain);
+      EXPECT_EQ(together[i].single_gain, alone.single_gain);
+      EXPECT_EQ(together[i].differing, alone.differing);
+      EXPECT_EQ(together[i].relative, alone.relative);
+      EXPECT_EQ(together[i].stationary, alone.stationary);
     }
   }
 }

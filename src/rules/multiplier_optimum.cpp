@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -47,40 +49,123 @@ struct PassSums {
   }
 };
 
+// How far what one line earns can move the relative value of the lines' sum, whatever the
+// other lines earn: for each award group, the least and the most that a line going from 1 to
+// that award adds to the relative value of any state it can leave. What every line earns adds
+// up so, one line at a time, from the state of every line at 1, whose relative value is 0.
+struct AwardReach {
+  std::array<double, kMaxAwardGroups> least{};
+  std::array<double, kMaxAwardGroups> most{};
+};
+
+AwardReach ReachOf(const ChainRules& rules, const BySum& relative) {
+  AwardReach reach;
+  std::array<bool, kStates> state{};
+  for (int i = 0; i < rules.States(); ++i) state[rules.State(i)] = true;
+  for (int g = 0; g < rules.groups; ++g) {
+    const int step = rules.award[g] - 1;
+    bool any = false;
+    for (int i = 0; i < rules.States(); ++i) {
+      const int from = rules.State(i);
+      if (from + step >= kStates || !state[from + step]) continue;
+      const double by = relative[from + step] - relative[from];
+      reach.least[g] = any ? std::min(reach.least[g], by) : by;
+      reach.most[g] = any ? std::max(reach.most[g], by) : by;
+      any = true;
+    }
+  }
+  return reach;
+}
+
+// Rounding in the exact sums is far below this; a hold is passed over only when even its best
+// case loses to another's worst by more.
+constexpr double kBoundMargin = 1e-6;
+
 // `single_too`: whether to sum the single-hand play as well, which is the same in every pass.
-void PlayDeal(const CompletionTables& tables, const ChainRules& rules, const BySum& relative,
-              const DealKind& kind, bool single_too, PassSums& sums) {
-  const DealOutlook outlook = OutlookOf(rules, EveryHoldCategoryCounts(tables, kind.cards));
-  std::array<BySum, kHolds> next;
+void PlayDeal(const ChainRules& rules, const BySum& relative, const AwardReach& reach,
+              const DealOutlook& outlook, const DealKind& kind, bool single_too, PassSums& sums) {
+  const int n = rules.States();
   // Each hold's long-run worth at sum s is s * per_unit + rest.
   std::array<double, kHolds> per_unit;
-  std::array<double, kHolds> rest;
+  std::array<double, kHolds> now_rest;
+  // Bounds on what the sum its lines carry next is worth, from the award chances alone.
+  std::array<double, kHolds> low;
+  std::array<double, kHolds> high;
   for (int hold = 0; hold < kHolds; ++hold) {
-    NextSums(rules, outlook[hold].chance, next[hold]);
     const double completions = static_cast<double>(Completions(hold));
     per_unit[hold] = static_cast<double>(outlook[hold].scaled) / completions;
-    rest[hold] = static_cast<double>(rules.lines * outlook[hold].flat) / completions;
-    for (int j = 0; j < rules.States(); ++j)
-      rest[hold] += next[hold][rules.State(j)] * relative[rules.State(j)];
+    now_rest[hold] = static_cast<double>(rules.lines * outlook[hold].flat) / completions;
+    double least = 0, most = 0;
+    for (int g = 0; g < rules.groups; ++g) {
+      least += outlook[hold].chance[g] * reach.least[g];
+      most += outlook[hold].chance[g] * reach.most[g];
+    }
+    low[hold] = now_rest[hold] + rules.lines * least - kBoundMargin;
+    high[hold] = now_rest[hold] + rules.lines * most + kBoundMargin;
+  }
+  // Only a hold whose best case beats the worst case of the holds surest at the lowest and the
+  // highest sum, somewhere between them, can be the best there; the others' next sums are
+  // never worked out. Worth is linear in the sum, so the test needs only the two ends and the
+  // sum where those two holds' worst cases cross.
+  const double lo_sum = rules.State(0), hi_sum = rules.State(n - 1);
+  int sure_lo = 0, sure_hi = 0;
+  for (int hold = 1; hold < kHolds; ++hold) {
+    if (low[hold] + lo_sum * per_unit[hold] > low[sure_lo] + lo_sum * per_unit[sure_lo])
+      sure_lo = hold;
+    if (low[hold] + hi_sum * per_unit[hold] > low[sure_hi] + hi_sum * per_unit[sure_hi])
+      sure_hi = hold;
+  }
+  std::array<double, 3> at = {lo_sum, hi_sum, lo_sum};
+  if (const double slope = per_unit[sure_hi] - per_unit[sure_lo]; slope > 0)
+    at[2] = std::clamp((low[sure_lo] - low[sure_hi]) / slope, lo_sum, hi_sum);
+  std::array<bool, kHolds> may_win{};
+  for (int hold = 0; hold < kHolds; ++hold)
+    for (const double sum : at) {
+      const double floor =
+          std::max(low[sure_lo] + sum * per_unit[sure_lo], low[sure_hi] + sum * per_unit[sure_hi]);
+      if (high[hold] + sum * per_unit[hold] >= floor) may_win[hold] = true;
+    }
+  // Each hold's next sums, in the order of the chain's states, once asked for.
+  std::array<std::array<double, kStates>, kHolds> next;
+  std::array<bool, kHolds> known{};
+  const auto next_of = [&](int hold) -> const std::array<double, kStates>& {
+    if (!known[hold]) {
+      BySum by_sum;
+      NextSums(rules, outlook[hold].chance, by_sum);
+      for (int j = 0; j < n; ++j) next[hold][j] = by_sum[rules.State(j)];
+      known[hold] = true;
+    }
+    return next[hold];
+  };
+  std::array<double, kHolds> rest;
+  for (int hold = 0; hold < kHolds; ++hold) {
+    if (!may_win[hold]) continue;
+    const std::array<double, kStates>& to = next_of(hold);
+    rest[hold] = now_rest[hold];
+    for (int j = 0; j < n; ++j) rest[hold] += to[j] * relative[rules.State(j)];
   }
   const double w = kind.deals;
   sums.deals += w;
   const auto add = [&](PlaySums& play, int i, int sum, int hold) {
     play.reward[i] += w * PayNow(rules, outlook[hold], hold, sum);
-    for (int j = 0; j < rules.States(); ++j) play.move[i][j] += w * next[hold][rules.State(j)];
+    const std::array<double, kStates>& to = next_of(hold);
+    for (int j = 0; j < n; ++j) play.move[i][j] += w * to[j];
   };
   // Where no pay escapes the multiplier, the hand alone ranks the holds alike at every sum.
   const bool all_scaled =
       std::all_of(outlook.begin(), outlook.end(), [](const HoldOutlook& o) { return o.flat == 0; });
   int single = -1;
-  for (int i = 0; i < rules.States(); ++i) {
+  for (int i = 0; i < n; ++i) {
     const int sum = rules.State(i);
     if (single < 0 || !all_scaled) single = BestHoldNow(rules, outlook, sum);
-    int best = kHoldTieOrder[0];
-    double best_worth = sum * per_unit[best] + rest[best];
+    // The first in the tie order of those with the highest worth, as over every hold: the
+    // holds passed over are all worth less.
+    int best = -1;
+    double best_worth = 0;
     for (int hold : kHoldTieOrder) {
+      if (!may_win[hold]) continue;
       const double worth = sum * per_unit[hold] + rest[hold];
-      if (worth > best_worth) {
+      if (best < 0 || worth > best_worth) {
         best = hold;
         best_worth = worth;
       }
@@ -91,26 +176,52 @@ void PlayDeal(const CompletionTables& tables, const ChainRules& rules, const ByS
   }
 }
 
-PassSums Pass(const CompletionTables& tables, const ChainRules& rules, const BySum& relative,
-              std::span<const DealKind> kinds, bool single_too, int threads) {
+// A chain in the middle of its policy iteration: its rules and the relative values its next
+// pass plays by.
+struct Chain {
+  const ChainRules* rules;
+  BySum relative{};
+  AwardReach reach{};
+};
+
+// One pass of every chain given over the same deals: they differ only in their number of
+// lines, so each deal's outlook, the costliest part, is worked out once for all of them. The
+// sums come back by chain.
+std::vector<PassSums> Pass(const CompletionTables& tables, std::span<const Chain* const> chains,
+                           std::span<const DealKind> kinds, bool single_too, int threads) {
   const std::size_t chunks = (kinds.size() + kChunk - 1) / kChunk;
-  std::vector<PassSums> chunk_sums(chunks);
+  const std::size_t count = chains.size();
+  std::vector<PassSums> sums(count);
+  // Each chunk's sums wait only until every chunk before them is added, then go.
+  std::vector<std::unique_ptr<std::vector<PassSums>>> done(chunks);
+  std::size_t added = 0;
+  std::mutex adding;
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (;;) {
       const std::size_t chunk = next.fetch_add(1);
       if (chunk >= chunks) return;
+      auto part = std::make_unique<std::vector<PassSums>>(count);
       const std::size_t end = std::min(kinds.size(), (chunk + 1) * kChunk);
-      for (std::size_t k = chunk * kChunk; k < end; ++k)
-        PlayDeal(tables, rules, relative, kinds[k], single_too, chunk_sums[chunk]);
+      for (std::size_t k = chunk * kChunk; k < end; ++k) {
+        const DealOutlook outlook =
+            OutlookOf(*chains[0]->rules, EveryHoldCategoryCounts(tables, kinds[k].cards));
+        for (std::size_t c = 0; c < count; ++c)
+          PlayDeal(*chains[c]->rules, chains[c]->relative, chains[c]->reach, outlook, kinds[k],
+                   single_too, (*part)[c]);
+      }
+      const std::lock_guard<std::mutex> lock(adding);
+      done[chunk] = std::move(part);
+      for (; added < chunks && done[added] != nullptr; ++added) {
+        for (std::size_t c = 0; c < count; ++c) sums[c].Add((*done[added])[c]);
+        done[added].reset();
+      }
     }
   };
   std::vector<std::thread> helpers;
   for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
   work();
   for (std::thread& helper : helpers) helper.join();
-  PassSums sums;
-  for (const PassSums& part : chunk_sums) sums.Add(part);
   return sums;
 }
 
@@ -190,36 +301,59 @@ int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
   return best;
 }
 
+std::vector<ChainSolution> SolveChains(const CompletionTables& tables, int bpl,
+                                       std::span<const int> line_counts,
+                                       std::span<const DealKind> kinds, int threads,
+                                       const BySum* start, const ChainProgress& progress) {
+  std::vector<ChainSolution> solutions(line_counts.size());
+  std::vector<Chain> chains(line_counts.size());
+  for (std::size_t c = 0; c < chains.size(); ++c) {
+    solutions[c].rules = RulesOf(tables, bpl, line_counts[c]);
+    chains[c].rules = &solutions[c].rules;
+    if (start != nullptr) chains[c].relative = *start;
+  }
+  std::vector<Chain*> going;
+  for (Chain& chain : chains) going.push_back(&chain);
+  for (int pass = 1; pass <= kMostPasses && !going.empty(); ++pass) {
+    for (Chain* chain : going) chain->reach = ReachOf(*chain->rules, chain->relative);
+    const std::vector<PassSums> all = Pass(tables, going, kinds, pass == 1, std::max(1, threads));
+    std::vector<Chain*> still_going;
+    for (std::size_t g = 0; g < going.size(); ++g) {
+      Chain& chain = *going[g];
+      const PassSums& sums = all[g];
+      const ChainRules& rules = *chain.rules;
+      ChainSolution& solution = solutions[static_cast<std::size_t>(&chain - chains.data())];
+      const Evaluation best = Evaluate(rules, sums.best, sums.deals);
+      double moved = 0;
+      for (int i = 0; i < rules.States(); ++i)
+        moved = std::max(moved,
+                         std::abs(best.relative[rules.State(i)] - chain.relative[rules.State(i)]));
+      // The next pass's play follows from these values alone: if they stand, so does the play.
+      const bool settled = moved <= kValueTolerance;
+      chain.relative = best.relative;
+      solution.gain = best.gain;
+      solution.relative = best.relative;
+      solution.stationary = best.stationary;
+      if (pass == 1) solution.single_gain = Evaluate(rules, sums.single, sums.deals).gain;
+      solution.differing = 0;
+      for (int i = 0; i < rules.States(); ++i) {
+        const int s = rules.State(i);
+        solution.differing += best.stationary[s] * sums.differing[i] / sums.deals;
+      }
+      solution.passes = pass;
+      if (progress) progress(pass, best.gain);
+      if (!settled && rules.Carries()) still_going.push_back(&chain);
+    }
+    going = std::move(still_going);
+  }
+  return solutions;
+}
+
 ChainSolution SolveChain(const CompletionTables& tables, int bpl, int lines,
                          std::span<const DealKind> kinds, int threads, const BySum* start,
                          const ChainProgress& progress) {
-  ChainSolution solution;
-  solution.rules = RulesOf(tables, bpl, lines);
-  const ChainRules& rules = solution.rules;
-  BySum relative = start != nullptr ? *start : BySum{};
-  for (int pass = 1; pass <= kMostPasses; ++pass) {
-    const PassSums sums = Pass(tables, rules, relative, kinds, pass == 1, std::max(1, threads));
-    const Evaluation best = Evaluate(rules, sums.best, sums.deals);
-    double moved = 0;
-    for (int i = 0; i < rules.States(); ++i)
-      moved = std::max(moved, std::abs(best.relative[rules.State(i)] - relative[rules.State(i)]));
-    // The next pass's play follows from these values alone: if they stand, so does the play.
-    const bool settled = moved <= kValueTolerance;
-    relative = best.relative;
-    solution.gain = best.gain;
-    solution.relative = best.relative;
-    solution.stationary = best.stationary;
-    if (pass == 1) solution.single_gain = Evaluate(rules, sums.single, sums.deals).gain;
-    solution.differing = 0;
-    for (int i = 0; i < rules.States(); ++i) {
-      const int s = rules.State(i);
-      solution.differing += best.stationary[s] * sums.differing[i] / sums.deals;
-    }
-    solution.passes = pass;
-    if (progress) progress(pass, best.gain);
-    if (settled || !rules.Carries()) break;
-  }
-  return solution;
+  const int line_counts[] = {lines};
+  return SolveChains(tables, bpl, line_counts, kinds, threads, start, progress).front();
 }
 
 }  // namespace velmora

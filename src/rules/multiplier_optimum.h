@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
@@ -42,6 +43,14 @@ using ChainProgress = std::function<void(int pass, double gain)>;
 ChainSolution SolveChain(const CompletionTables& tables, int bpl, int lines,
                          std::span<const DealKind> kinds, int threads, const BySum* start = nullptr,
                          const ChainProgress& progress = {});
+
+// The same for several numbers of lines at once, in their order, sharing the work on each deal
+// that does not depend on the lines: the figures are those SolveChain finds for each.
+std::vector<ChainSolution> SolveChains(const CompletionTables& tables, int bpl,
+                                       std::span<const int> line_counts,
+                                       std::span<const DealKind> kinds, int threads,
+                                       const BySum* start = nullptr,
+                                       const ChainProgress& progress = {});
 
 // The hold that is best over the long run for a deal's outlook on lines whose multipliers sum
 // to `sum`: the highest pay now plus the worth of what it earns; ties go by kHoldTieOrder.

@@ -314,22 +314,27 @@ int RunSimulation(const Options& options) {
   return 0;
 }
 
-ChainSolution Solve(const CompletionTables& tables, const std::vector<DealKind>& kinds, int bpl,
-                    int lines, int threads, ProgressLine& progress, double& seconds) {
+// Every number of lines of one game type and bet is solved at once: they share the work on
+// each deal that does not depend on the lines.
+std::vector<ChainSolution> Solve(const CompletionTables& tables, const std::vector<DealKind>& kinds,
+                                 int bpl, const std::vector<int>& line_counts, int threads,
+                                 ProgressLine& progress, double& seconds) {
   const Clock::time_point start = Clock::now();
   const std::string what = "solving " + std::string(GameName(tables.pokertype())) + " at bet " +
-                           std::to_string(bpl) + " on " + std::to_string(lines) + " line" +
-                           (lines == 1 ? "" : "s") + ", pass";
-  const ChainSolution solution =
-      SolveChain(tables, bpl, lines, kinds, threads, nullptr,
-                 [&](int pass, double) { progress.Show(what + " " + std::to_string(pass), 0, 0); });
+                           std::to_string(bpl) + ", pass";
+  const std::vector<ChainSolution> solutions = SolveChains(
+      tables, bpl, line_counts, kinds, threads, nullptr,
+      [&](int pass, double) { progress.Show(what + " " + std::to_string(pass), 0, 0); });
   progress.Clear();
   seconds = SecondsSince(start);
-  std::fprintf(stderr,
-               "%s at bet per line %d on %d line%s: solved in %d passes, %.3f s on %d thread%s\n",
-               std::string(GameName(tables.pokertype())).c_str(), bpl, lines, lines == 1 ? "" : "s",
-               solution.passes, seconds, threads, threads == 1 ? "" : "s");
-  return solution;
+  for (const ChainSolution& solution : solutions)
+    std::fprintf(stderr, "%s at bet per line %d on %d line%s: solved in %d passes\n",
+                 std::string(GameName(tables.pokertype())).c_str(), bpl, solution.rules.lines,
+                 solution.rules.lines == 1 ? "" : "s", solution.passes);
+  std::fprintf(stderr, "%s at bet per line %d: %.3f s on %d thread%s\n",
+               std::string(GameName(tables.pokertype())).c_str(), bpl, seconds, threads,
+               threads == 1 ? "" : "s");
+  return solutions;
 }
 
 SimulationResult SimulateLongRun(const CompletionTables& tables, const ChainSolution& solution,
@@ -381,11 +386,12 @@ int RunMultipliers(const Options& options) {
       std::printf("  %-5s %16s %16s %13s %6s %6s %9s\n", "lines", "single-hand best",
                   "long-run best", "holds differ", "passes", "states", "seconds");
     }
-    for (int lines : options.line_counts) {
-      double seconds = 0;
-      const ChainSolution solution =
-          Solve(tables, kinds, kTopBet, lines, options.threads, progress, seconds);
-      all_seconds += seconds;
+    double seconds = 0;
+    const std::vector<ChainSolution> solutions =
+        Solve(tables, kinds, kTopBet, options.line_counts, options.threads, progress, seconds);
+    all_seconds += seconds;
+    for (const ChainSolution& solution : solutions) {
+      const int lines = solution.rules.lines;
       const LongRunEndings endings =
           EndingsOfLongRunPlay(tables, solution.rules, solution.relative, kinds, options.threads);
       SimulationResult simulated;
@@ -427,7 +433,8 @@ int RunMultipliers(const Options& options) {
         "run of the best play, on which the two holds are not the same. Each solution is\n"
         "policy iteration over the %zu kinds of deal: a pass scores every hold of every kind\n"
         "for every multiplier sum the lines can carry (the states), then solves the chain of\n"
-        "the play it picked. Solving took %.3f s in all on %d thread%s.\n",
+        "the play it picked; the numbers of lines of a game type are solved together, and the\n"
+        "seconds are theirs. Solving took %.3f s in all on %d thread%s.\n",
         kinds.size(), all_seconds, options.threads, options.threads == 1 ? "" : "s");
   return 0;
 }
@@ -453,11 +460,11 @@ int RunWriteTable(const Options& options) {
       "constexpr StoredChain kChains[] = {\n");
   for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
     PrepareTables(tables, pokertype, progress);
-    for (int bpl : {5, 10})
-      for (int lines = 1; lines <= 3; ++lines) {
-        double seconds = 0;
-        const ChainSolution solution =
-            Solve(tables, kinds, bpl, lines, options.threads, progress, seconds);
+    for (int bpl : {5, 10}) {
+      double seconds = 0;
+      for (const ChainSolution& solution :
+           Solve(tables, kinds, bpl, {1, 2, 3}, options.threads, progress, seconds)) {
+        const int lines = solution.rules.lines;
         std::printf("    {%d, %d, %d, %s, {", pokertype, bpl, lines, Exact(solution.gain).c_str());
         int last = 0;
         for (int s = 0; s <= kMaxMultiplierSum; ++s)
@@ -466,6 +473,7 @@ int RunWriteTable(const Options& options) {
           std::printf("%s%s", s == 0 ? "" : ", ", Exact(solution.relative[s]).c_str());
         std::printf("}},\n");
       }
+    }
   }
   std::printf(
       "};\n"
