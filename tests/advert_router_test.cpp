@@ -111,13 +111,15 @@ TEST_F(Router, AnAdvertIsPaintedWhenItComesAndWhenItGoesAndNothingInBetween) {
   ASSERT_TRUE(router.Showing());
   EXPECT_TRUE(Step(game, router, painter)) << "the advert comes";
   // The table waiting for DEAL moves its button now and then: none of it would show through
-  // the advert.
-  int moved = 0;
+  // the advert, and none of it wakes a sleeping host, only the animations' wraps do.
+  int moved = 0, still = 0;
   for (int i = 0; i < 300; ++i) {
     ASSERT_FALSE(Step(game, router, painter)) << "frame " << game.engine.now();
     moved += game.engine.Find("DealSpin")->frame != 0;
+    still += game.engine.StillFrames() > 0;
   }
   EXPECT_GT(moved, 0) << "the table moved under the advert";
+  EXPECT_GT(still, 270) << "frames after which the host could sleep";
   const Box close = router.CloseBox();
   ASSERT_TRUE(router.Tap((close.left + close.right) / 2, (close.top + close.bottom) / 2));
   ASSERT_FALSE(router.Showing());

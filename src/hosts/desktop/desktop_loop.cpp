@@ -165,7 +165,7 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
       Engine& engine = session.game().engine;
       std::int64_t still = engine.StillFrames();
       if (script != nullptr)
-        still = std::min<std::int64_t>(still, script->NextEventFrame() - frame - 1);
+        still = std::clamp<std::int64_t>(script->NextEventFrame() - frame - 1, 0, still);
       const double seconds = clock.SecondsToNext() + static_cast<double>(still) / kFrameRate;
       SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
       if (still > 0) {
