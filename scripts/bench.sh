@@ -2,13 +2,16 @@
 # The figures a player feels, measured on this machine and printed (none passes or fails):
 #   - the worst game-work time in any one frame of a whole scripted headless session, and
 #     its 99th percentile;
-#   - the desktop game's process CPU over 10 s on the idle table, under a virtual display,
-#     and with a house advert standing over it;
-#   - the desktop game's whole-process start-up to its first menu frame;
+#   - the desktop game's process CPU on the still menu and the still table, under a virtual
+#     display, with a house advert standing over the table, and the CPU seconds a player's
+#     hour of play costs;
+#   - the desktop game's whole-process start-up to its first menu frame; each desktop figure
+#     beside the same figure of a bare SDL window with a sound device;
 #   - in headless Chromium as on a phone (844 x 390, three device pixels to a CSS pixel),
 #     the page's main thread busy while the menu idles and while the table waits for DEAL,
 #     and at 6x CPU throttling the worst animation-frame gap of the first 4 s on a table
-#     with a deal running;
+#     with a deal running, and the main thread's seconds a player's hour costs, each beside
+#     an empty page that only runs requestAnimationFrame;
 #   - a whole session in that browser, at 1x and 6x CPU, served through a link on 127.0.0.1
 #     of 1.6 Mbit/s and 150 ms latency: the first visit's first frame beside the empty page
 #     and the game's own bytes alone on the same link, the gaps between animation frames as
@@ -39,7 +42,7 @@ fi
 bash scripts/install-packages.sh "${missing[@]}"
 
 cmake --preset release >/dev/null
-targets=(velmora)
+targets=(velmora bench_bare_window)
 ((headless)) && targets+=(bench_frame_work_bench)
 cmake --build --preset release -j 6 --target "${targets[@]}" >/dev/null
 
@@ -73,24 +76,63 @@ echo "== desktop"
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# The table of Jacks or Better, left alone: after three seconds (the hint's tables are ready
-# two seconds after it opens) the process's CPU is counted for ten.
-printf '1 tap PokerJOB\n960 close\n' >"$work/idle.script"
-mkdir -p "$work/idle"
-build/release/velmora --data-dir "$work/idle" --script "$work/idle.script" 2>/dev/null &
-game=$!
-sleep 3
-before=$(cpu_ticks "$game")
-sleep 10
-after=$(cpu_ticks "$game")
-wait "$game" || true
-awk -v t="$((after - before))" -v hz="$ticks" \
-  'BEGIN {printf "idle table: %.2f %% of one core over 10 s (target <= 1 %%)\n", 100 * t / hz / 10}'
+# A program's CPU, as a share of one core over 20 s, three seconds after it starts (the hint's
+# tables are ready two seconds after the table opens): `idle COMMAND...`.
+idle() {
+  "$@" 2>/dev/null &
+  local pid=$!
+  sleep 3
+  local before after
+  before=$(cpu_ticks "$pid")
+  sleep 20
+  after=$(cpu_ticks "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v t="$((after - before))" -v hz="$ticks" 'BEGIN {printf "%.2f", 100 * t / hz / 20}'
+}
+# The game with a fresh save file, playing a script: `play NAME SCRIPT`.
+play() {
+  local data="$work/$1"
+  mkdir -p "$data"
+  printf "$2" >"$work/$1.script"
+  # In the caller's background the game's own process is the one counted.
+  exec build/release/velmora --data-dir "$data" --script "$work/$1.script"
+}
+
+# The main menu and the table of Jacks or Better left alone, beside the floor: a bare window
+# with a sound device, waiting on its events.
+floor=$(idle build/release/bench_bare_window)
+menu=$(idle play menu '99999 close\n')
+table=$(idle play table '1 tap PokerJOB\n99999 close\n')
+echo "still menu: ${menu} % of one core, still table: ${table} % (target <= 0.3 %; the floor, a bare window: ${floor} %)"
+
+# A player's hour: a minute of play at the default dealing speed, a hand every six seconds
+# with two cards held, and the process's CPU seconds scaled to an hour, beside the bare
+# window's over the same minute.
+script='1 tap PokerJOB\n'
+for hand in $(seq 0 8); do
+  start=$((60 + 360 * hand))
+  script+="$start tap DealSpin\n$((start + 120)) tap AllCards6\n$((start + 130)) tap AllCards7\n"
+  script+="$((start + 150)) tap DealSpin\n"
+done
+hour() {
+  "$@" 2>/dev/null &
+  local pid=$!
+  sleep 60
+  local used
+  used=$(cpu_ticks "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v t="$used" -v hz="$ticks" 'BEGIN {printf "%.1f", t / hz * 60}'
+}
+played=$(hour play hour "${script}99999 close\n")
+bare=$(hour build/release/bench_bare_window)
+echo "a player's hour (nine hands a minute): ${played} s of CPU (the floor, a bare window: ${bare} s)"
 
 # A house advert standing over that table: hands at the fastest speed, each with a tap where
 # the interlude's continue button stands, until an advert comes (the first can come on the
 # tenth hand; the taps and keys after it are the advert's). A second after it shows, the
-# process's CPU is counted for ten, beside the idle table's above.
+# process's CPU is counted for ten, beside the still table's and the floor above.
 script="20 tap PokerJOB\n30 tap SpeedPick\n40 tap SpeedPick\n"
 for hand in $(seq 0 19); do
   start=$((60 + 220 * hand))
@@ -110,7 +152,8 @@ if grep -q "house advert shown" "$work/advert.err"; then
   sleep 10
   after=$(cpu_ticks "$game")
   awk -v t="$((after - before))" -v hz="$ticks" \
-    'BEGIN {printf "house advert standing over the table: %.2f %% of one core over 10 s (target: as the idle table)\n", 100 * t / hz / 10}'
+    -v floor="$floor" \
+    'BEGIN {printf "house advert standing over the table: %.2f %% of one core over 10 s (target: as the still table; the floor, a bare window: %s %%)\n", 100 * t / hz / 10, floor}'
 else
   echo "house advert standing over the table: no advert came in twenty hands"
 fi
@@ -118,21 +161,32 @@ kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 
 # From starting the program to its first frame on the window, five runs, each a fresh
-# process with a fresh save file.
+# process with a fresh save file, beside the bare window's start-up to its first picture.
 printf '2 close\n' >"$work/start.script"
-best=
-for run in 1 2 3 4 5; do
+startup() {
+  local best= all= run ms
+  for run in 1 2 3 4 5; do
+    rm -f "$work/first$run"
+    local start
+    start=$(date +%s%N)
+    "$@" 2>&1 >/dev/null |
+      while IFS= read -r line; do
+        [[ $line == *"first frame shown"* ]] && date +%s%N >"$work/first$run"
+      done
+    ms=$(( ($(cat "$work/first$run") - start) / 1000000 ))
+    if [ -z "$best" ] || ((ms < best)); then best=$ms; fi
+    all+="$ms "
+  done
+  echo "best ${best} ms of five (${all% })"
+}
+# A fresh save file for each run: `run` is the caller's.
+fresh_game() {
   mkdir -p "$work/start$run"
-  start=$(date +%s%N)
-  build/release/velmora --data-dir "$work/start$run" --script "$work/start.script" 2>&1 >/dev/null |
-    while IFS= read -r line; do
-      [[ $line == *"first frame shown"* ]] && date +%s%N >"$work/first$run"
-    done
-  ms=$(( ($(cat "$work/first$run") - start) / 1000000 ))
-  if [ -z "$best" ] || ((ms < best)); then best=$ms; fi
-  all+="$ms "
-done
-echo "start-up to the first menu frame, whole process: best ${best} ms of five (${all% }) (keep <= 60)"
+  build/release/velmora --data-dir "$work/start$run" --script "$work/start.script"
+}
+game_start=$(startup fresh_game)
+bare_start=$(startup build/release/bench_bare_window 1)
+echo "start-up to the first menu frame, whole process: ${game_start} (keep <= 60; the floor, a bare window: ${bare_start})"
 
 if ((browser)); then
   echo "== browser"
@@ -145,4 +199,5 @@ if ((browser)); then
     (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error)
   fi
   node bench/web/browser_bench.mjs
+  node bench/web/player_hour.mjs
 fi

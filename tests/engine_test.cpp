@@ -613,7 +613,7 @@ const PictureInfo kEightFrames{5, 20, 20, 0, 0, 8};
 const PictureInfo kOneFrame{6, 20, 20, 0, 0, 1};
 
 TEST(EngineStill, FramesLastUntilTheNextTimerPictureChangeOrAnObjectsOwnChange) {
-  // Each made before the first frame, then asked after two frames (the first one paints).
+  // Each made before the first frame, then asked after two frames.
   const struct {
     const char* what;
     std::function<void(Engine&)> make;
@@ -649,11 +649,25 @@ TEST(EngineStill, FramesLastUntilTheNextTimerPictureChangeOrAnObjectsOwnChange) 
     SCOPED_TRACE(c.what);
     Rig r;
     c.make(r.engine);
-    r.engine.Frame();
-    EXPECT_EQ(r.engine.StillFrames(), 0);
-    r.engine.Frame();
+    r.RunTo(2);
     EXPECT_EQ(r.engine.StillFrames(), c.still);
   }
+}
+
+TEST(EngineStill, AFrameInWhichSomethingHappenedPromisesNothing) {
+  Rig r;
+  Probe& p = r.Make("P");
+  p.Arm(r.engine, 0, 10);
+  p.act = [](Probe& self, Engine& e, std::string_view what) {
+    if (what == "timer0") e.Create<Object>(self.x, self.y, "Made", &kSquare);
+  };
+  r.RunTo(9);
+  EXPECT_EQ(r.engine.StillFrames(), 0);  // the timer is due next
+  r.RunTo(10);
+  // Its handler made an object, whose own update has yet to run in a frame of its own.
+  EXPECT_EQ(r.engine.StillFrames(), 0);
+  r.RunTo(11);
+  EXPECT_EQ(r.engine.StillFrames(), Engine::kLongestStill);
 }
 
 TEST(EngineStill, InputAndAnyChangeEndTheStillness) {

@@ -134,7 +134,7 @@ void Engine::RunFrame(bool draw) {
     StartScreen(*next);
   }
   Compact();
-  settled_ = events_ == events && !changed_;
+  settled_ = events_ == events;
 }
 
 void Engine::SetCovered(bool covered) {

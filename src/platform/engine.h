@@ -135,7 +135,7 @@ class Engine {
 
   // How many frames from the next one on are sure to fire no timer, move nothing, show what
   // the last frame showed and play nothing, so that a host may sleep through them; 0 when the
-  // next frame may change something. Queued input and a frame that changed anything end the
+  // next frame may change something. Queued input and a frame in which anything happened end the
   // stillness; so does a long wait, after kLongestStill frames, so that a host looks in now
   // and then.
   std::int64_t StillFrames() const;
@@ -255,7 +255,8 @@ class Engine {
   bool covered_ = false;
   // Counts what can change the game outside its every-frame updates: timers fired, input
   // handled, objects made, removed, turned, suspended or resumed, screens started. A frame
-  // that adds none and paints nothing has settled: it would run the same way again.
+  // that adds none has settled: an update answers only to the game record and its own object,
+  // so the next frame runs the same way, save for what animation moves on.
   std::uint64_t events_ = 0;
   bool settled_ = false;
 };

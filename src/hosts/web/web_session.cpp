@@ -90,9 +90,10 @@ bool WebSession::AnimationFrame(double nowMs) {
   }
   // The first frame goes out as soon as it can; the readying starts with the next one.
   if (due > 0 && frames_ > 1 && !ready_) GetReady(emscripten_get_now() + kReadyingMs);
-  // Once everything is ready, a still stretch of more than a frame is slept through.
+  // Once everything is ready, any still stretch is slept through: a timer costs the page less
+  // than an animation frame.
   if (ready_ && due > 0) {
-    if (const std::int64_t still = game_.engine.StillFrames(); still > 1) {
+    if (const std::int64_t still = game_.engine.StillFrames(); still > 0) {
       still_ = still;
       return false;
     }
