@@ -618,8 +618,11 @@ TEST(EngineStill, FramesLastUntilTheNextTimerPictureChangeOrAnObjectsOwnChange) 
     const char* what;
     std::function<void(Engine&)> make;
     std::int64_t still;
+    bool known = true;  // a promise even at 0: the next change is due by the clock
   } cases[] = {
       {"nothing", [](Engine&) {}, Engine::kLongestStill},
+      {"a timer due in the next frame",
+       [](Engine& e) { e.Create<Object>(0, 0, "T", &kSquare).Arm(e, 3, 3); }, 0},
       // Due in frame 30: frames 3..29 are still.
       {"a timer", [](Engine& e) { e.Create<Object>(0, 0, "T", &kSquare).Arm(e, 3, 30); }, 27},
       {"the sooner of two timers",
@@ -636,7 +639,7 @@ TEST(EngineStill, FramesLastUntilTheNextTimerPictureChangeOrAnObjectsOwnChange) 
       {"a one-frame picture's animation",
        [](Engine& e) { e.Create<Object>(0, 0, "A", &kOneFrame).frameSpeed = 0.25; }, 1},
       {"an object with work of its own", [](Engine& e) { e.Create<Busy>(0, 0, 5); }, 5},
-      {"motion", [](Engine& e) { e.Create<Object>(0, 0, "M", &kSquare).speed = 0.5; }, 0},
+      {"motion", [](Engine& e) { e.Create<Object>(0, 0, "M", &kSquare).speed = 0.5; }, 0, false},
       {"a suspended object's timer",
        [](Engine& e) {
          Object& keep = e.Create<Object>(0, 0, "K", &kSquare);
@@ -651,6 +654,7 @@ TEST(EngineStill, FramesLastUntilTheNextTimerPictureChangeOrAnObjectsOwnChange) 
     c.make(r.engine);
     r.RunTo(2);
     EXPECT_EQ(r.engine.StillFrames(), c.still);
+    EXPECT_EQ(r.engine.NextChangeKnown(), c.known);
   }
 }
 
@@ -689,6 +693,7 @@ TEST(EngineStill, InputAndAnyChangeEndTheStillness) {
     ASSERT_GT(r.engine.StillFrames(), 0);
     c.act(r.engine);
     EXPECT_EQ(r.engine.StillFrames(), 0);
+    EXPECT_FALSE(r.engine.NextChangeKnown());
   }
 }
 

@@ -145,21 +145,28 @@ void Engine::SetCovered(bool covered) {
 }
 
 std::int64_t Engine::StillFrames() const {
-  if (!settled_ || pending_ != nullptr || forceRedraw_ || backQueued_ || !taps_.empty()) return 0;
+  return std::max<std::int64_t>(0, LookAhead());
+}
+
+bool Engine::NextChangeKnown() const {
+  return LookAhead() >= 0;
+}
+
+// The still frames ahead, or -1 when nothing can be promised.
+std::int64_t Engine::LookAhead() const {
+  if (!settled_ || pending_ != nullptr || forceRedraw_ || backQueued_ || !taps_.empty()) return -1;
   std::int64_t still = kLongestStill;
   for (const auto& owned : objects_) {
     const Object& o = *owned;
     if (o.removed_ || o.suspended_) continue;
-    if (o.speed != 0) return 0;
+    if (o.speed != 0 || (o.takesTouches && Touching(o))) return -1;
     // A timer due in the next frame leaves no still frame before it.
     for (int t = 0; t < kTimerCount; ++t)
       if (o.due_[t] != 0) still = std::min(still, o.due_[t] - now_ - 1);
     still = std::min(still, o.StillFor(*this));
-    if (o.frameSpeed != 0 && o.picture != nullptr) still = StillAnimation(o, still);
-    if (o.takesTouches && Touching(o)) return 0;
-    if (still <= 0) return 0;
+    if (still > 0 && o.frameSpeed != 0 && o.picture != nullptr) still = StillAnimation(o, still);
   }
-  return still;
+  return std::max<std::int64_t>(0, still);
 }
 
 // The frames, up to `within`, before the object's animation shows another frame or wraps.

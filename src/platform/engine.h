@@ -140,6 +140,10 @@ class Engine {
   // and then.
   std::int64_t StillFrames() const;
   static constexpr std::int64_t kLongestStill = 60 * kFrameRate;
+  // Whether StillFrames() is a promise even at 0: nothing moves, no input waits and the last
+  // frame settled, so the next change is a timer or an animation step due when it says, and a
+  // host may wait for it by the clock rather than by the display.
+  bool NextChangeKnown() const;
   // Runs the next frame, one that StillFrames() promised still: as Frame() does, but without
   // the drawing, which would only draw what was drawn. Should the frame do anything after all,
   // it is drawn as any other.
@@ -224,6 +228,7 @@ class Engine {
   void Replace(Object& old, std::unique_ptr<Object> replacement);
   void StartScreen(const Screen& screen);
   void RunFrame(bool draw);
+  std::int64_t LookAhead() const;
   std::int64_t StillAnimation(const Object& o, std::int64_t within) const;
   bool Touching(const Object& o) const;
   void Compact();

@@ -59,11 +59,12 @@ int WebSession::CatchUp(int due) {
   for (int i = 0; i < quiet; ++i) game_.engine.StillFrame();
   frames_ += quiet;
   still_ = 0;
+  asleep_ = false;
   return due - quiet;
 }
 
 void WebSession::Wake(double nowMs) {
-  if (still_ > 0) owed_ += CatchUp(pacer_.FramesDue(nowMs, still_));
+  if (asleep_) owed_ += CatchUp(pacer_.FramesDue(nowMs, still_));
 }
 
 double WebSession::MsToWake() const {
@@ -90,13 +91,12 @@ bool WebSession::AnimationFrame(double nowMs) {
   }
   // The first frame goes out as soon as it can; the readying starts with the next one.
   if (due > 0 && frames_ > 1 && !ready_) GetReady(emscripten_get_now() + kReadyingMs);
-  // Once everything is ready, any still stretch is slept through: a timer costs the page less
-  // than an animation frame.
-  if (ready_ && due > 0) {
-    if (const std::int64_t still = game_.engine.StillFrames(); still > 0) {
-      still_ = still;
-      return false;
-    }
+  // Once everything is ready, the page waits for any change it can foresee, even the next
+  // frame's, by a timer: that costs it less than an animation frame.
+  if (ready_ && due > 0 && game_.engine.NextChangeKnown()) {
+    still_ = game_.engine.StillFrames();
+    asleep_ = true;
+    return false;
   }
   return true;
 }

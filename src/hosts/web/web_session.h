@@ -44,7 +44,7 @@ class WebSession : public Host {
 
   // Asleep through frames the game promised still: the page runs the next frame after
   // MsToWake(), when the next change is due, or wakes at once for any input.
-  bool Sleeping() const { return still_ > 0; }
+  bool Sleeping() const { return asleep_; }
   double MsToWake() const;
   // Ends a sleep early, before input: the still frames that passed by `nowMs` are stepped at
   // once, so that the input reaches the frame it would have reached awake.
@@ -95,6 +95,7 @@ class WebSession : public Host {
   int nextFrame_ = 0;
   bool ready_ = false;
   // The still frames ahead while asleep; the frames found due on waking beyond them.
+  bool asleep_ = false;
   std::int64_t still_ = 0;
   int owed_ = 0;
 };
