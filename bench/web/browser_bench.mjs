@@ -5,19 +5,11 @@
 // session, at the CPU's own speed and slowed six times, from the first visit through a slow
 // link to an advert. Figures only: nothing here passes or fails. Run by scripts/bench.sh,
 // which builds the page first.
-import {PHONE, SAVE_KEY, playHand, startBrowser, tap, until} from '../../tests/web/harness.mjs';
+import {openMeasured as open, SAVE_KEY, playHand, startBrowser, tap, until} from '../../tests/web/harness.mjs';
 import {openLink} from '../../tests/web/slow_link.mjs';
 
 const SETTLE_MS = 1500;
 const BUSY_SECONDS = 10;
-
-async function open(browser) {
-  const context = await browser.newContext(PHONE);
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Performance.enable');
-  return {context, page, cdp};
-}
 
 // The share of wall time the page's main thread spent on tasks over `seconds`, each second
 // apart and over all of them. This machine shares its processors, and a neighbour's burst
@@ -102,12 +94,9 @@ async function busyFor(page, cdp, ms) {
 }
 
 async function throttled(browser, rate) {
-  const context = await browser.newContext(PHONE);
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Performance.enable');
-  await cdp.send('Emulation.setCPUThrottlingRate', {rate});
-  return {context, page, cdp};
+  const opened = await open(browser);
+  await opened.cdp.send('Emulation.setCPUThrottlingRate', {rate});
+  return opened;
 }
 
 // The floors of the session at one rate, through a link of their own: the empty page, and

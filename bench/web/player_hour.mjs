@@ -3,7 +3,7 @@
 // two cards held, and the main thread's busy time over it scaled to an hour, beside the same
 // minute of an empty page that only runs requestAnimationFrame. Figures only: nothing here
 // passes or fails. Run by scripts/bench.sh, which builds the page first.
-import {PHONE, startBrowser, tap, until} from '../../tests/web/harness.mjs';
+import {openMeasured as open, startBrowser, tap, until} from '../../tests/web/harness.mjs';
 
 const MINUTE_MS = 60000;
 const HAND_MS = 6000;
@@ -11,14 +11,6 @@ const HAND_MS = 6000;
 async function taskSeconds(cdp) {
   const {metrics} = await cdp.send('Performance.getMetrics');
   return metrics.find((m) => m.name === 'TaskDuration').value;
-}
-
-async function open(browser) {
-  const context = await browser.newContext(PHONE);
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Performance.enable');
-  return {context, page, cdp};
 }
 
 const {browser, url, stop} = await startBrowser();

@@ -20,6 +20,15 @@ const {serve} = await import(join(ROOT, 'web/serve.mjs'));
 export const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 export const SAVE_KEY = 'savedata.ini';
 
+// A phone's page with the browser's performance counters on, for the figures.
+export async function openMeasured(browser) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  return {context, page, cdp};
+}
+
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const dir of (process.env.PATH || '').split(delimiter))

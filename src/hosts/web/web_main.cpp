@@ -33,6 +33,14 @@ void SleepIfStill() {
 void OnWakeTimer(void*) {
   wakeTimer = 0;
   if (session == nullptr) return;
+  // A hidden page runs no frames, as it gets no animation frames: the one asked for comes
+  // when the page is shown again.
+  EmscriptenVisibilityChangeEvent visibility;
+  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
+      visibility.hidden) {
+    AskForFrames();
+    return;
+  }
   if (session->AnimationFrame(emscripten_get_now()))
     AskForFrames();
   else
