@@ -22,6 +22,7 @@ try {
   const start = await taskSeconds(game.cdp);
   const began = Date.now();
   await tap(game.page, 'PokerJOB');
+  await until(game.page, 'the table', (s) => s.screen !== 'MainMenu', 60000);
   let hands = 0;
   while (Date.now() - began + HAND_MS <= MINUTE_MS) {
     const hand = Date.now();
