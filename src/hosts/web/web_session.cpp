@@ -63,8 +63,15 @@ int WebSession::CatchUp(int due) {
   return due - quiet;
 }
 
+int WebSession::FramesDue(double nowMs) {
+  // Animation frames, timers and input each bring their own time stamp; one taken earlier
+  // than the last must not count that stretch twice.
+  lastMs_ = std::max(lastMs_, nowMs);
+  return pacer_.FramesDue(lastMs_, still_);
+}
+
 void WebSession::Wake(double nowMs) {
-  if (asleep_) owed_ += CatchUp(pacer_.FramesDue(nowMs, still_));
+  if (asleep_) owed_ += CatchUp(FramesDue(nowMs));
 }
 
 double WebSession::MsToWake() const {
@@ -74,7 +81,7 @@ double WebSession::MsToWake() const {
 
 bool WebSession::AnimationFrame(double nowMs) {
   if (quit_ || paused_) return false;
-  const int due = owed_ + CatchUp(pacer_.FramesDue(nowMs, still_));
+  const int due = owed_ + CatchUp(FramesDue(nowMs));
   owed_ = 0;
   for (int i = 0; i < due && !quit_; ++i) {
     StepFrame();

@@ -73,6 +73,7 @@ class WebSession : public Host {
  private:
   void StepFrame();
   void FollowView();
+  int FramesDue(double nowMs);
   // Of `due` frames, runs the still ones of a sleep undrawn; the number left to run.
   int CatchUp(int due);
   void GetReady(double deadlineMs);
@@ -98,6 +99,7 @@ class WebSession : public Host {
   bool asleep_ = false;
   std::int64_t still_ = 0;
   int owed_ = 0;
+  double lastMs_ = 0;
 };
 
 }  // namespace velmora
