@@ -36,11 +36,11 @@ class WebSession : public Host {
   bool AnimationFrame(double nowMs);
   // While paused (the tests hold still pictures so), no frame runs and time does not count.
   void SetPaused(bool paused);
+  bool paused() const { return paused_; }
   // A new viewport, in CSS pixels, shown at that many device pixels per CSS pixel, with the
   // device's safe-area insets: the game is laid out for its shape and drawn again at once,
   // without running a frame.
   void SetView(double width, double height, double pixelRatio, const Insets& insets = {});
-  bool paused() const { return paused_; }
 
   // Asleep through frames the game promised still: the page runs the next frame after
   // MsToWake(), when the next change is due, or wakes at once for any input.
