@@ -1,6 +1,7 @@
 // How to play: the game, its three types, the bets and multipliers, the controls, the hint
 // and the trainer, on pages turned by tap, in lettering large enough for a phone.
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "art/fonts.h"
@@ -106,9 +107,36 @@ constexpr HelpPage kPages[] = {
     {"THE HINT'S FIGURES", kHintFigures},
 };
 
+// In the column the lines are too long to stand as they are: each gold line, and each run of
+// white lines between them, is broken again to the column's width.
+void DrawInColumn(const View& v, Painter& p, const HelpPage& page) {
+  const double x = PageMiddle(v), width = PageLineWidth(v);
+  Lettering(p, kFontBalance, kHeading, x, 104, page.heading);
+  double y = 170;
+  std::string run;
+  const auto flush = [&] {
+    if (run.empty()) return;
+    y = WrappedText(p, v, kFontBalance, kWhite, x, y, run, width, 40) + 22;
+    run.clear();
+  };
+  for (std::string_view line : page.lines) {
+    if (!line.empty() && line.front() == '*') {
+      flush();
+      y = WrappedText(p, v, kFontBalance, kHeading, x, y, line.substr(1), width, 40) + 6;
+    } else {
+      run += (run.empty() ? "" : " ") + std::string(line);
+    }
+  }
+  flush();
+}
+
 template <int kPage>
-void DrawPage(Engine&, Painter& p) {
+void DrawPage(Engine& e, Painter& p) {
   const HelpPage& page = kPages[kPage];
+  if (PagesInColumn(e.view())) {
+    DrawInColumn(e.view(), p, page);
+    return;
+  }
   Lettering(p, kFontButton, kHeading, 480, 92, page.heading);
   double y = 134;
   for (std::string_view line : page.lines) {
@@ -130,12 +158,14 @@ void BuildHelpScreen(Engine& e) {
   BuildPageBook(e, kHelpBook);
   // From the page on the hint's figures, to try them on any hand.
   CreateAdviceButton(e, [](int page) { return page == static_cast<int>(std::size(kPages)) - 1; });
+  ArrangePageBook(e);
 }
 
 }  // namespace
 
 const Screen& HelpScreen() {
-  static const Screen screen{"HowToPlay", BuildHelpScreen, nullptr, PageBookBackdrop, PageBookFit};
+  static const Screen screen{"HowToPlay", BuildHelpScreen, ArrangePageBook, PageBookBackdrop,
+                             PageBookFit};
   return screen;
 }
 

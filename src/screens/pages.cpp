@@ -17,6 +17,18 @@ namespace {
 constexpr std::string_view kControllerName = "PageController";
 constexpr Colour kTitleGold = Rgb(255, 214, 80);
 
+// The column's width is the upright table's; it is at least this tall, so that the advice
+// page's picker of finger-sized cards fits even on the shortest phones.
+const double kColumnWidth = UprightColumnWidth();
+constexpr double kLeastColumnHeight = 1290;
+constexpr double kColumnMargin = 4;  // CSS pixels inside the safe area
+constexpr double kButtonWidth = 200, kButtonHeight = 80, kButtonGap = 24;
+// The buttons' names by place; the free place holds whichever of its three the screen has.
+constexpr std::string_view kButtonNames[][3] = {{"PagePrevious"},
+                                                {"PageBack", "AdviceBack"},
+                                                {"AdviceOpen", "MistakeOlder", "RecordGame"},
+                                                {"PageNext", "AdviceRank"}};
+
 class PageController : public Object {
  public:
   explicit PageController(const PageBook& book) : Object(kControllerName), book_(book) {}
@@ -30,9 +42,10 @@ class PageController : public Object {
   }
 
   void OnDraw(Engine& e, Painter& p) override {
-    Lettering(p, kFontTitle, kTitleGold, 480, 40, book_.title);
+    const bool column = PagesInColumn(e.view());
+    Lettering(p, kFontTitle, kTitleGold, column ? kColumnWidth / 2 - 60 : 480, 40, book_.title);
     if (pages() > 1)
-      CentredText(p, kFontButton, Rgb(190, 210, 200), 860, 40,
+      CentredText(p, kFontButton, Rgb(190, 210, 200), column ? kColumnWidth - 80 : 860, 40,
                   "PAGE " + std::to_string(page_ + 1) + " OF " + std::to_string(pages()));
     book_.pages[page_](e, p);
   }
@@ -79,10 +92,79 @@ class PageBack : public Object {
   }
 };
 
+class PageBackground : public PlainObject {
+ public:
+  PageBackground() : PlainObject("PageBackground", sPageBackground, 100) {}
+  void OnDraw(Engine& e, Painter& p) override {
+    if (!PagesInColumn(e.view())) PlainObject::OnDraw(e, p);
+  }
+};
+
 }  // namespace
 
+void CreatePageBackground(Engine& e) {
+  e.Create<PageBackground>(0, 0);
+}
+
+View PageColumnView(const View& viewport) {
+  View v = CutView(viewport, kColumnWidth, kLeastColumnHeight, kColumnMargin);
+  KeepTextLegible(v);
+  return v;
+}
+
+bool PagesInColumn(const View& v) {
+  return v.area.right - v.area.left < kScreenWidth;
+}
+
+double PageMiddle(const View& v) {
+  return PagesInColumn(v) ? kColumnWidth / 2 : kScreenWidth / 2;
+}
+
+double PageLineWidth(const View& v) {
+  return PagesInColumn(v) ? kColumnWidth - 40 : kScreenWidth - 40;
+}
+
+double WrappedText(Painter& p, const View& v, int font, Colour c, double x, double middle,
+                   std::string_view text, double width, double pitch) {
+  const double room = width / v.textScale;
+  while (!text.empty()) {
+    std::size_t end = text.size();
+    while (EstimatedWidth(font, text.substr(0, end)) > room) {
+      const std::size_t space = text.rfind(' ', end - 1);
+      if (space == std::string_view::npos || space == 0) break;
+      end = space;
+    }
+    CentredText(p, font, c, x, middle, text.substr(0, end));
+    middle += pitch;
+    text.remove_prefix(std::min(text.size(), end + 1));
+  }
+  return middle;
+}
+
+Point PageButtonPlace(const View& v, int place) {
+  if (!PagesInColumn(v)) return {kPageButtonPlaces[place], kPageButtonRow};
+  const double left = kColumnWidth / 2 - kButtonWidth - kButtonGap / 2;
+  const double x = place == 0 || place == 1 ? left : left + kButtonWidth + kButtonGap;
+  const double lower = v.safe.bottom - kColumnMargin / v.scale - kButtonHeight;
+  const double y = place == 0 || place == 3 ? lower : lower - kButtonHeight - kButtonGap;
+  return {x, y};
+}
+
+void ArrangePageBook(Engine& e) {
+  for (int place = 0; place < 4; ++place) {
+    const Point at = PageButtonPlace(e.view(), place);
+    for (std::string_view name : kButtonNames[place]) {
+      if (name.empty()) continue;
+      if (Object* o = e.Find(name)) {
+        o->x = at.x;
+        o->y = at.y;
+      }
+    }
+  }
+}
+
 void BuildPageBook(Engine& e, const PageBook& book) {
-  e.Create<PlainObject>(0, 0, "PageBackground", sPageBackground, 100);
+  CreatePageBackground(e);
   e.Create<PageController>(0, 0, book);
   e.Create<PageTurn>(kPageButtonPlaces[0], kPageButtonRow, "PagePrevious", sPagePrevious, -1);
   e.Create<PageBack>(kPageButtonPlaces[1], kPageButtonRow);
@@ -90,6 +172,7 @@ void BuildPageBook(Engine& e, const PageBook& book) {
 }
 
 View PageBookFit(Engine&, const View& viewport) {
+  if (HeldUpright(viewport.width, viewport.height)) return PageColumnView(viewport);
   return LegibleSideways(viewport);
 }
 

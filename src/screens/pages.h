@@ -16,6 +16,21 @@ struct PageBook {
   std::span<void (*const)(Engine&, Painter&)> pages;
 };
 
+// Held upright the pages stand in a column as wide as the table's, down the phone's height;
+// each page lays itself out for it. Places in the column are its own pixels.
+View PageColumnView(const View& viewport);
+bool PagesInColumn(const View& view);
+// The middle of the page across, and the width its lines may run to.
+double PageMiddle(const View& view);
+double PageLineWidth(const View& view);
+// Lettering broken into lines no wider than `width` (as the view draws them), centred on x,
+// the first line's middle at `middle`, `pitch` apart; gives the middle after the last line.
+double WrappedText(Painter& p, const View& view, int font, Colour c, double x, double middle,
+                   std::string_view text, double width, double pitch);
+// The room's background picture, left away in the column, where the backdrop paints the
+// cloth over the whole view instead.
+void CreatePageBackground(Engine& e);
+
 // The book's objects: the board, its controller and the three buttons.
 void BuildPageBook(Engine& e, const PageBook& book);
 
@@ -28,6 +43,11 @@ View PageBookFit(Engine& e, const View& viewport);
 // is free for a button of the book's own.
 inline constexpr double kPageButtonRow = 552;
 inline constexpr double kPageButtonPlaces[] = {20, 260, 500, 740};
+// The named buttons in those places; in the column they stand two by two at its foot, the
+// page turns on the lower row, under the thumb.
+Point PageButtonPlace(const View& view, int place);
+// Moves the book's buttons to their places for the view: the screens' `arrange`.
+void ArrangePageBook(Engine& e);
 
 // The page the book stands open at (0 ..), or -1 when no book is open.
 int OpenPage(const Engine& e);

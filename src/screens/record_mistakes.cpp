@@ -18,13 +18,16 @@ namespace {
 
 constexpr std::string_view kBrowserName = "MistakeBrowser";
 
-// Where the page's parts stand.
+// Where the page's parts stand, on the screen and in the column, whose long lines are broken
+// to its width: the parts under them stand that much lower.
 struct MistakesLayout {
   double headingMiddle, countMiddle, playMiddle;
   double cardsLeft, cardsTop, cardPitch;
   double worthMiddle, costMiddle, captionMiddle;
 };
 constexpr MistakesLayout kLayout{90, 126, 160, 165, 196, 130, 400, 438, 478};
+constexpr MistakesLayout kColumnLayout{100, 140, 180, 28, 270, 130, 490, 534, 620};
+constexpr double kColumnPitch = 30;
 constexpr Colour kHeading = Rgb(255, 214, 80);
 constexpr Colour kCaption = Rgb(190, 210, 200);
 constexpr Colour kMajor = Rgb(255, 90, 80);
@@ -63,42 +66,55 @@ std::string MistakeGrade(const Mistake& m) {
 
 void MistakesPage(Engine& e, Painter& p) {
   const MistakeLog& log = e.state().record.mistakes;
-  const MistakesLayout& l = kLayout;
-  Lettering(p, kFontButton, kHeading, 480, l.headingMiddle, "YOUR LAST MISTAKES");
+  const View& v = e.view();
+  const bool column = PagesInColumn(v);
+  const MistakesLayout& l = column ? kColumnLayout : kLayout;
+  const double middle = PageMiddle(v), width = PageLineWidth(v);
+  // A line broken to the column's width there; `down` gathers how much lower it ends.
+  double down = 0;
+  const auto line = [&](int font, Colour c, double at, std::string_view text) {
+    if (!column) {
+      CentredText(p, font, c, middle, at, text);
+      return;
+    }
+    down += WrappedText(p, v, font, c, middle, at + down, text, width, kColumnPitch) - (at + down) -
+            kColumnPitch;
+  };
+  Lettering(p, kFontButton, kHeading, middle, l.headingMiddle, "YOUR LAST MISTAKES");
   if (log.Kept() == 0) {
-    CentredText(p, kFontReadout, kWhite, 480, 260, "NO MISTAKE LOGGED YET");
-    CentredText(p, kFontLabel, kCaption, 480, 300,
-                "EACH HAND WHOSE HOLD WAS NOT THE BEST IS KEPT HERE, THE LAST 50");
+    line(kFontReadout, kWhite, l.headingMiddle + 170, "NO MISTAKE LOGGED YET");
+    line(kFontLabel, kCaption, l.headingMiddle + 210,
+         "EACH HAND WHOSE HOLD WAS NOT THE BEST IS KEPT HERE, THE LAST 50");
     return;
   }
   int& shown = ShownMistake(e);
   if (shown >= log.Kept()) shown = 0;
   const Mistake& m = log.Newest(shown);
-  CentredText(p, kFontReadout, kWhite, 480, l.countMiddle,
-              "MISTAKE " + std::to_string(shown + 1) + " OF " + std::to_string(log.Kept()) +
-                  ", NEWEST FIRST");
-  CentredText(p, kFontButton, kCaption, 480, l.playMiddle, PlayText(m));
+  line(kFontReadout, kWhite, l.countMiddle,
+       "MISTAKE " + std::to_string(shown + 1) + " OF " + std::to_string(log.Kept()) +
+           ", NEWEST FIRST");
+  line(kFontButton, kCaption, l.playMiddle, PlayText(m));
+  const double cardsTop = l.cardsTop + down;
   // The cards as the table dealt them, the best hold's marks over them and the player's held
   // markers under them.
   for (int k = 0; k < 5; ++k) {
     const double x = l.cardsLeft + k * l.cardPitch;
-    p.Picture(sCard, m.dealt[k], x, l.cardsTop);
+    p.Picture(sCard, m.dealt[k], x, cardsTop);
     if ((m.best >> k & 1) != 0) {
       const PictureInfo& mark = Pic(sHintMark);
-      p.Picture(sHintMark, 0, x + 60 - mark.originX, l.cardsTop - mark.originY);
+      p.Picture(sHintMark, 0, x + 60 - mark.originX, cardsTop - mark.originY);
     }
     if ((m.hold >> k & 1) != 0) {
       const PictureInfo& held = Pic(sHeldButton);
-      p.Picture(sHeldButton, 0, x + 60 - held.originX, l.cardsTop + 138 - held.originY);
+      p.Picture(sHeldButton, 0, x + 60 - held.originX, cardsTop + 138 - held.originY);
     }
   }
   const std::string yours = m.hold == 0 ? "YOU DREW FIVE" : "HELD: YOUR HOLD";
   const std::string best = m.best == 0 ? "THE BEST: DRAW FIVE" : "BEST: THE BEST HOLD";
-  CentredText(p, kFontButton, kWhite, 480, l.worthMiddle, yours + "     " + best);
-  CentredText(p, kFontReadout, m.Major() ? kMajor : kMinor, 480, l.costMiddle,
-              "COST " + NumberText(m.cost) + " CREDITS ON AVERAGE, " + MistakeGrade(m));
-  CentredText(p, kFontLabel, kCaption, 480, l.captionMiddle,
-              "MAJOR: A COST OF A TENTH OF THE STAKE OR MORE");
+  line(kFontButton, kWhite, l.worthMiddle, yours + "     " + best);
+  line(kFontReadout, m.Major() ? kMajor : kMinor, l.costMiddle,
+       "COST " + NumberText(m.cost) + " CREDITS ON AVERAGE, " + MistakeGrade(m));
+  line(kFontLabel, kCaption, l.captionMiddle, "MAJOR: A COST OF A TENTH OF THE STAKE OR MORE");
 }
 
 void CreateMistakeBrowser(Engine& e, int page) {
