@@ -26,17 +26,21 @@ namespace {
 
 constexpr std::string_view kBoardName = "AdviceBoard";
 
-// Where everything stands on the 960 x 640 screen.
+// Where everything stands on the 960 x 640 screen, and in the column of a phone held upright.
 struct AdviceLayout {
-  double titleMiddle;
+  double middle, titleMiddle;
   double settingsTop, settingsHeight;
-  double gameX, gameWidth, betX, linesX, countWidth, multiX, multiPitch, multiWidth;
+  double gameX, gameWidth, betX, linesX, countWidth;
+  double multiX, multiTop, multiPitch, multiWidth;
   double slotsLeft, slotsTop, slotPitch, slotWidth, slotHeight;
   double captionMiddle;
+  int pickColumns;
   double pickLeft, pickTop, pickPitchX, pickPitchY, pickWidth, pickHeight;
   double rankingX, rankingY;
+  bool narrowRanking;
 };
 constexpr AdviceLayout kLayout{
+    .middle = 480,
     .titleMiddle = 40,
     .settingsTop = 64,
     .settingsHeight = 56,
@@ -46,6 +50,7 @@ constexpr AdviceLayout kLayout{
     .linesX = 420,
     .countWidth = 135,
     .multiX = 565,
+    .multiTop = 64,
     .multiPitch = 128,
     .multiWidth = 120,
     .slotsLeft = 252,
@@ -54,6 +59,7 @@ constexpr AdviceLayout kLayout{
     .slotWidth = 80,
     .slotHeight = 90,
     .captionMiddle = 254,
+    .pickColumns = 13,
     .pickLeft = 25,
     .pickTop = 276,
     .pickPitchX = 70,
@@ -62,7 +68,44 @@ constexpr AdviceLayout kLayout{
     .pickHeight = 52,
     .rankingX = 120,
     .rankingY = 230,
+    .narrowRanking = false,
 };
+// The column: the settings in two rows, and the 52 cards seven to a row, each a finger wide.
+constexpr AdviceLayout kColumnLayout{
+    .middle = 345,
+    .titleMiddle = 44,
+    .settingsTop = 84,
+    .settingsHeight = 80,
+    .gameX = 20,
+    .gameWidth = 300,
+    .betX = 335,
+    .linesX = 510,
+    .countWidth = 160,
+    .multiX = 20,
+    .multiTop = 178,
+    .multiPitch = 223,
+    .multiWidth = 204,
+    .slotsLeft = 53,
+    .slotsTop = 278,
+    .slotPitch = 120,
+    .slotWidth = 104,
+    .slotHeight = 110,
+    .captionMiddle = 414,
+    .pickColumns = 7,
+    .pickLeft = 20,
+    .pickTop = 440,
+    .pickPitchX = 94,
+    .pickPitchY = 94,
+    .pickWidth = 86,
+    .pickHeight = 80,
+    .rankingX = 4,
+    .rankingY = 410,
+    .narrowRanking = true,
+};
+
+const AdviceLayout& LayoutFor(const View& v) {
+  return PagesInColumn(v) ? kColumnLayout : kLayout;
+}
 
 constexpr int kMultipliers[] = {1, 2, 3, 4, 7, 8, 10, 11, 12};
 constexpr std::string_view kSlotNames[] = {"AdviceSlot1", "AdviceSlot2", "AdviceSlot3",
@@ -128,17 +171,17 @@ class AdviceBoard : public Object {
     return view;
   }
 
-  void OnDraw(Engine&, Painter& p) override {
-    const AdviceLayout& l = kLayout;
-    Lettering(p, kFontTitle, Rgb(255, 214, 80), 480, l.titleMiddle, "ADVICE ON ANY HAND");
+  void OnDraw(Engine& e, Painter& p) override {
+    const AdviceLayout& l = LayoutFor(e.view());
+    Lettering(p, kFontTitle, Rgb(255, 214, 80), l.middle, l.titleMiddle, "ADVICE ON ANY HAND");
     for (int k = 0; k < 5; ++k)
       PaintChip(p, l.slotsLeft + k * l.slotPitch, l.slotsTop, l.slotWidth, l.slotHeight,
                 hand.dealt[k], true, !ranking && k == selected);
     if (ranking) {
-      PaintHoldRanking(p, l.rankingX, l.rankingY, Ranking());
+      PaintHoldRanking(p, l.rankingX, l.rankingY, Ranking(), l.narrowRanking);
       return;
     }
-    CentredText(p, kFontLabel, kCaption, 480, l.captionMiddle,
+    CentredText(p, kFontLabel, kCaption, l.middle, l.captionMiddle,
                 "TAP A PLACE ABOVE, THEN THE CARD FOR IT BELOW");
   }
 
@@ -162,6 +205,14 @@ class TapBox : public Object {
     picture = &box_;
     takesTaps = true;
   }
+  void Place(double atX, double atY, double w, double h) {
+    x = atX;
+    y = atY;
+    box_.width = static_cast<int>(w);
+    box_.height = static_cast<int>(h);
+  }
+  double Width() const { return box_.width; }
+  double Height() const { return box_.height; }
 
  private:
   PictureInfo box_;
@@ -169,8 +220,7 @@ class TapBox : public Object {
 
 class CardSlot : public TapBox {
  public:
-  explicit CardSlot(int place)
-      : TapBox(kSlotNames[place], kLayout.slotWidth, kLayout.slotHeight), place_(place) {}
+  explicit CardSlot(int place) : TapBox(kSlotNames[place], 0, 0), place_(place) {}
   void OnTap(Engine& e) override {
     AdviceBoard& b = Board(e);
     if (b.ranking) return;
@@ -185,8 +235,7 @@ class CardSlot : public TapBox {
 
 class PickCard : public TapBox {
  public:
-  explicit PickCard(int code)
-      : TapBox(PickNames()[code], kLayout.pickWidth, kLayout.pickHeight), code_(code) {}
+  explicit PickCard(int code) : TapBox(PickNames()[code], 0, 0), code_(code) {}
   void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking; }
   // A card already among the five cannot be picked again; the next place is chosen.
   void OnTap(Engine& e) override {
@@ -199,7 +248,7 @@ class PickCard : public TapBox {
   void OnDraw(Engine& e, Painter& p) override {
     const AdviceBoard& b = Board(e);
     if (b.ranking) return;
-    PaintChip(p, x, y, kLayout.pickWidth, kLayout.pickHeight, code_, !InHand(b), false);
+    PaintChip(p, x, y, Width(), Height(), code_, !InHand(b), false);
   }
 
  private:
@@ -218,30 +267,64 @@ T Next(const T (&values)[N], T now) {
   return values[0];
 }
 
+// Every control to its place for the view, at its size there.
+void ArrangeAdvice(Engine& e) {
+  const View& v = e.view();
+  const AdviceLayout& l = LayoutFor(v);
+  const auto button = [&](std::string_view name, double x, double y, double w, double h) {
+    if (Object* o = e.Find(name)) PlacePaintedButton(*o, x, y, w, h);
+  };
+  button("AdviceGame", l.gameX, l.settingsTop, l.gameWidth, l.settingsHeight);
+  button("AdviceBet", l.betX, l.settingsTop, l.countWidth, l.settingsHeight);
+  button("AdviceLines", l.linesX, l.settingsTop, l.countWidth, l.settingsHeight);
+  for (int line = 0; line < 3; ++line)
+    button(kMultiNames[line], l.multiX + line * l.multiPitch, l.multiTop, l.multiWidth,
+           l.settingsHeight);
+  // Back and the ranking at the page buttons' places; in the column both on the lower row.
+  const bool column = PagesInColumn(v);
+  const Point back = PageButtonPlace(v, column ? 0 : 1), rank = PageButtonPlace(v, 3);
+  button("AdviceBack", back.x, back.y, 200, 80);
+  button("AdviceRank", rank.x, rank.y, 200, 80);
+  for (int k = 0; k < 5; ++k)
+    if (auto* slot = static_cast<TapBox*>(e.Find(kSlotNames[k])))
+      slot->Place(l.slotsLeft + k * l.slotPitch, l.slotsTop, l.slotWidth, l.slotHeight);
+  // Each suit starts a row of its own.
+  const int rowsPerSuit = (13 + l.pickColumns - 1) / l.pickColumns;
+  for (int code = 1; code <= kLastCard; ++code) {
+    const int suit = (code - 1) / 13, rank = (code - 1) % 13;
+    const int row = suit * rowsPerSuit + rank / l.pickColumns, column = rank % l.pickColumns;
+    if (auto* pick = static_cast<TapBox*>(e.Find(PickNames()[code])))
+      pick->Place(l.pickLeft + column * l.pickPitchX, l.pickTop + row * l.pickPitchY, l.pickWidth,
+                  l.pickHeight);
+  }
+}
+
+View AdviceFit(Engine&, const View& viewport) {
+  return HeldUpright(viewport.width, viewport.height) ? PageColumnView(viewport) : viewport;
+}
+
+// The controls are made where they are and then placed, and sized, for the view.
 void BuildAdvice(Engine& e) {
-  const AdviceLayout& l = kLayout;
-  e.Create<PlainObject>(0, 0, "PageBackground", sPageBackground, 100);
+  CreatePageBackground(e);
   e.Create<AdviceBoard>(0, 0);
-  const auto setting =
-      [&](std::string_view name, double x, double w, std::function<std::string(Engine&)> label,
-          std::function<void(Mistake&)> step, std::function<bool(Engine&)> shown = {}) {
-        CreatePaintedButton(e, x, l.settingsTop,
-                            {name,
-                             {w, l.settingsHeight, Rgb(40, 90, 200), kFontButton},
-                             std::move(label),
-                             std::move(shown),
-                             [step](Engine& e) { step(Board(e).hand); }});
-      };
+  const auto setting = [&](std::string_view name, std::function<std::string(Engine&)> label,
+                           std::function<void(Mistake&)> step,
+                           std::function<bool(Engine&)> shown = {}) {
+    CreatePaintedButton(e, 0, 0,
+                        {name,
+                         {0, 0, Rgb(40, 90, 200), kFontButton},
+                         std::move(label),
+                         std::move(shown),
+                         [step](Engine& e) { step(Board(e).hand); }});
+  };
   setting(
-      "AdviceGame", l.gameX, l.gameWidth,
-      [](Engine& e) { return std::string(GameName(Board(e).hand.pokertype)); },
+      "AdviceGame", [](Engine& e) { return std::string(GameName(Board(e).hand.pokertype)); },
       [](Mistake& h) { h.pokertype = h.pokertype % kGameTypeCount + 1; });
   setting(
-      "AdviceBet", l.betX, l.countWidth,
-      [](Engine& e) { return "BET " + std::to_string(Board(e).hand.bpl); },
+      "AdviceBet", [](Engine& e) { return "BET " + std::to_string(Board(e).hand.bpl); },
       [](Mistake& h) { h.bpl = static_cast<int>(Next(kBetLevels, static_cast<double>(h.bpl))); });
   setting(
-      "AdviceLines", l.linesX, l.countWidth,
+      "AdviceLines",
       [](Engine& e) {
         const int n = Board(e).hand.lines;
         return std::to_string(n) + (n == 1 ? " LINE" : " LINES");
@@ -249,25 +332,22 @@ void BuildAdvice(Engine& e) {
       [](Mistake& h) { h.lines = h.lines % 3 + 1; });
   for (int line = 0; line < 3; ++line)
     setting(
-        kMultiNames[line], l.multiX + line * l.multiPitch, l.multiWidth,
+        kMultiNames[line],
         [line](Engine& e) {
           return "LINE " + std::to_string(line + 1) + " " +
                  std::to_string(Board(e).hand.multis[line]) + "X";
         },
         [line](Mistake& h) { h.multis[line] = Next(kMultipliers, h.multis[line]); },
         [line](Engine& e) { return line < Board(e).hand.lines; });
-  for (int k = 0; k < 5; ++k) e.Create<CardSlot>(l.slotsLeft + k * l.slotPitch, l.slotsTop, k);
-  for (int code = 1; code <= kLastCard; ++code) {
-    const int row = (code - 1) / 13, column = (code - 1) % 13;
-    e.Create<PickCard>(l.pickLeft + column * l.pickPitchX, l.pickTop + row * l.pickPitchY, code);
-  }
-  CreatePaintedButton(e, kPageButtonPlaces[1], kPageButtonRow,
+  for (int k = 0; k < 5; ++k) e.Create<CardSlot>(0, 0, k);
+  for (int code = 1; code <= kLastCard; ++code) e.Create<PickCard>(0, 0, code);
+  CreatePaintedButton(e, 0, 0,
                       {"AdviceBack",
                        {200, 80, Rgb(110, 116, 130), kFontMenuButton},
                        [](Engine&) { return std::string("BACK"); },
                        {},
                        [](Engine& e) { e.GoTo(MainMenu()); }});
-  CreatePaintedButton(e, kPageButtonPlaces[3], kPageButtonRow,
+  CreatePaintedButton(e, 0, 0,
                       {"AdviceRank",
                        {200, 80, Rgb(30, 150, 80), kFontMenuButton},
                        [](Engine& e) {
@@ -279,6 +359,7 @@ void BuildAdvice(Engine& e) {
                          AdviceBoard& b = Board(e);
                          b.ranking = !b.ranking && b.Ready();
                        }});
+  ArrangeAdvice(e);
 }
 
 }  // namespace
@@ -293,7 +374,7 @@ void CreateAdviceButton(Engine& e, bool (*on)(int page)) {
 }
 
 const Screen& AdviceScreen() {
-  static const Screen screen{"HoldAdvice", BuildAdvice, nullptr, PageBookBackdrop};
+  static const Screen screen{"HoldAdvice", BuildAdvice, ArrangeAdvice, PageBookBackdrop, AdviceFit};
   return screen;
 }
 

@@ -192,8 +192,8 @@ class HoldRanking : public Object {
 
 }  // namespace
 
-void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& view) {
-  PaintRanking(p, kLayout, x, y, view);
+void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& view, bool narrow) {
+  PaintRanking(p, narrow ? kUprightLayout : kLayout, x, y, view);
 }
 
 std::string CardText(CardCode code) {

@@ -36,7 +36,9 @@ HoldRankingView TableRanking(const LongRunHolds& holds, const DealtHand& dealt, 
                              double stake);
 
 // Paints the ranking with its panel's top-left corner at (x, y); the advice page paints it too.
-void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& view);
+// Narrow: as wide as the column of a phone held upright, 682 pixels, else 720.
+void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& view,
+                      bool narrow = false);
 
 void ShowHoldRanking(Engine& e, HoldRankingView view);
 void HideHoldRanking(Engine& e);

@@ -24,10 +24,8 @@ constexpr double kLeastColumnHeight = 1290;
 constexpr double kColumnMargin = 4;  // CSS pixels inside the safe area
 constexpr double kButtonWidth = 200, kButtonHeight = 80, kButtonGap = 24;
 // The buttons' names by place; the free place holds whichever of its three the screen has.
-constexpr std::string_view kButtonNames[][3] = {{"PagePrevious"},
-                                                {"PageBack", "AdviceBack"},
-                                                {"AdviceOpen", "MistakeOlder", "RecordGame"},
-                                                {"PageNext", "AdviceRank"}};
+constexpr std::string_view kButtonNames[][3] = {
+    {"PagePrevious"}, {"PageBack"}, {"AdviceOpen", "MistakeOlder", "RecordGame"}, {"PageNext"}};
 
 class PageController : public Object {
  public:
@@ -45,7 +43,7 @@ class PageController : public Object {
     const bool column = PagesInColumn(e.view());
     Lettering(p, kFontTitle, kTitleGold, column ? kColumnWidth / 2 - 60 : 480, 40, book_.title);
     if (pages() > 1)
-      CentredText(p, kFontButton, Rgb(190, 210, 200), column ? kColumnWidth - 80 : 860, 40,
+      CentredText(p, kFontButton, Rgb(190, 210, 200), column ? kColumnWidth - 90 : 860, 40,
                   "PAGE " + std::to_string(page_ + 1) + " OF " + std::to_string(pages()));
     book_.pages[page_](e, p);
   }

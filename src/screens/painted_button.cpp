@@ -19,6 +19,15 @@ class PaintedButton : public Object {
                                                         0,
                                                         1} {}
 
+  void Place(double atX, double atY, double width, double height) {
+    x = atX;
+    y = atY;
+    spec_.style.width = width;
+    spec_.style.height = height;
+    box_.width = static_cast<int>(width);
+    box_.height = static_cast<int>(height);
+  }
+
   void OnCreate(Engine& e) override { OnUpdate(e); }
   void OnUpdate(Engine& e) override {
     shown_ = !spec_.shown || spec_.shown(e);
@@ -48,6 +57,10 @@ class PaintedButton : public Object {
 
 Object& CreatePaintedButton(Engine& e, double x, double y, PaintedButtonSpec spec) {
   return e.Create<PaintedButton>(x, y, std::move(spec));
+}
+
+void PlacePaintedButton(Object& button, double x, double y, double width, double height) {
+  static_cast<PaintedButton&>(button).Place(x, y, width, height);
 }
 
 }  // namespace velmora

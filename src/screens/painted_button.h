@@ -28,5 +28,8 @@ struct PaintedButtonSpec {
 
 // Created with its top-left corner at (x, y).
 Object& CreatePaintedButton(Engine& e, double x, double y, PaintedButtonSpec spec);
+// Moves a button made by CreatePaintedButton to (x, y) at a new size: a page laid out again
+// for its view.
+void PlacePaintedButton(Object& button, double x, double y, double width, double height);
 
 }  // namespace velmora
