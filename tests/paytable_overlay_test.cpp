@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -434,6 +435,56 @@ TEST(PaytableOverlayTest, EveryTextStandsOnTheBoardClearOfTheOthers) {
           EXPECT_FALSE(box.Overlaps(testing_screens::TextBox(b.font, b.x, b.y, b.text)))
               << a << " and " << b;
         }
+      }
+    }
+  }
+}
+
+// Held upright the board is painted for the table's column, over the lines and the controls'
+// deck: every text inside the safe area, legible, clear of the others; a tap anywhere on it,
+// the deck's part too, closes it.
+TEST(PaytableOverlayTest, HeldUprightEveryTextStandsInTheColumnClearOfTheOthers) {
+  const struct {
+    const char* view;
+    Insets insets;
+  } shapes[] = {{"view 390 844 47 0 34 0\n", {47, 0, 34, 0}},
+                {"view 375 667 20 0 0 0\n", {20, 0, 0, 0}},
+                {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}}};
+  for (const auto& shape : shapes) {
+    for (const char* button : {"PokerJOB", "PokerDDBP", "PokerTDBP"}) {
+      for (double bpl : {1, 10}) {
+        SCOPED_TRACE(std::string(shape.view) + button + " at " + std::to_string(int(bpl)));
+        DriveSteps s;
+        s.Run(shape.view);
+        const std::vector<Shown> texts = OverlayTexts(s, button, bpl);
+        const View& v = TheEngine(s).view();
+        ASSERT_TRUE(v.Cut()) << "the table stays stacked under the board";
+        double css[kFontCount] = {};
+        std::istringstream fonts(s.Run("fonts\n"));
+        for (int font; fonts >> font;) fonts >> css[font];
+        // As wide as the game reckons lettering when it breaks lines, about its middle.
+        std::vector<Box> boxes;
+        for (const Shown& t : texts) {
+          const Box capitals = testing_screens::TextBox(t.font, t.x, t.y, t.text);
+          const double half = EstimatedWidth(t.font, t.text) / 2 * v.textScale;
+          boxes.push_back({t.x - half, capitals.top, t.x + half,
+                           capitals.top + (capitals.bottom - capitals.top) * v.textScale});
+        }
+        ASSERT_GT(texts.size(), 60u);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          EXPECT_GE(css[texts[i].font], 11) << texts[i];
+          EXPECT_GE(v.ToViewport(boxes[i].left, 0).x, shape.insets.left) << texts[i];
+          EXPECT_LE(v.ToViewport(boxes[i].right, 0).x, v.width - shape.insets.right) << texts[i];
+          EXPECT_GE(v.ToViewport(0, boxes[i].top).y, shape.insets.top) << texts[i];
+          EXPECT_LE(v.ToViewport(0, boxes[i].bottom).y, v.height - shape.insets.bottom) << texts[i];
+          for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << texts[i] << " and " << texts[j];
+        }
+        // A tap low on the board, over the deck where DEAL/DRAW stands under it.
+        s.Run("tap DealSpin\nframes 1\n");
+        EXPECT_FALSE(PaytableShown(TheEngine(s)));
+        EXPECT_EQ(State(s).ispicking, 0) << "the tap closed the board and dealt nothing";
+        EXPECT_TRUE(s.ok()) << s.errors();
       }
     }
   }

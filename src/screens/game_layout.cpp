@@ -327,9 +327,8 @@ View SidewaysView(const View& viewport) {
 
 }  // namespace
 
-View GameRoomView(const View& viewport, bool wholeScreen, bool interlude) {
-  if (HeldUpright(viewport.width, viewport.height))
-    return wholeScreen ? SidewaysView(viewport) : UprightTableView(viewport, interlude);
+View GameRoomView(const View& viewport, bool interlude) {
+  if (HeldUpright(viewport.width, viewport.height)) return UprightTableView(viewport, interlude);
   // A phone held sideways with a notch has the screen a little smaller than without.
   return LegibleSideways(SidewaysView(viewport));
 }

@@ -131,10 +131,10 @@ void GameRoomBackdrop(Engine& e, Painter& painter) {
   }
 }
 
-// The pay table is drawn for the whole screen: while it stands the table is shown whole, as on
-// a tablet. The advert's interlude has pieces of its own on a table held upright.
+// The advert's interlude has pieces of its own on a table held upright; the pay table paints
+// itself for the upright column.
 View GameRoomFit(Engine& e, const View& viewport) {
-  return GameRoomView(viewport, PaytableShown(e), e.Find(kAdTransparentName) != nullptr);
+  return GameRoomView(viewport, e.Find(kAdTransparentName) != nullptr);
 }
 
 }  // namespace

@@ -122,9 +122,10 @@ double PageLineWidth(const View& v) {
   return PagesInColumn(v) ? kColumnWidth - 40 : kScreenWidth - 40;
 }
 
-double WrappedText(Painter& p, const View& v, int font, Colour c, double x, double middle,
-                   std::string_view text, double width, double pitch) {
+std::vector<std::string_view> BrokenLines(const View& v, int font, std::string_view text,
+                                          double width) {
   const double room = width / v.textScale;
+  std::vector<std::string_view> out;
   while (!text.empty()) {
     std::size_t end = text.size();
     while (EstimatedWidth(font, text.substr(0, end)) > room) {
@@ -132,9 +133,17 @@ double WrappedText(Painter& p, const View& v, int font, Colour c, double x, doub
       if (space == std::string_view::npos || space == 0) break;
       end = space;
     }
-    CentredText(p, font, c, x, middle, text.substr(0, end));
-    middle += pitch;
+    out.push_back(text.substr(0, end));
     text.remove_prefix(std::min(text.size(), end + 1));
+  }
+  return out;
+}
+
+double WrappedText(Painter& p, const View& v, int font, Colour c, double x, double middle,
+                   std::string_view text, double width, double pitch) {
+  for (std::string_view line : BrokenLines(v, font, text, width)) {
+    CentredText(p, font, c, x, middle, line);
+    middle += pitch;
   }
   return middle;
 }

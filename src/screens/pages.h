@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine.h"
 
@@ -27,6 +28,9 @@ double PageLineWidth(const View& view);
 // the first line's middle at `middle`, `pitch` apart; gives the middle after the last line.
 double WrappedText(Painter& p, const View& view, int font, Colour c, double x, double middle,
                    std::string_view text, double width, double pitch);
+// The lines such lettering breaks into.
+std::vector<std::string_view> BrokenLines(const View& view, int font, std::string_view text,
+                                          double width);
 // The room's background picture, left away in the column, where the backdrop paints the
 // cloth over the whole view instead.
 void CreatePageBackground(Engine& e);

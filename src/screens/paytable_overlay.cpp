@@ -5,12 +5,16 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/fonts.h"
+#include "art/paint_kit.h"
 #include "art/paytable_grid.h"
 #include "play/game_objects.h"
 #include "rules/hand_names.h"
 #include "rules/pay_tables.h"
+#include "screens/game_layout.h"
+#include "screens/pages.h"
 #include "state/game_types.h"
 #include "state/money.h"
 
@@ -44,14 +48,57 @@ std::array<bool, kPaytableBetColumns> ColumnsWhereEveryRowEarns(int pokertype) {
   return every;
 }
 
+// Held upright the board is painted in the table's column, over the stacked lines and the
+// controls' deck: each hand's name over its pays, so that the six bets have the board's width,
+// bets 5 and 10 with room for the tags of the multipliers they earn. In the column's own
+// pixels, from the board's corner.
+struct UprightColumn {
+  double left, width, payX, tagX;
+};
+constexpr UprightColumn kUprightColumns[kPaytableBetColumns] = {
+    {8, 90, 53, 53},     {98, 90, 143, 143},   {188, 90, 233, 233},
+    {278, 90, 323, 323}, {368, 130, 412, 470}, {498, 176, 562, 630}};
+constexpr double kUprightBoardWidth = 682;
+constexpr double kUprightTagWidths[kPaytableBetColumns] = {0, 0, 0, 0, 36, 44};
+constexpr double kUprightTallestRow = 72;
+constexpr Colour kBoard = Rgb(10, 22, 60);
+constexpr Colour kStripe = Rgb(30, 50, 110);
+constexpr Colour kTagFace = Rgb(130, 20, 30);
+constexpr Colour kCaptionColour = Rgb(190, 210, 200);
+
+// What the multipliers do, under the table: at the top bet for every hand, and at bet 5 for
+// the hands that earn one there too. Said in the lit colour when the table is at 10 a line.
+struct Explanation {
+  Colour colour;
+  std::string text;
+};
+std::vector<Explanation> Explanations(int pokertype, bool atTen) {
+  const Colour c = atTen ? kYellow : kWhite;
+  std::vector<Explanation> out{{c, "BET 10 PAYS AS BET 5, TIMES THE LINE'S MULTIPLIER,"},
+                               {c, "AND EVERY WIN EARNS A MULTIPLIER FOR THAT LINE'S NEXT HAND."}};
+  constexpr int kBetFiveColumn = 4;
+  for (const PayRow& r : PayTable(pokertype)) {
+    const LinePayment p = LinePay(pokertype, r.category, r.flag, kPaytableBets[kBetFiveColumn], 1);
+    if (p.next == 0) continue;
+    out.push_back({kPaytableTagColour, "AT BET 5 A " + std::string(HandName(r.category)) +
+                                           " IS MULTIPLIED TOO, AND EARNS " + NumberText(p.next) +
+                                           "X."});
+    break;
+  }
+  return out;
+}
+
 class PayoutsOverlay : public Object {
  public:
   explicit PayoutsOverlay(const GameType& type)
       : Object(OverlayName(type), &Pic(PicturesOf(type.pokertype).overlay)),
+        board_(*picture),
+        tall_(*picture),
         pokertype_(type.pokertype),
         everyRowEarns_(ColumnsWhereEveryRowEarns(type.pokertype)) {
     takesTaps = true;
     depth = kOverlayDepth;
+    drawnUncut = true;
   }
 
   // The frame, and with it the lit column, is the bet of the moment the overlay was asked for.
@@ -62,6 +109,16 @@ class PayoutsOverlay : public Object {
   }
 
   void OnUpdate(Engine& e) override {
+    // Held upright the board reaches down over the controls' deck, which lies off the screen:
+    // its box reaches there too, so that a tap anywhere on it closes it.
+    const View& v = e.view();
+    if (ArrangementFor(v) == Arrangement::Upright) {
+      tall_ = board_;
+      tall_.height = static_cast<int>(std::ceil(v.area.bottom));
+      picture = &tall_;
+    } else {
+      picture = &board_;
+    }
     if (y >= 0) return;
     speed = 0;
     x = 0;
@@ -75,6 +132,10 @@ class PayoutsOverlay : public Object {
   }
 
   void OnDraw(Engine& e, Painter& painter) override {
+    if (ArrangementFor(e.view()) == Arrangement::Upright) {
+      DrawUpright(e.view(), painter);
+      return;
+    }
     Object::OnDraw(e, painter);
     const int lit = ShownFrame();
     const std::span<const PayRow> rows = PayTable(pokertype_);
@@ -115,29 +176,96 @@ class PayoutsOverlay : public Object {
       }
     }
 
-    // What the multipliers do, under the table: at the top bet for every hand, and at bet 5
-    // for the hands that earn one there too.
-    const auto explain = [&](int line, Colour c, const std::string& text) {
-      painter.Text(kFontButton, c, x + 480, y + TopFor(kFontButton, kPaytableExplainMiddles[line]),
-                   text);
-    };
-    // The price of the top bet: its column's pays are bet 5's, so what the extra five coins buy
-    // is the multipliers. Said in the lit colour when the table is at 10 a line.
-    const Colour atTen = lit == PaytableFrameFor(10) ? kYellow : kWhite;
-    explain(0, atTen, "BET 10 PAYS AS BET 5, TIMES THE LINE'S MULTIPLIER,");
-    explain(1, atTen, "AND EVERY WIN EARNS A MULTIPLIER FOR THAT LINE'S NEXT HAND.");
-    constexpr int kBetFiveColumn = 4;
-    for (const PayRow& r : rows) {
-      const LinePayment p = pay(r, kBetFiveColumn);
-      if (p.next == 0) continue;
-      explain(2, kPaytableTagColour,
-              "AT BET 5 A " + std::string(HandName(r.category)) + " IS MULTIPLIED TOO, AND EARNS " +
-                  NumberText(p.next) + "X.");
-      break;
-    }
+    const std::vector<Explanation> lines = Explanations(pokertype_, lit == PaytableFrameFor(10));
+    for (std::size_t line = 0; line < lines.size(); ++line)
+      painter.Text(kFontButton, lines[line].colour, x + 480,
+                   y + TopFor(kFontButton, kPaytableExplainMiddles[line]), lines[line].text);
   }
 
  private:
+  // Over the stacked lines and the read-outs, rising from the controls as the board rises
+  // from the foot of the screen; the controls stay in sight under it.
+  void DrawUpright(const View& v, Painter& p) const {
+    const std::span<const PayRow> rows = PayTable(pokertype_);
+    const int lit = ShownFrame();
+    const double left = (UprightColumnWidth() - kUprightBoardWidth) / 2;
+    const double bottom = v.safe.bottom - 8;
+    const double top = std::max(v.safe.top, UprightLine(v, 3).top) + 2;
+    const double height = bottom - top;
+    const double at = top + y / kScreenHeight * height;
+    p.FillRoundRect(left, at, kUprightBoardWidth, height, 12, kBoard, 0.97);
+    p.StrokeRoundRect(left + 1, at + 1, kUprightBoardWidth - 2, height - 2, 12, 2,
+                      Rgb(255, 214, 80));
+    const double middle = left + kUprightBoardWidth / 2;
+    CentredText(p, kFontTitle, kWhite, middle, at + 34, std::string(GameName(pokertype_)));
+    // The explaining lines at the foot, those of one colour run together and broken again to
+    // the board's width.
+    std::vector<Explanation> lines;
+    for (const Explanation& e : Explanations(pokertype_, lit == PaytableFrameFor(10))) {
+      if (!lines.empty() && lines.back().colour == e.colour) {
+        lines.back().text += " " + e.text;
+      } else {
+        lines.push_back(e);
+      }
+    }
+    constexpr double kPitch = 28;
+    double foot = 0;
+    for (const Explanation& e : lines)
+      foot += kPitch * BrokenLines(v, kFontButton, e.text, kUprightBoardWidth - 30).size();
+    const double captionMiddle = at + 72, headingMiddle = at + 100, tagsMiddle = at + 124;
+    const double firstRow = tagsMiddle + 14;
+    const double rowHeight = std::min(
+        kUprightTallestRow, std::floor((at + height - 40 - foot - firstRow) / rows.size()));
+    // The explaining lines right under the rows.
+    double line = firstRow + rowHeight * rows.size() + 24 + kPitch / 2;
+    for (const Explanation& e : lines)
+      line = WrappedText(p, v, kFontButton, e.colour, middle, line, e.text, kUprightBoardWidth - 30,
+                         kPitch);
+    // The lit column behind everything of it.
+    const UprightColumn& litColumn = kUprightColumns[lit];
+    p.FillRoundRect(left + litColumn.left, headingMiddle - 18, litColumn.width,
+                    firstRow + rowHeight * rows.size() - headingMiddle + 20, 6, kYellow, 0.16);
+    for (int row = 0; row < static_cast<int>(rows.size()); row += 2)
+      p.FillRoundRect(left + 8, firstRow + row * rowHeight, kUprightBoardWidth - 16, rowHeight, 4,
+                      kStripe, 0.55);
+    const auto colour = [lit](int column) { return column == lit ? kYellow : kWhite; };
+    // The bets by their figures alone under one caption: "BET 10" would not fit its column.
+    CentredText(p, kFontSmall, kWhite,
+                left + (kUprightColumns[0].left + kUprightColumns[kPaytableBetColumns - 1].left +
+                        kUprightColumns[kPaytableBetColumns - 1].width) /
+                           2,
+                captionMiddle, "BET A LINE");
+    for (int column = 0; column < kPaytableBetColumns; ++column) {
+      const UprightColumn& c = kUprightColumns[column];
+      const bool every = everyRowEarns_[column];
+      CentredText(p, kFontReadout, colour(column), left + c.left + c.width / 2, headingMiddle,
+                  NumberText(kPaytableBets[column]));
+      if (!every) continue;
+      CentredText(p, kFontSmall, colour(column), left + c.payX, tagsMiddle, "PAY");
+      CentredText(p, kFontSmall, kPaytableTagColour, left + c.tagX, tagsMiddle, "EARNS");
+    }
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+      const PayRow& r = rows[row];
+      const double rowTop = firstRow + row * rowHeight;
+      const double rowMiddle = rowTop + rowHeight * 0.68;
+      CentredText(p, kFontButton, kCaptionColour, middle, rowTop + rowHeight * 0.3,
+                  std::string(HandName(r.category)));
+      for (int column = 0; column < kPaytableBetColumns; ++column) {
+        const UprightColumn& c = kUprightColumns[column];
+        const LinePayment pay = LinePay(pokertype_, r.category, r.flag, kPaytableBets[column], 1);
+        CentredText(p, kFontReadout, colour(column), left + c.payX, rowMiddle,
+                    NumberText(pay.amount));
+        if (pay.next == 0) continue;
+        const double w = kUprightTagWidths[column];
+        p.FillRoundRect(left + c.tagX - w / 2, rowMiddle - 11, w, 22, 5, kTagFace);
+        CentredText(p, kFontButton, kPaytableTagColour, left + c.tagX, rowMiddle,
+                    NumberText(pay.next) + "X");
+      }
+    }
+  }
+
+  PictureInfo board_;
+  PictureInfo tall_;
   int pokertype_;
   std::array<bool, kPaytableBetColumns> everyRowEarns_;
 };
