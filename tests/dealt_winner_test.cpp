@@ -2,9 +2,12 @@
 // card is held, even when the hold came in the very first frame of holding.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "drive_fixture.h"
+#include "play/win_labels.h"
+#include "screen_texts.h"
 
 namespace velmora {
 namespace {
@@ -41,6 +44,37 @@ TEST(DealtWinner, ShownWhileHoldingNothingAndGoneForAHoldInTheFirstFrameOfHoldin
     EXPECT_EQ(s.Field("drawwin1"), "9") << "the dealt hand pays";
     EXPECT_EQ(Labelled(s), c.labelled);
   }
+}
+
+// Held upright each line's label stands in its own strip, beside the badges' column: the dealt
+// winner hides no card's face while the player chooses holds, and its pay is written on it.
+TEST(DealtWinner, HeldUprightStandsInLineOnesStripClearOfEveryCard) {
+  DriveSteps s;
+  s.Run("view 390 844 47 0 34 0\n");
+  s.Run(kDealJacks);
+  s.Run("frames 5\n");
+  ASSERT_TRUE(Labelled(s));
+  const View& v = testing_screens::TheEngine(s).view();
+  const Box label = v.ToViewport(v.Shown(WinLabelBox(1)));
+  std::istringstream boxes(s.Run("boxes\n"));
+  int cards = 0;
+  for (std::string name; boxes >> name;) {
+    Box b;
+    boxes >> b.left >> b.top >> b.right >> b.bottom;
+    if (name.rfind("AllCards", 0) != 0) continue;
+    ++cards;
+    EXPECT_FALSE(label.Overlaps(b)) << name;
+  }
+  EXPECT_EQ(cards, 5) << "line 1's cards take the holds";
+  EXPECT_GE(label.left, 4);
+  EXPECT_LE(label.right, 390 - 4);
+  bool written = false;
+  for (const testing_screens::Shown& t : testing_screens::Texts(s)) {
+    const Point at = v.ToViewport(t.x, t.y);
+    written = written || (t.text == "1 x 1 = 1" && label.Contains(at.x, at.y));
+  }
+  EXPECT_TRUE(written);
+  EXPECT_TRUE(s.ok()) << s.errors();
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ struct Spot {
   double y;
 };
 
-// The top edge of line 1..3's row of cards.
+// The top edge of line 1..3's row of cards, and the left edge of column 0..4's cards.
 double LineTop(int line);
+double CardLeft(int column);
 // Where line 1..3's multiplier badge is made.
 Spot BadgeSpot(int line);
 

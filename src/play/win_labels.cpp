@@ -4,6 +4,7 @@
 
 #include "play/card_objects.h"
 #include "play/game_objects.h"
+#include "play/table_places.h"
 #include "state/hand_stage.h"
 #include "state/money.h"
 
@@ -49,13 +50,23 @@ class WinLabel : public Object {
   int line_;
 };
 
+// The label's middle, from its card's corner.
+constexpr double kAcross = 60, kDown = 95;
+
 void Create(Engine& e, std::string_view name, int line) {
   const Object* card = e.Find(CardName(kLabels[line].middleCard));
   if (card == nullptr) return;
-  e.Create<WinLabel>(card->x + 60, card->y + 95, name, line);
+  e.Create<WinLabel>(card->x + kAcross, card->y + kDown, name, line);
 }
 
 }  // namespace
+
+Box WinLabelBox(int line) {
+  const PictureInfo& label = Pic(kLabels[line].picture);
+  const double left = CardLeft(2) + kAcross - label.originX;
+  const double top = LineTop(line) + kDown - label.originY;
+  return {left, top, left + label.width, top + label.height};
+}
 
 std::string_view WinLabelName(int line) {
   return kLabels[line].name;

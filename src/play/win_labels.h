@@ -3,9 +3,14 @@
 
 #include <string_view>
 
+#include "platform/view.h"
+
 namespace velmora {
 
 class Engine;
+
+// Where a line's label stands on the screen: over the line's middle card.
+Box WinLabelBox(int line);
 
 // WinRed1, WinBlue2, WinSky3 for line 1, 2, 3.
 std::string_view WinLabelName(int line);

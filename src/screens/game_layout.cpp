@@ -5,15 +5,11 @@
 
 #include "art/fonts.h"
 #include "play/table_places.h"
+#include "play/win_labels.h"
 
 namespace velmora {
 
 namespace {
-
-// Cards: five columns 136 pixels apart, far enough for a finger between two cards on a
-// phone; each line's row at its fixed top.
-constexpr double kCardLeft = 211;
-constexpr double kCardPitch = 136;
 
 // A badge is set falling at 4 pixels a frame in the frame of the DEAL press, so in the k-th
 // frame after it has fallen 4 (k + 1). Its Stopper stands 124 pixels under the badge's lower
@@ -39,7 +35,7 @@ std::vector<Placement> FixedPart() {
   out.push_back({Kind::GameController, 0, 0, 0});
   for (int index = 1; index <= 15; ++index) {
     const int line = index <= 5 ? 2 : index <= 10 ? 1 : 3;
-    out.push_back({Kind::Card, index, kCardLeft + kCardPitch * ((index - 1) % 5), LineTop(line)});
+    out.push_back({Kind::Card, index, CardLeft((index - 1) % 5), LineTop(line)});
   }
   for (int line = 1; line <= 3; ++line)
     out.push_back({Kind::Stopper, line, BadgeSpot(line).x, BadgeSpot(line).y + kStopperDrop});
@@ -259,6 +255,11 @@ std::vector<Piece> UprightPieces(double gap, bool interlude) {
     out.push_back(Moved({380, 225, 580, 330}, kUprightWidth / 2 - 100, summary));
     out.push_back(Moved({380, 365, 580, 460}, kUprightWidth / 2 - 100, summary + 145));
   }
+  // Each line's win label in its own strip, beside the badges' column and clear of the sign:
+  // over the middle card, where the screen has it, it would hide that card's face while the
+  // player chooses holds.
+  for (int line = 3; line >= 1; --line)
+    out.push_back(Moved(WinLabelBox(line), 322, UprightStripTop(line, gap) + 5));
   // The sign at the right of the top strip, beside line 3's tag.
   out.push_back(Moved({0, 434, 122, 500}, kUprightWidth - 124, kUprightTopPad + gap));
   for (int line = 3; line >= 1; --line) {

@@ -68,7 +68,12 @@ constexpr PictureInfo kPanel = PanelOf(kLayout);
 
 class TenALineNotice : public Object {
  public:
-  TenALineNotice() : Object(kNoticeName) { depth = kDepth; }
+  // Drawn whole where the middle line's cards show, so that nothing of the table cut into
+  // pieces (the win labels have pieces of their own over those cards) pulls a line of it away.
+  TenALineNotice() : Object(kNoticeName) {
+    depth = kDepth;
+    drawnUncut = true;
+  }
 
   void OnCreate(Engine& e) override { lastBpl_ = e.state().bpl; }
 
@@ -87,19 +92,20 @@ class TenALineNotice : public Object {
 
   void OnTap(Engine&) override { Close(); }
 
-  void OnDraw(Engine&, Painter& p) override {
+  void OnDraw(Engine& e, Painter& p) override {
     if (!showing_) return;
     const NoticeLayout& l = upright_ ? UprightLayout() : kLayout;
-    const Box& b = l.box;
+    const Box& b = e.view().Shown(l.box);
+    const double down = b.top - l.box.top, across = b.left - l.box.left;
     p.FillRoundRect(b.left, b.top, b.right - b.left, b.bottom - b.top, 10, Rgb(8, 12, 30), 0.92);
     p.StrokeRoundRect(b.left + 0.5, b.top + 0.5, b.right - b.left - 1, b.bottom - b.top - 1, 10, 2,
                       Rgb(255, 210, 80));
-    double middle = l.firstMiddle;
+    double middle = l.firstMiddle + down;
     for (std::string_view line : l.lines) {
       const Colour c = line == l.lines.front()  ? Rgb(255, 226, 80)
                        : line == l.lines.back() ? Rgb(190, 210, 200)
                                                 : kWhite;
-      CentredText(p, kFontLabel, c, l.textX, middle, line);
+      CentredText(p, kFontLabel, c, l.textX + across, middle, line);
       middle += l.pitch;
     }
   }

@@ -42,6 +42,7 @@ class TrainerAdvice : public Object {
   TrainerAdvice(int hold, int best, double more)
       : Object(kAdviceName), hold_(hold), best_(best), more_(more) {
     depth = kAdviceDepth;
+    drawnUncut = true;
   }
 
   int hold() const { return hold_; }
@@ -56,15 +57,19 @@ class TrainerAdvice : public Object {
 
   // The one line of advice, in two rows broken after its dash: at a size a phone can read
   // it is wider than the cards.
-  void OnDraw(Engine&, Painter& p) override {
-    constexpr double kTop = 216, kHeight = 68;
-    p.FillRoundRect(210, kTop, 658, kHeight, 10, Rgb(8, 12, 30), 0.9);
-    p.StrokeRoundRect(210.5, kTop + 0.5, 657, kHeight - 1, 10, 2, Rgb(60, 230, 110));
+  // Drawn whole where the middle line's cards show: on a table cut into pieces the win labels
+  // have pieces of their own over those cards, which would pull a line of it away.
+  void OnDraw(Engine& e, Painter& p) override {
+    constexpr double kLeft = 210, kTop = 216, kHeight = 68;
+    const Point at = e.view().Shown(kLeft, kTop);
+    const double x = at.x, top = at.y, middle = x + 539 - kLeft;
+    p.FillRoundRect(x, top, 658, kHeight, 10, Rgb(8, 12, 30), 0.9);
+    p.StrokeRoundRect(x + 0.5, top + 0.5, 657, kHeight - 1, 10, 2, Rgb(60, 230, 110));
     // Drawing five marks nothing, so it is named as the hint names it.
     const std::string_view best = best_ == 0 ? "DRAW FIVE" : "BEST HOLD";
-    CentredText(p, kFontLabel, Rgb(255, 226, 80), 539, kTop + 21,
+    CentredText(p, kFontLabel, Rgb(255, 226, 80), middle, top + 21,
                 std::string(best) + " IS WORTH " + CreditsText(more_) + " MORE \u2014");
-    CentredText(p, kFontLabel, kWhite, 539, kTop + 47, "DRAW AGAIN TO KEEP YOURS");
+    CentredText(p, kFontLabel, kWhite, middle, top + 47, "DRAW AGAIN TO KEEP YOURS");
   }
 
  private:
