@@ -442,7 +442,7 @@ TEST(PaytableOverlayTest, EveryTextStandsOnTheBoardClearOfTheOthers) {
 
 // Held upright the board is painted for the table's column, over the lines and the controls'
 // deck: every text inside the safe area, legible, clear of the others; a tap anywhere on it,
-// the deck's part too, closes it.
+// the deck's part too, closes it, and the table is cut into its lines again.
 TEST(PaytableOverlayTest, HeldUprightEveryTextStandsInTheColumnClearOfTheOthers) {
   const struct {
     const char* view;
@@ -458,7 +458,8 @@ TEST(PaytableOverlayTest, HeldUprightEveryTextStandsInTheColumnClearOfTheOthers)
         s.Run(shape.view);
         const std::vector<Shown> texts = OverlayTexts(s, button, bpl);
         const View& v = TheEngine(s).view();
-        ASSERT_TRUE(v.Cut()) << "the table stays stacked under the board";
+        ASSERT_FALSE(v.Cut()) << "the board has the column to itself";
+        ASSERT_LT(v.area.right - v.area.left, kScreenWidth) << "the upright column";
         double css[kFontCount] = {};
         std::istringstream fonts(s.Run("fonts\n"));
         for (int font; fonts >> font;) fonts >> css[font];
@@ -480,10 +481,14 @@ TEST(PaytableOverlayTest, HeldUprightEveryTextStandsInTheColumnClearOfTheOthers)
           for (std::size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << texts[i] << " and " << texts[j];
         }
-        // A tap low on the board, over the deck where DEAL/DRAW stands under it.
-        s.Run("tap DealSpin\nframes 1\n");
+        // A tap low on the board, over the deck where DEAL/DRAW stands under it; in a view with
+        // no pieces the view's places are the screen's.
+        const int low = static_cast<int>(v.safe.bottom - 60);
+        ASSERT_GT(low, kScreenHeight);
+        s.Run("tap 600 " + std::to_string(low) + "\nframes 1\n");
         EXPECT_FALSE(PaytableShown(TheEngine(s)));
         EXPECT_EQ(State(s).ispicking, 0) << "the tap closed the board and dealt nothing";
+        EXPECT_TRUE(TheEngine(s).view().Cut());
         EXPECT_TRUE(s.ok()) << s.errors();
       }
     }

@@ -328,8 +328,12 @@ View SidewaysView(const View& viewport) {
 
 }  // namespace
 
-View GameRoomView(const View& viewport, bool interlude) {
-  if (HeldUpright(viewport.width, viewport.height)) return UprightTableView(viewport, interlude);
+View GameRoomView(const View& viewport, bool interlude, bool payTable) {
+  if (HeldUpright(viewport.width, viewport.height)) {
+    View v = UprightTableView(viewport, interlude);
+    if (payTable) v.pieces.clear();
+    return v;
+  }
   // A phone held sideways with a notch has the screen a little smaller than without.
   return LegibleSideways(SidewaysView(viewport));
 }

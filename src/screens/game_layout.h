@@ -46,9 +46,10 @@ Arrangement ArrangementFor(const View& view);
 
 // The view the table is shown in for the host's view of a viewport: on a phone held upright
 // the table cut into pieces and stacked, with the advert's interlude in the middle of them
-// while it stands; the screen's
+// while it stands, and no pieces at all while the pay table stands over it (the board is
+// painted for the column itself and everything else waits under it); the screen's
 // own arrangement kept clear of the edges wherever it does not fill the viewport exactly.
-View GameRoomView(const View& viewport, bool interlude);
+View GameRoomView(const View& viewport, bool interlude, bool payTable);
 View UprightTableView(const View& viewport, bool interlude);
 // A view cut to a phone's width draws the game's smallest lettering no smaller than reads.
 void KeepTextLegible(View& view);

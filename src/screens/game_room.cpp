@@ -134,7 +134,7 @@ void GameRoomBackdrop(Engine& e, Painter& painter) {
 // The advert's interlude has pieces of its own on a table held upright; the pay table paints
 // itself for the upright column.
 View GameRoomFit(Engine& e, const View& viewport) {
-  return GameRoomView(viewport, e.Find(kAdTransparentName) != nullptr);
+  return GameRoomView(viewport, e.Find(kAdTransparentName) != nullptr, PaytableShown(e));
 }
 
 }  // namespace

@@ -109,11 +109,12 @@ class PayoutsOverlay : public Object {
   }
 
   void OnUpdate(Engine& e) override {
-    // Held upright the board reaches down over the controls' deck, which lies off the screen:
-    // its box reaches there too, so that a tap anywhere on it closes it.
+    // Held upright the board covers the column, down over the controls' deck, which lies off
+    // the screen: its box does too, so that a tap anywhere on it closes it.
     const View& v = e.view();
-    if (ArrangementFor(v) == Arrangement::Upright) {
+    if (Upright(v)) {
       tall_ = board_;
+      tall_.width = static_cast<int>(UprightColumnWidth());
       tall_.height = static_cast<int>(std::ceil(v.area.bottom));
       picture = &tall_;
     } else {
@@ -132,7 +133,7 @@ class PayoutsOverlay : public Object {
   }
 
   void OnDraw(Engine& e, Painter& painter) override {
-    if (ArrangementFor(e.view()) == Arrangement::Upright) {
+    if (Upright(e.view())) {
       DrawUpright(e.view(), painter);
       return;
     }
@@ -183,8 +184,12 @@ class PayoutsOverlay : public Object {
   }
 
  private:
-  // Over the stacked lines and the read-outs, rising from the controls as the board rises
-  // from the foot of the screen; the controls stay in sight under it.
+  // Held upright the table's view has no pieces while the board stands: the column is the
+  // board's own.
+  static bool Upright(const View& v) { return HeldUpright(v.width, v.height); }
+
+  // Over the whole column, from the first frame: the table, which waits under it, is not cut
+  // into its lines while it stands.
   void DrawUpright(const View& v, Painter& p) const {
     const std::span<const PayRow> rows = PayTable(pokertype_);
     const int lit = ShownFrame();
@@ -192,7 +197,9 @@ class PayoutsOverlay : public Object {
     const double bottom = v.safe.bottom - 8;
     const double top = std::max(v.safe.top, UprightLine(v, 3).top) + 2;
     const double height = bottom - top;
-    const double at = top + y / kScreenHeight * height;
+    const double at = top;
+    const Box& a = v.area;
+    p.FillRoundRect(a.left, a.top, a.right - a.left, a.bottom - a.top, 0, Rgb(4, 8, 24));
     p.FillRoundRect(left, at, kUprightBoardWidth, height, 12, kBoard, 0.97);
     p.StrokeRoundRect(left + 1, at + 1, kUprightBoardWidth - 2, height - 2, 12, 2,
                       Rgb(255, 214, 80));
