@@ -115,7 +115,7 @@ class PayoutsOverlay : public Object {
     if (Upright(v)) {
       tall_ = board_;
       tall_.width = static_cast<int>(UprightColumnWidth());
-      tall_.height = static_cast<int>(std::ceil(v.area.bottom));
+      tall_.height = static_cast<int>(std::floor(v.area.bottom));
       picture = &tall_;
     } else {
       picture = &board_;
