@@ -19,10 +19,12 @@ const SHAPES = [
   {width: 844, height: 340, dpr: 3, least: 40, phone: true},
   {width: 1180, height: 820, dpr: 2, least: 44},
   {width: 820, height: 1180, dpr: 2, least: 44},
-  {width: 390, height: 844, dpr: 3, least: 43, upright: true},
-  {width: 375, height: 667, dpr: 2, least: 42, upright: true},
-  {width: 360, height: 800, dpr: 3, least: 40, upright: true},
-  {width: 430, height: 932, dpr: 3, least: 44, upright: true},
+  // Upright, the page books' buttons stand in a column as wide as the table's: `pages` is
+  // their least size there.
+  {width: 390, height: 844, dpr: 3, least: 43, upright: true, pages: 44},
+  {width: 375, height: 667, dpr: 2, least: 42, upright: true, pages: 39.5},
+  {width: 360, height: 800, dpr: 3, least: 40, upright: true, pages: 40.5},
+  {width: 430, height: 932, dpr: 3, least: 44, upright: true, pages: 44},
   // Not mended yet: the screen's own bottom row, too cramped for a finger.
   {width: 667, height: 375, dpr: 2, least: 25, leastGap: 4},
 ];
@@ -127,6 +129,19 @@ describe('the game at every shape of phone and tablet', () => {
       if ((shape.width === 844 && shape.height === 390) || shape.upright)
         for (const [font, height] of record.fonts.entries())
           assert.ok(height >= LEAST_TEXT, `font ${font} is ${height} CSS pixels high`);
+
+      // Held upright, MY RECORD stands in a column of its own, its lettering as legible.
+      if (shape.upright) {
+        await tap(page, 'MenuRecord');
+        state = await until(page, 'my record', (s) => s.screen === 'PlayerRecord' && s.frames > 2);
+        record.record = checkControls({...shape, least: shape.pages}, controls(state), 'my record');
+        const pageFonts = await page.evaluate(() => window.velmora.fontPixels());
+        for (const [font, pixels] of pageFonts.entries())
+          assert.ok(pixels * state.view.scale >= LEAST_TEXT, `my record: font ${font} is ${(pixels * state.view.scale).toFixed(2)} CSS pixels high`);
+        await page.screenshot({path: join(OUT, `view-${name}-record.png`)});
+        await tap(page, 'PageBack');
+        state = await until(page, 'the menu again', (s) => s.screen === 'MainMenu' && s.frames > 2);
+      }
 
       await tap(page, 'PokerJOB');
       state = await until(page, 'the table', (s) => s.screen === 'GameRoom' && s.frames > 2);
