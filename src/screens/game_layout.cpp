@@ -328,8 +328,18 @@ View SidewaysView(const View& viewport) {
 
 }  // namespace
 
+bool StackedUpright(const View& viewport) {
+  if (HeldUpright(viewport.width, viewport.height)) return true;
+  if (viewport.height <= viewport.width) return false;
+  // A tall tablet fits the whole screen to its width and leaves a third of its height bare;
+  // stacked, the lines take that height and the cards grow.
+  const View stacked = CutView(viewport, kUprightWidth, kUprightHeight, kSafeMargin);
+  const View whole = FitView(viewport.width, viewport.height, viewport.insets, kSafeMargin);
+  return stacked.scale > whole.scale;
+}
+
 View GameRoomView(const View& viewport, bool interlude, bool payTable) {
-  if (HeldUpright(viewport.width, viewport.height)) {
+  if (StackedUpright(viewport)) {
     View v = UprightTableView(viewport, interlude);
     if (payTable) v.pieces.clear();
     return v;

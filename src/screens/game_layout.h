@@ -50,6 +50,9 @@ Arrangement ArrangementFor(const View& view);
 // painted for the column itself and everything else waits under it); the screen's
 // own arrangement kept clear of the edges wherever it does not fill the viewport exactly.
 View GameRoomView(const View& viewport, bool interlude, bool payTable);
+// The table stands stacked on a phone held upright, and on a tablet held upright wherever the
+// stacked lines show larger cards than the screen does across its width.
+bool StackedUpright(const View& viewport);
 View UprightTableView(const View& viewport, bool interlude);
 // A view cut to a phone's width draws the game's smallest lettering no smaller than reads.
 void KeepTextLegible(View& view);

@@ -186,7 +186,7 @@ class PayoutsOverlay : public Object {
  private:
   // Held upright the table's view has no pieces while the board stands: the column is the
   // board's own.
-  static bool Upright(const View& v) { return HeldUpright(v.width, v.height); }
+  static bool Upright(const View& v) { return StackedUpright(v); }
 
   // Over the whole column, from the first frame: the table, which waits under it, is not cut
   // into its lines while it stands.
