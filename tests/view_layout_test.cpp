@@ -253,7 +253,12 @@ constexpr SafeShape kSafeShapes[] = {
     {844, 390, {0, 47, 21, 47}, 44, 0},
     {740, 360, {}, 44, 0},
     {1024, 768, {}, 44, 0},
-    {820, 1180, {24, 0, 20, 0}, 44, 0},
+    {1180, 820, {}, 44, 0},
+    // Tablets held upright stack the lines too, their cards as large as the height allows.
+    {820, 1180, {24, 0, 20, 0}, 44, 110},
+    {820, 1180, {}, 44, 115},
+    {768, 1024, {}, 44, 100},
+    {1024, 1366, {}, 44, 133},
 };
 constexpr double kSafeMargin = 4;
 

@@ -11,14 +11,19 @@ import {OUT, SAVE_KEY, cssBox, firstFrame, inspect, tap, until, useBrowser} from
 
 // The shapes, each with the least size a control may have there: phones held sideways (one
 // with the browser's bars showing, 844 x 340), phones held upright, the smallest phone still
-// common held sideways (where the screen's own bottom row stays cramped), and a tablet either
-// way up.
+// common held sideways (where the screen's own bottom row stays cramped), and tablets either
+// way up. `cards` is the least width a card may show at, where a shape has room to spare.
 const SHAPES = [
   {width: 844, height: 390, dpr: 3, least: 44, phone: true},
   {width: 740, height: 360, dpr: 3, least: 44, phone: true},
   {width: 844, height: 340, dpr: 3, least: 40, phone: true},
-  {width: 1180, height: 820, dpr: 2, least: 44},
-  {width: 820, height: 1180, dpr: 2, least: 44},
+  {width: 1180, height: 820, dpr: 2, least: 44, cards: 146},
+  {width: 1024, height: 768, dpr: 2, least: 44, cards: 126},
+  // Tablets held upright stack the lines as a phone does, with the cards as large as the
+  // height allows.
+  {width: 820, height: 1180, dpr: 2, least: 44, cards: 115},
+  {width: 768, height: 1024, dpr: 2, least: 44, cards: 100},
+  {width: 1024, height: 1366, dpr: 2, least: 44, cards: 133},
   // Upright, the page books' buttons stand in a column as wide as the table's: `pages` is
   // their least size there.
   {width: 390, height: 844, dpr: 3, least: 43, upright: true, pages: 44},
@@ -177,6 +182,7 @@ describe('the game at every shape of phone and tablet', () => {
       record.holding = checkControls(shape, controls(state), 'holding');
       const card = controls(state).find((c) => c.name === 'AllCards6');
       record.cardWidth = +(card.right - card.left).toFixed(1);
+      if (shape.cards) assert.ok(record.cardWidth >= shape.cards, `cards ${record.cardWidth} CSS pixels wide`);
       await page.screenshot({path: join(OUT, `view-${name}.png`)});
       await tap(page, 'DealSpin');
       await until(page, 'the hand ends', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0);
@@ -198,8 +204,8 @@ describe('the game at every shape of phone and tablet', () => {
     });
   }
 
-  test('a phone held upright plays its table cut into lines, a tablet held upright shows it whole', async () => {
-    for (const [width, height, cut] of [[390, 844, true], [820, 1180, false]]) {
+  test('held upright a phone or a tablet plays its table cut into lines, sideways it shows whole', async () => {
+    for (const [width, height, cut] of [[390, 844, true], [820, 1180, true], [1180, 820, false]]) {
       const context = await shared.browser.newContext({viewport: {width, height}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
       const page = await context.newPage();
       await page.goto(shared.url);
