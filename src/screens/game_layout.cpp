@@ -310,7 +310,7 @@ View UprightTableView(const View& viewport, bool interlude) {
 namespace {
 
 View SidewaysView(const View& viewport) {
-  // Under the screen of a tablet held upright, the screen's own edges keep clear of the
+  // Under the screen of a view a little taller than wide, the screen's own edges keep clear of the
   // viewport's: the balance panel takes taps right up to them.
   if (ArrangementFor(viewport) == Arrangement::Below) {
     View kept = FitView(viewport.width, viewport.height, viewport.insets, kSafeMargin);

@@ -2,7 +2,8 @@
 // places, label and marker offsets from the cards, read-out texts) are kept here or derived
 // from these places. The controls move with the view's shape: on the screen's own bottom row
 // when there is no room beside it, in two strips at the sides of a wide phone, in rows under
-// the screen of a tablet held upright; there they take their finger-sized pictures.
+// the screen of a view a little taller than wide, and at the foot of the stacked lines on a
+// phone or a tall tablet held upright; there they take their finger-sized pictures.
 #pragma once
 
 #include <vector>
