@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
@@ -24,5 +25,12 @@ struct LongRunEndings {
 LongRunEndings EndingsOfLongRunPlay(const CompletionTables& tables, const ChainRules& rules,
                                     const BySum& relative, std::span<const DealKind> kinds,
                                     int threads);
+
+// The same for several plays at once (each its rules and relative values), sharing the work on
+// each deal that does not depend on the lines: the figures are those each alone gives.
+std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables,
+                                                  std::span<const ChainRules> rules,
+                                                  std::span<const BySum> relative,
+                                                  std::span<const DealKind> kinds, int threads);
 
 }  // namespace velmora
