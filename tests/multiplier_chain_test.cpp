@@ -321,18 +321,13 @@ TEST(LongRunEndings, SeveralNumbersOfLinesTogetherAsEachAlone) {
   const std::vector<DealKind> kinds = SmallGame();
   const int line_counts[] = {2, 3, 1};
   const std::vector<ChainSolution> solutions = SolveChains(Tables(3), 10, line_counts, kinds, 2);
-  std::vector<ChainRules> rules;
-  std::vector<BySum> relative;
-  for (const ChainSolution& solution : solutions) {
-    rules.push_back(solution.rules);
-    relative.push_back(solution.relative);
-  }
   const std::vector<LongRunEndings> together =
-      EndingsOfLongRunPlays(Tables(3), rules, relative, kinds, 3);
+      EndingsOfLongRunPlays(Tables(3), solutions, kinds, 3);
   ASSERT_EQ(together.size(), 3u);
   for (std::size_t i = 0; i < together.size(); ++i) {
     SCOPED_TRACE(line_counts[i]);
-    const LongRunEndings alone = EndingsOfLongRunPlay(Tables(3), rules[i], relative[i], kinds, 1);
+    const LongRunEndings alone =
+        EndingsOfLongRunPlay(Tables(3), solutions[i].rules, solutions[i].relative, kinds, 1);
     EXPECT_EQ(together[i].shares, alone.shares);
     EXPECT_EQ(together[i].stationary, alone.stationary);
   }

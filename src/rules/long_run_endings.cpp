@@ -139,6 +139,18 @@ std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables
   return all;
 }
 
+std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables,
+                                                  std::span<const ChainSolution> solutions,
+                                                  std::span<const DealKind> kinds, int threads) {
+  std::vector<ChainRules> rules;
+  std::vector<BySum> relative;
+  for (const ChainSolution& solution : solutions) {
+    rules.push_back(solution.rules);
+    relative.push_back(solution.relative);
+  }
+  return EndingsOfLongRunPlays(tables, rules, relative, kinds, threads);
+}
+
 LongRunEndings EndingsOfLongRunPlay(const CompletionTables& tables, const ChainRules& rules,
                                     const BySum& relative, std::span<const DealKind> kinds,
                                     int threads) {

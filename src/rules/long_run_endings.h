@@ -10,6 +10,7 @@
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/multiplier_chain.h"
+#include "rules/multiplier_optimum.h"
 
 namespace velmora {
 
@@ -31,6 +32,10 @@ LongRunEndings EndingsOfLongRunPlay(const CompletionTables& tables, const ChainR
 std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables,
                                                   std::span<const ChainRules> rules,
                                                   std::span<const BySum> relative,
+                                                  std::span<const DealKind> kinds, int threads);
+// The same for the plays chains were solved to, in their order.
+std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables,
+                                                  std::span<const ChainSolution> solutions,
                                                   std::span<const DealKind> kinds, int threads);
 
 }  // namespace velmora

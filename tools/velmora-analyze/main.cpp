@@ -390,14 +390,8 @@ int RunMultipliers(const Options& options) {
     const std::vector<ChainSolution> solutions =
         Solve(tables, kinds, kTopBet, options.line_counts, options.threads, progress, seconds);
     all_seconds += seconds;
-    std::vector<ChainRules> rules;
-    std::vector<BySum> relative;
-    for (const ChainSolution& solution : solutions) {
-      rules.push_back(solution.rules);
-      relative.push_back(solution.relative);
-    }
     const std::vector<LongRunEndings> all_endings =
-        EndingsOfLongRunPlays(tables, rules, relative, kinds, options.threads);
+        EndingsOfLongRunPlays(tables, solutions, kinds, options.threads);
     for (std::size_t s = 0; s < solutions.size(); ++s) {
       const ChainSolution& solution = solutions[s];
       const LongRunEndings& endings = all_endings[s];
