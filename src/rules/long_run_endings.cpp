@@ -95,6 +95,7 @@ std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables
   // Fixed chunks, added in their order, so that any number of threads gives the same sums.
   constexpr std::size_t kChunks = 64;
   const std::size_t plays = rules.size();
+  if (plays == 0) return {};
   std::vector<StateSums> chunk_sums(kChunks * plays);
   const std::size_t per = (kinds.size() + kChunks - 1) / kChunks;
   std::vector<Play> each(plays);
