@@ -14,6 +14,7 @@
 
 #include "rules/deal_kinds.h"
 #include "rules/hold_values.h"
+#include "rules/long_run_endings.h"
 #include "rules/long_run_holds.h"
 #include "rules/long_run_values.h"
 #include "rules/multiplier_optimum.h"
@@ -277,6 +278,58 @@ TEST(MultiplierOptimum, SolvesSeveralNumbersOfLinesTogetherAsEachAlone) {
       EXPECT_EQ(together[i].relative, alone.relative);
       EXPECT_EQ(together[i].stationary, alone.stationary);
     }
+  }
+}
+
+// Choosing among the holds the bounds leave picks, at every sum, the very hold a look at every
+// hold picks: a bound too tight would pass over the best hold on some deal.
+TEST(MultiplierOptimum, TheHoldsTheBoundsPassOverAreNeverTheBest) {
+  const std::vector<DealKind> kinds = SmallGame();
+  const struct { int pokertype, bpl; } bets[] = {{1, 10}, {2, 10}, {3, 10}, {2, 5}};
+  for (const auto& bet : bets) {
+    const CompletionTables& tables = Tables(bet.pokertype);
+    const int line_counts[] = {1, 2, 3};
+    const std::vector<ChainSolution> solutions =
+        SolveChains(tables, bet.bpl, line_counts, kinds, 2);
+    for (const ChainSolution& solution : solutions) {
+      SCOPED_TRACE(testing::Message()
+                   << bet.pokertype << " " << bet.bpl << " " << solution.rules.lines);
+      const ChainRules& rules = solution.rules;
+      const AwardReach reach = ReachOf(rules, solution.relative);
+      int passed_over = 0;
+      for (const DealKind& kind : kinds) {
+        const DealOutlook outlook = OutlookOf(rules, EveryHoldCategoryCounts(tables, kind.cards));
+        std::array<double, kHolds> later{};
+        for (int hold = 0; hold < kHolds; ++hold)
+          later[hold] = LaterWorth(rules, solution.relative, outlook[hold].chance);
+        const HoldBounds bounds = BoundsOf(rules, reach, outlook);
+        passed_over +=
+            static_cast<int>(std::count(bounds.may_win.begin(), bounds.may_win.end(), false));
+        for (int i = 0; i < rules.States(); ++i)
+          ASSERT_EQ(BestLongRunHold(rules, outlook, later, rules.State(i), bounds.may_win),
+                    BestLongRunHold(rules, outlook, later, rules.State(i)))
+              << "sum " << rules.State(i);
+      }
+      // The bounds are worth having only if they pass over holds.
+      EXPECT_GT(passed_over, 0);
+    }
+  }
+}
+
+// The endings of several numbers of lines worked out together are those of each alone.
+TEST(LongRunEndings, SeveralNumbersOfLinesTogetherAsEachAlone) {
+  const std::vector<DealKind> kinds = SmallGame();
+  const int line_counts[] = {2, 3, 1};
+  const std::vector<ChainSolution> solutions = SolveChains(Tables(3), 10, line_counts, kinds, 2);
+  const std::vector<LongRunEndings> together =
+      EndingsOfLongRunPlays(Tables(3), solutions, kinds, 3);
+  ASSERT_EQ(together.size(), 3u);
+  for (std::size_t i = 0; i < together.size(); ++i) {
+    SCOPED_TRACE(line_counts[i]);
+    const LongRunEndings alone =
+        EndingsOfLongRunPlay(Tables(3), solutions[i].rules, solutions[i].relative, kinds, 1);
+    EXPECT_EQ(together[i].shares, alone.shares);
+    EXPECT_EQ(together[i].stationary, alone.stationary);
   }
 }
 

@@ -29,22 +29,35 @@ struct StateSums {
   }
 };
 
-void PlayKind(const CompletionTables& tables, const ChainRules& rules, const BySum& relative,
-              const DealKind& kind, StateSums& sums) {
-  const std::array<CategoryCounts, kHolds> counts = EveryHoldCategoryCounts(tables, kind.cards);
-  const DealOutlook outlook = OutlookOf(rules, counts);
-  // What a hold earns is worth the same at every sum; only its pay now depends on the sum.
+// One number of lines: its rules, the relative values its holds are chosen by, and how far what
+// one line earns can move them.
+struct Play {
+  const ChainRules* rules;
+  const BySum* relative;
+  AwardReach reach;
+};
+
+void PlayKind(const Play& play, const std::array<CategoryCounts, kHolds>& counts,
+              const DealOutlook& outlook, double w, StateSums& sums) {
+  const ChainRules& rules = *play.rules;
+  // What a hold earns is worth the same at every sum; only its pay now depends on the sum. It
+  // is worked out only for the holds that can be the best anywhere.
+  const HoldBounds bounds = BoundsOf(rules, play.reach, outlook);
   std::array<double, kHolds> later{};
   for (int hold = 0; hold < kHolds; ++hold)
-    later[hold] = LaterWorth(rules, relative, outlook[hold].chance);
-  const double w = kind.deals;
+    if (bounds.may_win[hold]) later[hold] = LaterWorth(rules, *play.relative, outlook[hold].chance);
+  // Neighbouring sums mostly keep the same hold, whose next sums need working out only once.
+  int moved_hold = -1;
+  BySum next{};
   for (int i = 0; i < rules.States(); ++i) {
-    const int best = BestLongRunHold(rules, outlook, later, rules.State(i));
+    const int best = BestLongRunHold(rules, outlook, later, rules.State(i), bounds.may_win);
     const double completions = static_cast<double>(Completions(best));
     for (int c = 0; c < kHandCategories; ++c)
       sums.endings[i][c] += w * static_cast<double>(counts[best][c]) / completions;
-    BySum next{};
-    NextSums(rules, outlook[best].chance, next);
+    if (best != moved_hold) {
+      NextSums(rules, outlook[best].chance, next);
+      moved_hold = best;
+    }
     for (int j = 0; j < rules.States(); ++j) sums.move[i][j] += w * next[rules.State(j)];
   }
 }
@@ -75,41 +88,76 @@ std::vector<double> Stationary(const std::vector<std::vector<double>>& p) {
 
 }  // namespace
 
-LongRunEndings EndingsOfLongRunPlay(const CompletionTables& tables, const ChainRules& rules,
-                                    const BySum& relative, std::span<const DealKind> kinds,
-                                    int threads) {
+std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables,
+                                                  std::span<const ChainRules> rules,
+                                                  std::span<const BySum> relative,
+                                                  std::span<const DealKind> kinds, int threads) {
   // Fixed chunks, added in their order, so that any number of threads gives the same sums.
   constexpr std::size_t kChunks = 64;
-  std::vector<StateSums> chunk_sums(kChunks);
+  const std::size_t plays = rules.size();
+  if (plays == 0) return {};
+  std::vector<StateSums> chunk_sums(kChunks * plays);
   const std::size_t per = (kinds.size() + kChunks - 1) / kChunks;
+  std::vector<Play> each(plays);
+  for (std::size_t p = 0; p < plays; ++p)
+    each[p] = {&rules[p], &relative[p], ReachOf(rules[p], relative[p])};
   std::atomic<std::size_t> next_chunk{0};
   const auto work = [&] {
     for (std::size_t c; (c = next_chunk++) < kChunks;)
-      for (std::size_t k = c * per; k < std::min(kinds.size(), (c + 1) * per); ++k)
-        PlayKind(tables, rules, relative, kinds[k], chunk_sums[c]);
+      for (std::size_t k = c * per; k < std::min(kinds.size(), (c + 1) * per); ++k) {
+        // The hands a hold ends in, and what they pay, are the same for every number of lines.
+        const std::array<CategoryCounts, kHolds> counts =
+            EveryHoldCategoryCounts(tables, kinds[k].cards);
+        const DealOutlook outlook = OutlookOf(rules[0], counts);
+        for (std::size_t p = 0; p < plays; ++p)
+          PlayKind(each[p], counts, outlook, kinds[k].deals, chunk_sums[c * plays + p]);
+      }
   };
   std::vector<std::thread> helpers;
   for (int t = 1; t < std::max(1, threads); ++t) helpers.emplace_back(work);
   work();
   for (std::thread& h : helpers) h.join();
-  StateSums sums;
-  for (const StateSums& c : chunk_sums) sums += c;
 
-  const int n = rules.States();
-  std::vector<std::vector<double>> p(n, std::vector<double>(n));
-  std::vector<double> deals(n, 0);
-  for (int i = 0; i < n; ++i) {
-    for (int c = 0; c < kHandCategories; ++c) deals[i] += sums.endings[i][c];
-    for (int j = 0; j < n; ++j) p[i][j] = sums.move[i][j] / deals[i];
+  std::vector<LongRunEndings> all(plays);
+  for (std::size_t play = 0; play < plays; ++play) {
+    StateSums sums;
+    for (std::size_t c = 0; c < kChunks; ++c) sums += chunk_sums[c * plays + play];
+    const int n = rules[play].States();
+    std::vector<std::vector<double>> p(n, std::vector<double>(n));
+    std::vector<double> deals(n, 0);
+    for (int i = 0; i < n; ++i) {
+      for (int c = 0; c < kHandCategories; ++c) deals[i] += sums.endings[i][c];
+      for (int j = 0; j < n; ++j) p[i][j] = sums.move[i][j] / deals[i];
+    }
+    const std::vector<double> pi = Stationary(p);
+    LongRunEndings& out = all[play];
+    for (int i = 0; i < n; ++i) {
+      out.stationary[rules[play].State(i)] = pi[i];
+      for (int c = 0; c < kHandCategories; ++c)
+        out.shares[c] += pi[i] * sums.endings[i][c] / deals[i];
+    }
   }
-  const std::vector<double> pi = Stationary(p);
-  LongRunEndings out;
-  for (int i = 0; i < n; ++i) {
-    out.stationary[rules.State(i)] = pi[i];
-    for (int c = 0; c < kHandCategories; ++c)
-      out.shares[c] += pi[i] * sums.endings[i][c] / deals[i];
+  return all;
+}
+
+std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables,
+                                                  std::span<const ChainSolution> solutions,
+                                                  std::span<const DealKind> kinds, int threads) {
+  std::vector<ChainRules> rules;
+  std::vector<BySum> relative;
+  for (const ChainSolution& solution : solutions) {
+    rules.push_back(solution.rules);
+    relative.push_back(solution.relative);
   }
-  return out;
+  return EndingsOfLongRunPlays(tables, rules, relative, kinds, threads);
+}
+
+LongRunEndings EndingsOfLongRunPlay(const CompletionTables& tables, const ChainRules& rules,
+                                    const BySum& relative, std::span<const DealKind> kinds,
+                                    int threads) {
+  return EndingsOfLongRunPlays(tables, std::span(&rules, 1), std::span(&relative, 1), kinds,
+                               threads)
+      .front();
 }
 
 }  // namespace velmora

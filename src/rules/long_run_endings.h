@@ -5,10 +5,12 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "rules/completion_tables.h"
 #include "rules/deal_kinds.h"
 #include "rules/multiplier_chain.h"
+#include "rules/multiplier_optimum.h"
 
 namespace velmora {
 
@@ -24,5 +26,16 @@ struct LongRunEndings {
 LongRunEndings EndingsOfLongRunPlay(const CompletionTables& tables, const ChainRules& rules,
                                     const BySum& relative, std::span<const DealKind> kinds,
                                     int threads);
+
+// The same for several plays at once (each its rules and relative values), sharing the work on
+// each deal that does not depend on the lines: the figures are those each alone gives.
+std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables,
+                                                  std::span<const ChainRules> rules,
+                                                  std::span<const BySum> relative,
+                                                  std::span<const DealKind> kinds, int threads);
+// The same for the plays chains were solved to, in their order.
+std::vector<LongRunEndings> EndingsOfLongRunPlays(const CompletionTables& tables,
+                                                  std::span<const ChainSolution> solutions,
+                                                  std::span<const DealKind> kinds, int threads);
 
 }  // namespace velmora

@@ -49,14 +49,7 @@ struct PassSums {
   }
 };
 
-// How far what one line earns can move the relative value of the lines' sum, whatever the
-// other lines earn: for each award group, the least and the most that a line going from 1 to
-// that award adds to the relative value of any state it can leave. What every line earns adds
-// up so, one line at a time, from the state of every line at 1, whose relative value is 0.
-struct AwardReach {
-  std::array<double, kMaxAwardGroups> least{};
-  std::array<double, kMaxAwardGroups> most{};
-};
+}  // namespace
 
 AwardReach ReachOf(const ChainRules& rules, const BySum& relative) {
   AwardReach reach;
@@ -77,6 +70,8 @@ AwardReach ReachOf(const ChainRules& rules, const BySum& relative) {
   return reach;
 }
 
+namespace {
+
 // Rounding in the exact sums is far below this; a hold is passed over only when even its best
 // case loses to another's worst by more.
 constexpr double kBoundMargin = 1e-6;
@@ -85,46 +80,9 @@ constexpr double kBoundMargin = 1e-6;
 void PlayDeal(const ChainRules& rules, const BySum& relative, const AwardReach& reach,
               const DealOutlook& outlook, const DealKind& kind, bool single_too, PassSums& sums) {
   const int n = rules.States();
-  // Each hold's long-run worth at sum s is s * per_unit + rest.
-  std::array<double, kHolds> per_unit;
-  std::array<double, kHolds> now_rest;
-  // Bounds on what the sum its lines carry next is worth, from the award chances alone.
-  std::array<double, kHolds> low;
-  std::array<double, kHolds> high;
-  for (int hold = 0; hold < kHolds; ++hold) {
-    const double completions = static_cast<double>(Completions(hold));
-    per_unit[hold] = static_cast<double>(outlook[hold].scaled) / completions;
-    now_rest[hold] = static_cast<double>(rules.lines * outlook[hold].flat) / completions;
-    double least = 0, most = 0;
-    for (int g = 0; g < rules.groups; ++g) {
-      least += outlook[hold].chance[g] * reach.least[g];
-      most += outlook[hold].chance[g] * reach.most[g];
-    }
-    low[hold] = now_rest[hold] + rules.lines * least - kBoundMargin;
-    high[hold] = now_rest[hold] + rules.lines * most + kBoundMargin;
-  }
-  // Only a hold whose best case beats the worst case of the holds surest at the lowest and the
-  // highest sum, somewhere between them, can be the best there; the others' next sums are
-  // never worked out. Worth is linear in the sum, so the test needs only the two ends and the
-  // sum where those two holds' worst cases cross.
-  const double lo_sum = rules.State(0), hi_sum = rules.State(n - 1);
-  int sure_lo = 0, sure_hi = 0;
-  for (int hold = 1; hold < kHolds; ++hold) {
-    if (low[hold] + lo_sum * per_unit[hold] > low[sure_lo] + lo_sum * per_unit[sure_lo])
-      sure_lo = hold;
-    if (low[hold] + hi_sum * per_unit[hold] > low[sure_hi] + hi_sum * per_unit[sure_hi])
-      sure_hi = hold;
-  }
-  std::array<double, 3> at = {lo_sum, hi_sum, lo_sum};
-  if (const double slope = per_unit[sure_hi] - per_unit[sure_lo]; slope > 0)
-    at[2] = std::clamp((low[sure_lo] - low[sure_hi]) / slope, lo_sum, hi_sum);
-  std::array<bool, kHolds> may_win{};
-  for (int hold = 0; hold < kHolds; ++hold)
-    for (const double sum : at) {
-      const double floor =
-          std::max(low[sure_lo] + sum * per_unit[sure_lo], low[sure_hi] + sum * per_unit[sure_hi]);
-      if (high[hold] + sum * per_unit[hold] >= floor) may_win[hold] = true;
-    }
+  const HoldBounds bounds = BoundsOf(rules, reach, outlook);
+  const std::array<double, kHolds>& per_unit = bounds.per_unit;
+  const std::array<bool, kHolds>& may_win = bounds.may_win;
   // Each hold's next sums, in the order of the chain's states, once asked for.
   std::array<std::array<double, kStates>, kHolds> next;
   std::array<bool, kHolds> known{};
@@ -141,7 +99,7 @@ void PlayDeal(const ChainRules& rules, const BySum& relative, const AwardReach& 
   for (int hold = 0; hold < kHolds; ++hold) {
     if (!may_win[hold]) continue;
     const std::array<double, kStates>& to = next_of(hold);
-    rest[hold] = now_rest[hold];
+    rest[hold] = bounds.now_rest[hold];
     for (int j = 0; j < n; ++j) rest[hold] += to[j] * relative[rules.State(j)];
   }
   const double w = kind.deals;
@@ -287,6 +245,50 @@ Evaluation Evaluate(const ChainRules& rules, const PlaySums& play, double deals)
 
 }  // namespace
 
+HoldBounds BoundsOf(const ChainRules& rules, const AwardReach& reach, const DealOutlook& outlook) {
+  HoldBounds bounds;
+  const int n = rules.States();
+  std::array<double, kHolds>& per_unit = bounds.per_unit;
+  std::array<double, kHolds>& now_rest = bounds.now_rest;
+  // Each hold's long-run worth at sum s is s * per_unit + rest.
+  // Bounds on what the sum its lines carry next is worth, from the award chances alone.
+  std::array<double, kHolds> low;
+  std::array<double, kHolds> high;
+  for (int hold = 0; hold < kHolds; ++hold) {
+    const double completions = static_cast<double>(Completions(hold));
+    per_unit[hold] = static_cast<double>(outlook[hold].scaled) / completions;
+    now_rest[hold] = static_cast<double>(rules.lines * outlook[hold].flat) / completions;
+    double least = 0, most = 0;
+    for (int g = 0; g < rules.groups; ++g) {
+      least += outlook[hold].chance[g] * reach.least[g];
+      most += outlook[hold].chance[g] * reach.most[g];
+    }
+    low[hold] = now_rest[hold] + rules.lines * least - kBoundMargin;
+    high[hold] = now_rest[hold] + rules.lines * most + kBoundMargin;
+  }
+  // Only a hold whose best case beats the worst case of the holds surest at the lowest and the
+  // highest sum, somewhere between them, can be the best there. Worth is linear in the sum, so
+  // the test needs only the two ends and the sum where those two holds' worst cases cross.
+  const double lo_sum = rules.State(0), hi_sum = rules.State(n - 1);
+  int sure_lo = 0, sure_hi = 0;
+  for (int hold = 1; hold < kHolds; ++hold) {
+    if (low[hold] + lo_sum * per_unit[hold] > low[sure_lo] + lo_sum * per_unit[sure_lo])
+      sure_lo = hold;
+    if (low[hold] + hi_sum * per_unit[hold] > low[sure_hi] + hi_sum * per_unit[sure_hi])
+      sure_hi = hold;
+  }
+  std::array<double, 3> at = {lo_sum, hi_sum, lo_sum};
+  if (const double slope = per_unit[sure_hi] - per_unit[sure_lo]; slope > 0)
+    at[2] = std::clamp((low[sure_lo] - low[sure_hi]) / slope, lo_sum, hi_sum);
+  for (int hold = 0; hold < kHolds; ++hold)
+    for (const double sum : at) {
+      const double floor =
+          std::max(low[sure_lo] + sum * per_unit[sure_lo], low[sure_hi] + sum * per_unit[sure_hi]);
+      if (high[hold] + sum * per_unit[hold] >= floor) bounds.may_win[hold] = true;
+    }
+  return bounds;
+}
+
 int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
                     const std::array<double, kHolds>& later, int sum) {
   int best = kHoldTieOrder[0];
@@ -294,6 +296,23 @@ int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
   for (int hold : kHoldTieOrder) {
     const double worth = PayNow(rules, outlook[hold], hold, sum) + later[hold];
     if (worth > best_worth) {
+      best = hold;
+      best_worth = worth;
+    }
+  }
+  return best;
+}
+
+int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
+                    const std::array<double, kHolds>& later, int sum,
+                    const std::array<bool, kHolds>& may_win) {
+  // The first in the tie order of those with the highest worth, as over every hold.
+  int best = -1;
+  double best_worth = 0;
+  for (int hold : kHoldTieOrder) {
+    if (!may_win[hold]) continue;
+    const double worth = PayNow(rules, outlook[hold], hold, sum) + later[hold];
+    if (best < 0 || worth > best_worth) {
       best = hold;
       best_worth = worth;
     }

@@ -52,10 +52,39 @@ std::vector<ChainSolution> SolveChains(const CompletionTables& tables, int bpl,
                                        const BySum* start = nullptr,
                                        const ChainProgress& progress = {});
 
+// How far what one line earns can move the relative value of the lines' sum, whatever the
+// other lines earn: for each award group, the least and the most that a line going from 1 to
+// that award adds to the relative value of any state it can leave. What every line earns adds
+// up so, one line at a time, from the state of every line at 1, whose relative value is 0.
+struct AwardReach {
+  std::array<double, kMaxAwardGroups> least{};
+  std::array<double, kMaxAwardGroups> most{};
+};
+
+AwardReach ReachOf(const ChainRules& rules, const BySum& relative);
+
+// Each hold's long-run worth at sum s is about s * per_unit + now_rest + what it earns is worth
+// later; `may_win` marks the holds that, by the reach of what they earn, can be the best at
+// some state of the chain. Every other hold loses at every state by more than rounding can
+// account for, so passing over it changes no choice.
+struct HoldBounds {
+  std::array<double, kHolds> per_unit{};
+  std::array<double, kHolds> now_rest{};
+  std::array<bool, kHolds> may_win{};
+};
+
+HoldBounds BoundsOf(const ChainRules& rules, const AwardReach& reach, const DealOutlook& outlook);
+
 // The hold that is best over the long run for a deal's outlook on lines whose multipliers sum
 // to `sum`: the highest pay now plus the worth of what it earns; ties go by kHoldTieOrder.
 // `later` is each hold's LaterWorth.
 int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
                     const std::array<double, kHolds>& later, int sum);
+
+// The same among the holds `may_win` marks, when every other hold is worth less; `later` need
+// only be known for those.
+int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
+                    const std::array<double, kHolds>& later, int sum,
+                    const std::array<bool, kHolds>& may_win);
 
 }  // namespace velmora

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "art/fonts.h"
 #include "art/pictures.h"
 #include "game.h"
+#include "platform/draw_list.h"
 
 namespace velmora {
 namespace {
@@ -30,6 +32,9 @@ class Output {
   void Clear(Uint8 r, Uint8 g, Uint8 b) {
     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
     SDL_RenderClear(renderer_);
+  }
+  void Set(int x, int y, std::uint32_t argb) {
+    static_cast<std::uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x] = argb;
   }
   std::uint32_t At(int x, int y) const {
     return static_cast<const std::uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
@@ -107,6 +112,71 @@ TEST(SdlPainter, PlacesTheScreenWhereTheViewSaysAndPaintsTheRoomAroundIt) {
   EXPECT_EQ(output.At(69, 49) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(output.At(59, 40) & 0xFFFFFF, 0u);
   EXPECT_EQ(output.At(71, 51) & 0xFFFFFF, 0u);
+}
+
+// A table-like frame: the felt, cards, a button, lettering and a badge; `step` moves what
+// animates between two frames of play.
+struct TableFrame {
+  int card = 38;
+  int badge = 4;
+  double button_x = 400;
+  const char* prompt = "PRESS DEAL";
+  Colour button = 0xFF2040C0;
+  void DrawInto(DrawList& list) const {
+    list.BeginFrame();
+    list.Picture(sTableFelt, 0, 0, 0);
+    list.Picture(sCard, card, 13, 7);
+    list.Picture(sCard, 12, 213, 7);
+    list.FillRoundRect(button_x, 520, 140, 60, 12, button);
+    list.StrokeRoundRect(button_x, 520, 140, 60, 12, 3, kWhite);
+    list.Text(kFontPrompt, kWhite, 480, 470, prompt);
+    list.FittedText(kFontReadout, kWhite, 800, 600, "CREDIT 1,000", 200);
+    list.Picture(sWinRed, badge, 101, 300);
+    list.EndFrame();
+  }
+};
+
+// Where only a few places change, the desktop paints only those again: the output must be, to
+// the pixel, what painting the new frame whole gives; a pixel far from every change shows that
+// the rest was left alone.
+TEST(SdlPainter, APaintedChangeLeavesTheOutputAsAWholePainting) {
+  const struct {
+    const char* what;
+    TableFrame from, to;
+  } cases[] = {
+      {"a badge's next picture", {}, {.badge = 5}},
+      {"a card turned", {}, {.card = 39}},
+      {"the button's colour", {}, {.button = 0xFF3060E0}},
+      {"the prompt's text", {}, {.prompt = "PRESS DRAW"}},
+      {"the button moved", {}, {.button_x = 430}},
+      {"several at once", {}, {.card = 40, .badge = 6, .prompt = "GOOD LUCK"}},
+  };
+  for (const double scale : {1.0, 1.25}) {
+    const int width = static_cast<int>(1000 * scale), height = static_cast<int>(680 * scale);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
+      DrawList from, to;
+      c.from.DrawInto(from);
+      c.to.DrawInto(to);
+      Output patched(width, height), whole(width, height);
+      ASSERT_NE(patched.renderer(), nullptr) << SDL_GetError();
+      ASSERT_NE(whole.renderer(), nullptr) << SDL_GetError();
+      SdlPainter patcher(patched.renderer(), Game::Art());
+      SdlPainter painter(whole.renderer(), Game::Art());
+      for (SdlPainter* p : {&patcher, &painter}) p->SetView(scale, 20 * scale, 20 * scale);
+      patcher.PaintChange(nullptr, from);
+      // Far from every change: the right-hand bar beside the screen.
+      patched.Set(width - 2, 3, 0xFF123456);
+      patcher.PaintChange(&from, to);
+      painter.PaintChange(nullptr, to);
+      EXPECT_EQ(patched.At(width - 2, 3), 0xFF123456u) << "the whole output was painted";
+      int differing = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+          if (!(x == width - 2 && y == 3) && patched.At(x, y) != whole.At(x, y)) ++differing;
+      EXPECT_EQ(differing, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -390,10 +390,12 @@ int RunMultipliers(const Options& options) {
     const std::vector<ChainSolution> solutions =
         Solve(tables, kinds, kTopBet, options.line_counts, options.threads, progress, seconds);
     all_seconds += seconds;
-    for (const ChainSolution& solution : solutions) {
+    const std::vector<LongRunEndings> all_endings =
+        EndingsOfLongRunPlays(tables, solutions, kinds, options.threads);
+    for (std::size_t s = 0; s < solutions.size(); ++s) {
+      const ChainSolution& solution = solutions[s];
+      const LongRunEndings& endings = all_endings[s];
       const int lines = solution.rules.lines;
-      const LongRunEndings endings =
-          EndingsOfLongRunPlay(tables, solution.rules, solution.relative, kinds, options.threads);
       SimulationResult simulated;
       if (options.simulate > 0) simulated = SimulateLongRun(tables, solution, options, progress);
       const bool within =
@@ -506,11 +508,16 @@ int RunWriteEndings(const Options& options) {
   for (int pokertype = 1; pokertype <= kGameTypeCount; ++pokertype) {
     PrepareTables(tables, pokertype, progress);
     std::printf("    {\n");
+    std::vector<ChainRules> rules;
+    std::vector<BySum> relative;
     for (int lines = 1; lines <= 3; ++lines) {
       const StoredChain* chain = FindStoredChain(pokertype, kTopBet, lines);
       if (chain == nullptr) return 1;
-      const LongRunEndings endings = EndingsOfLongRunPlay(tables, RulesOf(tables, kTopBet, lines),
-                                                          chain->relative, kinds, options.threads);
+      rules.push_back(RulesOf(tables, kTopBet, lines));
+      relative.push_back(chain->relative);
+    }
+    for (const LongRunEndings& endings :
+         EndingsOfLongRunPlays(tables, rules, relative, kinds, options.threads)) {
       std::printf("        {");
       for (int c = 0; c < kHandCategories; ++c)
         std::printf("%s%.12f", c == 0 ? "" : ", ", endings.shares[c]);

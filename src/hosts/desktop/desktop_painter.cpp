@@ -47,6 +47,9 @@ SDL_Surface* RenderText(TTF_Font* font, Colour c, std::string_view text) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const GameArt& art)
     : renderer_(renderer), art_(art), fonts_(art) {
+  SDL_RendererInfo info;
+  keepsOutput_ =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   pictures_.resize(art.pictureCount);
   for (int id = 0; id < art.pictureCount; ++id) pictures_[id].resize(art.picture(id).frames);
 }
@@ -87,6 +90,57 @@ void SdlPainter::SetView(double scale, double left, double top, double textScale
   }
   left_ = left;
   top_ = top;
+  holdsLast_ = false;
+}
+
+void SdlPainter::PaintChange(const DrawList* before, const DrawList& after) {
+  // Past this many places, or this share of the output, one whole painting costs less.
+  constexpr std::size_t kMostAreas = 6;
+  constexpr double kMostShare = 0.4;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const bool patch = keepsOutput_ && holdsLast_ && before != nullptr && width > 0 && height > 0 &&
+                     after.ChangedAreas(*before, art_, areas_) && areas_.size() <= kMostAreas;
+  std::vector<SDL_Rect> clips;
+  double covered = 0;
+  if (patch) {
+    for (const Box& area : areas_) {
+      // Whole output pixels around the place, within the output (a text's place runs the
+      // whole row, far past it).
+      const auto within = [](double at, int most) {
+        return static_cast<int>(std::clamp(at, 0.0, static_cast<double>(most)));
+      };
+      const int x0 = within(std::floor(left_ + area.left * scale_), width);
+      const int y0 = within(std::floor(top_ + area.top * scale_), height);
+      const int x1 = within(std::ceil(left_ + area.right * scale_), width);
+      const int y1 = within(std::ceil(top_ + area.bottom * scale_), height);
+      if (x1 <= x0 || y1 <= y0) {
+        clips.push_back({0, 0, 0, 0});
+        continue;
+      }
+      clips.push_back({x0, y0, x1 - x0, y1 - y0});
+      covered += static_cast<double>(x1 - x0) * (y1 - y0);
+    }
+  }
+  if (!patch || covered > kMostShare * width * height) {
+    after.ReplayInto(*this);
+    holdsLast_ = true;
+    return;
+  }
+  patching_ = true;
+  for (std::size_t i = 0; i < areas_.size(); ++i) {
+    if (clips[i].w == 0) continue;
+    // Each place on its own: a primitive is painted again only where it may have painted, so
+    // the output there is what the whole frame paints, and nothing outside it is touched.
+    SDL_RenderSetClipRect(renderer_, &clips[i]);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clips[i]);
+    one_.assign(1, areas_[i]);
+    after.ReplayOver(*this, one_, art_);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  patching_ = false;
 }
 
 void SdlPainter::BeginFrame() {
@@ -97,6 +151,8 @@ void SdlPainter::BeginFrame() {
 
 void SdlPainter::BeginOverlay() {
   ++frame_;
+  // Painted over by something other than the frame kept, or about to be painted whole.
+  if (!patching_) holdsLast_ = false;
 }
 
 void SdlPainter::EndFrame() {

@@ -13,8 +13,10 @@
 
 #include "hosts/desktop/desktop_canvas.h"
 #include "hosts/desktop/desktop_fonts.h"
+#include "platform/draw_list.h"
 #include "platform/game_art.h"
 #include "platform/painter.h"
+#include "platform/view.h"
 
 namespace velmora {
 
@@ -43,6 +45,12 @@ class SdlPainter : public Painter {
 
   // Picture frames whose shapes or lettering ran past their edges when they were painted.
   const std::vector<std::pair<int, int>>& clipped() const { return clipped_; }
+
+  // On a renderer that keeps its output from one present to the next (a software one), only
+  // the places where the frame changed are painted again, clipped to them; the output ends
+  // as a whole painting of the frame leaves it. Elsewhere, and after anything else painted
+  // over the output, the frame is painted whole.
+  void PaintChange(const DrawList* before, const DrawList& after) override;
 
   // A frame starts on a black output, the bars beside the game screen included.
   void BeginFrame() override;
@@ -105,6 +113,13 @@ class SdlPainter : public Painter {
 
   SDL_Renderer* renderer_;
   const GameArt& art_;
+  // Whether the renderer's output survives a present, and whether it holds, untouched since,
+  // the frame painted last through PaintChange.
+  bool keepsOutput_ = false;
+  bool holdsLast_ = false;
+  bool patching_ = false;
+  std::vector<Box> areas_;
+  std::vector<Box> one_;
   SdlFonts fonts_;
   double scale_ = 1;
   double textScale_ = 1;
