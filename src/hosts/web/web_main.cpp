@@ -4,6 +4,7 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -103,6 +104,10 @@ EMSCRIPTEN_KEEPALIVE void velmora_pause(int paused) {
 }
 
 // A tap at a point of the viewport, in CSS pixels.
+EMSCRIPTEN_KEEPALIVE void velmora_seed(double seed) {
+  if (session != nullptr) session->Seed(static_cast<std::uint64_t>(seed));
+}
+
 EMSCRIPTEN_KEEPALIVE void velmora_tap(double x, double y) {
   if (session == nullptr) return;
   Wake();

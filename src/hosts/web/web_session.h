@@ -67,6 +67,9 @@ class WebSession : public Host {
   // The current screen, objects and game record as JSON, for tests and for anyone curious
   // (web_testing.cpp).
   std::string Inspect();
+  // From here on the cards come from a generator seeded with `seed`, so that a test can deal
+  // the same hands in every browser and compare what each shows.
+  void Seed(std::uint64_t seed) { random_.Seed(seed); }
 
   void Quit() override { quit_ = true; }
 
