@@ -273,7 +273,7 @@ describe('the game in a phone\'s browser', () => {
     assert.ok((await coloursShown(page)) > 40);
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.equal(manifest.display, 'fullscreen');
-    assert.equal(manifest.orientation, 'landscape');
+    assert.equal(manifest.orientation, 'any');
     for (const icon of manifest.icons) {
       const size = await page.evaluate(async (src) => {
         const image = new Image();

@@ -13,7 +13,7 @@ export const PAGE = join(ROOT, 'build/web');
 export const OUT = join(ROOT, 'build/web-test');
 // The npm packages are installed under build/, out of the source tree.
 const require = createRequire(join(OUT, 'npm/package.json'));
-const {chromium} = require('playwright-core');
+export const {chromium} = require('playwright-core');
 const {serve} = await import(join(ROOT, 'web/serve.mjs'));
 
 // A phone held sideways, with touch.
@@ -41,19 +41,22 @@ function findChromium() {
   throw new Error('no chromium on PATH: install Debian\'s chromium or set CHROMIUM');
 }
 
+// How playwright starts Debian's Chromium for the tests, with `args` as well.
+export const chromiumOptions = (args = []) => ({
+  executablePath: findChromium(),
+  // Chromium's sandbox cannot run as root; everyone else keeps it.
+  chromiumSandbox: process.getuid?.() !== 0,
+  // This machine reaches no network: the browser's own background traffic stays off.
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', ...args],
+});
+
 // The page on a free loopback port and a browser to open it in, started with `args` as
 // well; stop() ends both.
 export async function startBrowser({args = []} = {}) {
   mkdirSync(OUT, {recursive: true});
   const server = await serve(PAGE, 0);
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    // Chromium's sandbox cannot run as root; everyone else keeps it.
-    chromiumSandbox: process.getuid?.() !== 0,
-    // This machine reaches no network: the browser's own background traffic stays off.
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', ...args],
-  });
+  const browser = await chromium.launch(chromiumOptions(args));
   return {
     server,
     browser,
