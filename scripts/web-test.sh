@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser tests: installs what is missing (Emscripten and the rest through scripts/web.sh,
-# Chromium, the npm packages of tests/web), builds the web version and plays it in headless
-# Chromium as on a phone. Screenshots and figures are left in build/web-test/. Set CHROMIUM
-# to use a Chromium that is not on PATH.
+# Chromium, Firefox ESR, WebKitGTK's WebDriver and a virtual display for it, the npm packages
+# of tests/web), builds the web version and plays it in headless Chromium as on a phone, and
+# a player's session in all three engines. Screenshots and figures are left in
+# build/web-test/. Set CHROMIUM, FIREFOX or WEBKIT_WEBDRIVER to use one that is not on PATH.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,9 @@ missing=()
 if [ -z "${CHROMIUM:-}" ] && ! command -v chromium >/dev/null && ! command -v chromium-browser >/dev/null; then
   missing+=(chromium)
 fi
+[ -n "${FIREFOX:-}" ] || command -v firefox-esr >/dev/null || missing+=(firefox-esr)
+[ -n "${WEBKIT_WEBDRIVER:-}" ] || command -v WebKitWebDriver >/dev/null || missing+=(webkit2gtk-driver)
+command -v Xvfb >/dev/null || missing+=(xvfb)
 command -v npm >/dev/null || missing+=(npm)
 command -v g++ >/dev/null || missing+=(g++)
 [ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
@@ -23,7 +27,8 @@ mkdir -p "$npm_dir"
 if ! cmp -s tests/web/package-lock.json "$npm_dir/package-lock.json" ||
    [ ! -d "$npm_dir/node_modules/playwright-core" ]; then
   cp tests/web/package.json tests/web/package-lock.json "$npm_dir/"
-  (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error)
+  # The drivers drive Debian's browsers: none downloads one of its own.
+  (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 
 # The browser host's own logic, built for this machine.
