@@ -16,7 +16,9 @@
 #     of 1.6 Mbit/s and 150 ms latency: the first visit's first frame beside the empty page
 #     and the game's own bytes alone on the same link, the gaps between animation frames as
 #     the table opens, over 20 hands, through the interlude and under the advert, beside an
-#     empty animation-frame loop.
+#     empty animation-frame loop;
+#   - the game's first frame in Chromium, Firefox and WebKit side by side, cold and on a
+#     reload, beside a blank page's first frame in each, and where each cold start goes.
 # With --no-browser the browser's figures are left out (they need the web build); with
 # --desktop-only only the desktop game's figures are taken. The Google Benchmark
 # programs in build/release/bench_* give the rest.
@@ -35,9 +37,12 @@ done
 
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
-if ((browser)) && [ -z "${CHROMIUM:-}" ] && ! command -v chromium >/dev/null &&
-   ! command -v chromium-browser >/dev/null; then
-  missing+=(chromium)
+if ((browser)); then
+  if [ -z "${CHROMIUM:-}" ] && ! command -v chromium >/dev/null && ! command -v chromium-browser >/dev/null; then
+    missing+=(chromium)
+  fi
+  [ -n "${FIREFOX:-}" ] || command -v firefox-esr >/dev/null || missing+=(firefox-esr)
+  [ -n "${WEBKIT_WEBDRIVER:-}" ] || command -v WebKitWebDriver >/dev/null || missing+=(webkit2gtk-driver)
 fi
 bash scripts/install-packages.sh "${missing[@]}"
 
@@ -196,8 +201,9 @@ if ((browser)); then
      [ ! -d "$npm_dir/node_modules/playwright-core" ]; then
     mkdir -p "$npm_dir"
     cp tests/web/package.json tests/web/package-lock.json "$npm_dir/"
-    (cd "$npm_dir" && npm ci --no-audit --no-fund --loglevel=error)
+    (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   fi
   node bench/web/browser_bench.mjs
   node bench/web/player_hour.mjs
+  node bench/web/engines_bench.mjs
 fi

@@ -1,0 +1,105 @@
+// The first frame of the game in each of the three browser engines, side by side, beside a
+// blank page's first animation frame in the same engine and the same run (the floor of what
+// the engine itself takes to show anything), at the test's viewport (844 x 390 CSS pixels).
+// Cold is a first visit (an origin of its own: nothing cached, no service worker), reload
+// the same tab reloaded. Median of RUNS each. And where the game's cold start goes in each:
+// the script's and the WebAssembly's arrival, the runtime ready, the game started, the
+// first frame. Figures only: nothing here passes or fails. Run by scripts/bench.sh, which
+// builds the page first.
+import {cpSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
+import {ENGINES, launch, waitFor} from '../../tests/web/engines.mjs';
+import {PAGE} from '../../tests/web/harness.mjs';
+import {serveStatic} from '../../tests/web/static_host.mjs';
+
+const RUNS = 7;
+// Within this many times Chromium's first frame, cold.
+const TARGETS = {firefox: 1.3, webkit: 1.5};
+
+const folder = mkdtempSync(join(tmpdir(), 'velmora-bench-'));
+cpSync(PAGE, folder, {recursive: true});
+writeFileSync(join(folder, 'blank.html'), '<!doctype html><html><body><canvas></canvas><script>' +
+              'requestAnimationFrame(() => { window.firstFrameMs = performance.now(); });</script></body></html>');
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return (sorted[(sorted.length - 1) >> 1] + sorted[sorted.length >> 1]) / 2;
+};
+
+// Milliseconds after navigation of each step of the game's start.
+const steps = () => {
+  const at = (name) => performance.getEntriesByName(name)[0];
+  const arrived = (file) => {
+    const entry = performance.getEntriesByType('resource').find((e) => e.name.endsWith(file));
+    return entry ? entry.responseEnd : null;
+  };
+  return {
+    'page': performance.getEntriesByType('navigation')[0]?.responseEnd ?? null,
+    'script': arrived('velmora.js'),
+    'wasm': arrived('velmora.wasm'),
+    'ready': at('velmora-ready')?.startTime ?? null,
+    'started': at('velmora-start')?.startTime ?? null,
+    'first frame': window.velmora.firstFrameMs(),
+  };
+};
+
+async function measure(engine) {
+  const out = {cold: [], reload: [], blank: [], blankReload: [], steps: []};
+  const tab = await engine.open();
+  for (let run = 0; run < RUNS; ++run) {
+    // Each run on an origin of its own: nothing of the last one's cached for it.
+    const server = await serveStatic(folder);
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    try {
+      await tab.goto(url + 'blank.html');
+      out.blank.push(await waitFor(tab, 'a blank frame', () => window.firstFrameMs));
+      await tab.reload();
+      out.blankReload.push(await waitFor(tab, 'a blank frame', () => window.firstFrameMs));
+      await tab.goto(url);
+      out.cold.push(await waitFor(tab, 'the first frame', () => window.velmora && window.velmora.firstFrameMs()));
+      out.steps.push(await tab.evaluate(steps));
+      // The service worker in charge, so that the reload is a returning player's.
+      await waitFor(tab, 'the service worker', () => navigator.serviceWorker.controller !== null);
+      await tab.reload();
+      out.reload.push(await waitFor(tab, 'the first frame', () => window.velmora && window.velmora.firstFrameMs()));
+    } finally {
+      server.close();
+      server.closeAllConnections();
+    }
+  }
+  return out;
+}
+
+const results = {};
+try {
+  for (const name of ENGINES) {
+    const engine = await launch(name);
+    try {
+      results[name] = await measure(engine);
+    } finally {
+      await engine.close();
+    }
+  }
+} finally {
+  rmSync(folder, {recursive: true, force: true});
+}
+
+const cell = (text) => String(text).padStart(14);
+const row = (label, fn) => console.log(label.padEnd(40) + ENGINES.map((n) => cell(fn(results[n], n))).join(''));
+console.log(`first frame in each engine, ms after navigation, median of ${RUNS} (cold / reload):`);
+row('', (_, n) => n);
+row('  the game', (r) => `${median(r.cold).toFixed(0)} / ${median(r.reload).toFixed(0)}`);
+row('  a blank page (the floor)', (r) => `${median(r.blank).toFixed(0)} / ${median(r.blankReload).toFixed(0)}`);
+row('  the game over the floor', (r) => `${(median(r.cold) - median(r.blank)).toFixed(0)} / ` +
+    `${(median(r.reload) - median(r.blankReload)).toFixed(0)}`);
+row('  cold, against Chromium\'s', (r, n) =>
+  `${(median(r.cold) / median(results.chromium.cold)).toFixed(2)}${TARGETS[n] ? ` (<= ${TARGETS[n]})` : ''}`);
+console.log('where the cold start goes, ms after navigation (median of each step):');
+for (const step of Object.keys(results.chromium.steps[0])) {
+  row(`  ${step}`, (r) => {
+    const values = r.steps.map((s) => s[step]).filter((v) => v !== null);
+    return values.length ? median(values).toFixed(0) : '-';
+  });
+}
