@@ -4,9 +4,9 @@
 // Cold is a first visit (an origin of its own: nothing cached, no service worker), reload
 // the same tab reloaded. Median of RUNS each. And where the game's cold start goes in each:
 // the script's and the WebAssembly's arrival, the runtime ready, the game started, the
-// first frame. Figures only: nothing here passes or fails. Run by scripts/bench.sh, which
-// builds the page first.
-import {cpSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+// first animation frame called and its script's time, the first frame shown. Figures only:
+// nothing here passes or fails. Run by scripts/bench.sh, which builds the page first.
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
@@ -20,6 +20,22 @@ const TARGETS = {firefox: 1.3, webkit: 1.5};
 
 const folder = mkdtempSync(join(tmpdir(), 'velmora-bench-'));
 cpSync(PAGE, folder, {recursive: true});
+// The page's animation frames timed from inside: when each of the first few was called and
+// how long its script ran, to tell a frame waited for from a frame worked at.
+const index = join(folder, 'index.html');
+writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', `<head>
+<script>
+  window.velmoraFrames = [];
+  (function (request) {
+    window.requestAnimationFrame = function (callback) {
+      return request.call(window, function (time) {
+        var start = performance.now();
+        callback(time);
+        if (velmoraFrames.length < 4) velmoraFrames.push([start, performance.now() - start]);
+      });
+    };
+  })(window.requestAnimationFrame);
+</script>`));
 writeFileSync(join(folder, 'blank.html'), '<!doctype html><html><body><canvas></canvas><script>' +
               'requestAnimationFrame(() => { window.firstFrameMs = performance.now(); });</script></body></html>');
 
@@ -41,7 +57,11 @@ const steps = () => {
     'wasm': arrived('velmora.wasm'),
     'ready': at('velmora-ready')?.startTime ?? null,
     'started': at('velmora-start')?.startTime ?? null,
+    'first animation frame called': window.velmoraFrames[0]?.[0] ?? null,
+    '  its script took': window.velmoraFrames[0]?.[1] ?? null,
     'first frame': window.velmora.firstFrameMs(),
+    'second animation frame called': window.velmoraFrames[1]?.[0] ?? null,
+    '  the second one\'s script took': window.velmoraFrames[1]?.[1] ?? null,
   };
 };
 
@@ -86,7 +106,7 @@ try {
   rmSync(folder, {recursive: true, force: true});
 }
 
-const cell = (text) => String(text).padStart(14);
+const cell = (text) => String(text).padStart(16);
 const row = (label, fn) => console.log(label.padEnd(40) + ENGINES.map((n) => cell(fn(results[n], n))).join(''));
 console.log(`first frame in each engine, ms after navigation, median of ${RUNS} (cold / reload):`);
 row('', (_, n) => n);
