@@ -9,8 +9,8 @@ import {cpSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, test} from 'node:test';
 
-import {ENGINES, ERROR_RECORDER, launch, pixelsApart, waitFor} from './engines.mjs';
-import {OUT, PAGE, SAVE_KEY, iniFigures} from './harness.mjs';
+import {ENGINES, ERROR_RECORDER, launch, waitFor} from './engines.mjs';
+import {OUT, PAGE, SAVE_KEY, iniFigures, pixelsApart} from './harness.mjs';
 import {cutOff, serveStatic} from './static_host.mjs';
 
 const SHOTS = join(OUT, 'engines');
@@ -21,8 +21,11 @@ cpSync(PAGE, SERVED, {recursive: true});
 const index = join(SERVED, 'index.html');
 writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', '<head>\n' + ERROR_RECORDER));
 
-// A screenshot may differ from Chromium's in this share of its area by more than LEVELS of
-// colour (see pixelsApart): none of it, in all that the engines were seen to show alike.
+// A screenshot may differ from Chromium's in this share of its area, in squares of BLOCK x
+// BLOCK pixels whose mean colour is more than LEVELS apart. The engines smooth the edges of
+// letters each their own way, a few pixels' worth in each square at most; a picture missing,
+// out of place or of another card is a square's worth and more.
+const BLOCK = 8;
 const LEVELS = 48;
 const SHARE_APART = 0.004;
 const SEED = 20270102;
@@ -116,7 +119,7 @@ async function walk(engine, t) {
     }
     const against = reference.get(name);
     assert.ok(against, `no screenshot of ${name} in Chromium to compare with`);
-    const {apart, of, size} = await pixelsApart(chromium.browser, against, png, LEVELS);
+    const {apart, of, size} = await pixelsApart(chromium.browser, against, png, {levels: LEVELS, block: BLOCK});
     assert.ok(!size, `${name}: ${size} against Chromium's size`);
     (figures[engine.name] ??= {})[name] = apart;
     assert.ok(apart <= of * SHARE_APART, `${name}: ${apart} of ${of} pixels apart from Chromium's`);

@@ -12,7 +12,7 @@ import {createRequire} from 'node:module';
 import {createServer} from 'node:net';
 import {join} from 'node:path';
 
-import {OUT} from './harness.mjs';
+import {OUT, startBrowser} from './harness.mjs';
 
 const require = createRequire(join(OUT, 'npm/package.json'));
 
@@ -54,29 +54,30 @@ async function pageErrors(tab) {
   return [...tab.reported, ...recorded];
 }
 
+// A tab of playwright's or puppeteer's, whose pages answer alike, with its errors kept.
+function driverTab(page) {
+  const tab = {
+    reported: [],
+    goto: (url) => page.goto(url),
+    reload: () => page.reload(),
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    tap: (x, y) => page.touchscreen.tap(x, y),
+    key: (name) => page.keyboard.press(name),
+    screenshot: async () => Buffer.from(await page.screenshot()),
+    close: () => page.close(),
+    errors: () => pageErrors(tab),
+  };
+  page.on('pageerror', (e) => tab.reported.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') tab.reported.push(m.text()); });
+  return tab;
+}
+
 async function chromiumEngine() {
-  const {startBrowser} = await import('./harness.mjs');
   const shared = await startBrowser();
   const context = await shared.browser.newContext({viewport: VIEWPORT, deviceScaleFactor: 1, hasTouch: true});
-  const wrap = (page) => {
-    const tab = {
-      reported: [],
-      goto: (url) => page.goto(url),
-      reload: () => page.reload(),
-      evaluate: (fn, arg) => page.evaluate(fn, arg),
-      tap: (x, y) => page.touchscreen.tap(x, y),
-      key: (name) => page.keyboard.press(name),
-      screenshot: () => page.screenshot(),
-      close: () => page.close(),
-      errors: () => pageErrors(tab),
-    };
-    page.on('pageerror', (e) => tab.reported.push(String(e)));
-    page.on('console', (m) => { if (m.type() === 'error') tab.reported.push(m.text()); });
-    return tab;
-  };
   return {
     name: 'chromium', pointer: 'touch', browser: shared.browser,
-    open: async () => wrap(await context.newPage()),
+    open: async () => driverTab(await context.newPage()),
     close: () => shared.stop(),
   };
 }
@@ -90,31 +91,15 @@ async function firefoxEngine() {
     // This machine reaches no network: the browser's own background traffic stays off.
     extraPrefsFirefox: {'network.captive-portal-service.enabled': false, 'app.update.enabled': false},
   });
-  const wrap = async (page) => {
-    await page.setViewport({...VIEWPORT, deviceScaleFactor: 1, hasTouch: true});
-    const tab = {
-      reported: [],
-      goto: (url) => page.goto(url),
-      reload: () => page.reload(),
-      evaluate: (fn, arg) => page.evaluate(fn, arg),
-      tap: (x, y) => page.touchscreen.tap(x, y),
-      key: (name) => page.keyboard.press(name),
-      screenshot: async () => Buffer.from(await page.screenshot()),
-      close: () => page.close(),
-      errors: () => pageErrors(tab),
-    };
-    page.on('pageerror', (e) => tab.reported.push(String(e)));
-    page.on('console', (m) => { if (m.type() === 'error') tab.reported.push(m.text()); });
-    return tab;
-  };
-  const first = (await browser.pages())[0];
-  let unused = first;
+  // The page it starts with is the first tab.
+  let unused = (await browser.pages())[0];
   return {
     name: 'firefox', pointer: 'touch',
     async open() {
       const page = unused || (await browser.newPage());
       unused = null;
-      return wrap(page);
+      await page.setViewport({...VIEWPORT, deviceScaleFactor: 1, hasTouch: true});
+      return driverTab(page);
     },
     close: () => browser.close(),
   };
@@ -249,45 +234,6 @@ async function webkitEngine() {
 
 export function launch(name) {
   return {chromium: chromiumEngine, firefox: firefoxEngine, webkit: webkitEngine}[name]();
-}
-
-// How much of two screenshots of one size differs: the pixels of the squares of BLOCK x BLOCK
-// whose mean colour is more than `levels` apart in any channel. The engines smooth the edges
-// of letters each their own way, a few pixels' worth in each square at most; a picture
-// missing, out of place or of another card is a square's worth and more. Decoded by a page
-// of `browser` (a Chromium of playwright's).
-const BLOCK = 8;
-export async function pixelsApart(browser, a, b, levels) {
-  const page = await browser.newPage();
-  try {
-    return await page.evaluate(async ([shots, levels, block]) => {
-      const [x, y] = await Promise.all(shots.map(async (png) => {
-        const image = new Image();
-        image.src = 'data:image/png;base64,' + png;
-        await image.decode();
-        const c = document.createElement('canvas');
-        c.width = image.naturalWidth;
-        c.height = image.naturalHeight;
-        const ctx = c.getContext('2d');
-        ctx.drawImage(image, 0, 0);
-        return {width: c.width, height: c.height, data: ctx.getImageData(0, 0, c.width, c.height).data};
-      }));
-      if (x.width !== y.width || x.height !== y.height) return {size: [x.width, x.height, y.width, y.height]};
-      let apart = 0;
-      for (let top = 0; top < x.height; top += block)
-        for (let left = 0; left < x.width; left += block) {
-          const sums = [0, 0, 0];
-          let count = 0;
-          for (let row = top; row < Math.min(top + block, x.height); ++row)
-            for (let column = left; column < Math.min(left + block, x.width); ++column, ++count)
-              for (let k = 0; k < 3; ++k) sums[k] += x.data[(row * x.width + column) * 4 + k] - y.data[(row * x.width + column) * 4 + k];
-          if (sums.some((sum) => Math.abs(sum) / count > levels)) apart += count;
-        }
-      return {apart, of: x.width * x.height};
-    }, [[a.toString('base64'), b.toString('base64')], levels, BLOCK]);
-  } finally {
-    await page.close();
-  }
 }
 
 // Waits until `check` holds of what fn returns in the tab.

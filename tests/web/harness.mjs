@@ -167,10 +167,18 @@ export async function differingOnDisplay(page) {
   await settle();
   const whole = await page.screenshot();
   await page.evaluate(() => Module._velmora_pause(0));
-  const blank = await page.context().newPage();
+  const {apart} = await pixelsApart(page.context(), shown, whole, {levels: 2});
+  return apart ?? -1;
+}
+
+// How much of two screenshots differs: the pixels of the squares of `block` x `block` whose
+// mean colour is more than `levels` apart in any channel ({size} instead when the two are
+// not of one size). Decoded by a page of `browser` (a context or a browser of playwright's).
+export async function pixelsApart(browser, a, b, {levels, block = 1}) {
+  const page = await browser.newPage();
   try {
-    return await blank.evaluate(async (shots) => {
-      const [a, b] = await Promise.all(shots.map(async (png) => {
+    return await page.evaluate(async ([shots, levels, block]) => {
+      const [x, y] = await Promise.all(shots.map(async (png) => {
         const image = new Image();
         image.src = 'data:image/png;base64,' + png;
         await image.decode();
@@ -179,16 +187,26 @@ export async function differingOnDisplay(page) {
         c.height = image.naturalHeight;
         const ctx = c.getContext('2d');
         ctx.drawImage(image, 0, 0);
-        return ctx.getImageData(0, 0, c.width, c.height).data;
+        return {width: c.width, height: c.height, data: ctx.getImageData(0, 0, c.width, c.height).data};
       }));
-      if (a.length !== b.length) return -1;
-      let differ = 0;
-      for (let i = 0; i < a.length; i += 4)
-        if (Math.abs(a[i] - b[i]) > 2 || Math.abs(a[i + 1] - b[i + 1]) > 2 || Math.abs(a[i + 2] - b[i + 2]) > 2)
-          ++differ;
-      return differ;
-    }, [shown.toString('base64'), whole.toString('base64')]);
+      if (x.width !== y.width || x.height !== y.height) return {size: [x.width, x.height, y.width, y.height]};
+      let apart = 0;
+      for (let top = 0; top < x.height; top += block)
+        for (let left = 0; left < x.width; left += block) {
+          let r = 0, g = 0, b = 0, count = 0;
+          for (let row = top; row < Math.min(top + block, x.height); ++row)
+            for (let column = left; column < Math.min(left + block, x.width); ++column, ++count) {
+              const i = (row * x.width + column) * 4;
+              r += x.data[i] - y.data[i];
+              g += x.data[i + 1] - y.data[i + 1];
+              b += x.data[i + 2] - y.data[i + 2];
+            }
+          const most = levels * count;
+          if (Math.abs(r) > most || Math.abs(g) > most || Math.abs(b) > most) apart += count;
+        }
+      return {apart, of: x.width * x.height};
+    }, [[a.toString('base64'), b.toString('base64')], levels, block]);
   } finally {
-    await blank.close();
+    await page.close();
   }
 }

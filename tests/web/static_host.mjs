@@ -1,23 +1,15 @@
 // A static host as the simplest https hosts are, on loopback: each file as it lies in the
 // folder, its type from its ending, the .br or .gz copy beside it when the browser takes that
 // encoding, and the headers that a _headers file in the folder names for the paths it matches
-// (a path line, then its headers indented below it; `*` stands for anything). Nothing of the
-// game's own dev server: what this serves well, a plain host serves well.
+// (a path line, then its headers indented below it; `*` stands for anything). Nothing else of
+// the game's own dev server: what this serves well, a plain host serves well.
 import {existsSync, readFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname, join, resolve, sep} from 'node:path';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json',
-  '.json': 'application/json',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-};
+// The types every host knows.
+import {TYPES} from '../../web/serve.mjs';
 
 // [{pattern: RegExp, headers: [[name, value]]}] from a _headers text.
 export function parseHeaders(text) {
