@@ -162,10 +162,20 @@ async function webkitEngine() {
     current = handle;
   };
   // The window's outer size for a viewport of VIEWPORT, found once.
+  // A new window takes its size a while after it is asked, longer on a busy machine: asked
+  // again until its viewport is VIEWPORT.
   const fitWindow = async () => {
-    await call('POST', `${at}/window/rect`, {...VIEWPORT});
-    const inner = await call('POST', `${at}/execute/sync`, {script: 'return [innerWidth, innerHeight]', args: []});
-    await call('POST', `${at}/window/rect`, {width: 2 * VIEWPORT.width - inner[0], height: 2 * VIEWPORT.height - inner[1]});
+    const inner = () => call('POST', `${at}/execute/sync`, {script: 'return [innerWidth, innerHeight]', args: []});
+    let outer = {...VIEWPORT};
+    for (let tries = 0; tries < 100; ++tries) {
+      await call('POST', `${at}/window/rect`, outer);
+      await new Promise((r) => setTimeout(r, 50));
+      const [width, height] = await inner();
+      if (width === VIEWPORT.width && height === VIEWPORT.height) return;
+      if (width > 100 && height > 100)
+        outer = {width: outer.width + VIEWPORT.width - width, height: outer.height + VIEWPORT.height - height};
+    }
+    assert.fail(`WebKit's window never took a viewport of ${VIEWPORT.width} x ${VIEWPORT.height}`);
   };
   const wrap = async (handle) => {
     await to(handle);
