@@ -4,50 +4,17 @@
 // each may be cached, and a content security policy that lets the page run only its own
 // files, its own inline script and style, and its own WebAssembly).
 // Usage: node make_dist.mjs PAGE_DIR DIST_DIR
-import {createHash} from 'node:crypto';
 import {existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
+
+// The dev server's policy, for every page of the folder at once.
+import {policy} from './serve.mjs';
 
 const [pageDir, distDir] = process.argv.slice(2);
 if (!pageDir || !distDir) {
   console.error('usage: node make_dist.mjs PAGE_DIR DIST_DIR');
   process.exit(2);
-}
-
-const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
-
-// The inline code of the page's HTML, as a policy names it: the hashes of each script and
-// style element's text and, apart, of each handler and style attribute.
-function inlineHashes(html) {
-  const found = {script: new Set(), style: new Set(), scriptAttr: new Set(), styleAttr: new Set()};
-  for (const [, kind, body] of html.matchAll(/<(script|style)\b[^>]*>([\s\S]*?)<\/\1>/g))
-    if (body.trim() !== '') found[kind].add(hash(body));
-  for (const [, name, , value] of html.matchAll(/\s(on[a-z]+|style)=(["'])(.*?)\2/g))
-    found[name === 'style' ? 'styleAttr' : 'scriptAttr'].add(hash(value.replace(/&quot;/g, '"').replace(/&#39;/g, "'").replace(/&amp;/g, '&')));
-  return found;
-}
-
-function policy(htmlFiles) {
-  const all = {script: new Set(), style: new Set(), scriptAttr: new Set(), styleAttr: new Set()};
-  for (const html of htmlFiles)
-    for (const [kind, hashes] of Object.entries(inlineHashes(html))) hashes.forEach((h) => all[kind].add(h));
-  const source = (inline, attrs) =>
-    ["'self'", ...inline, ...(attrs.size ? ["'unsafe-hashes'", ...attrs] : [])].join(' ');
-  return [
-    "default-src 'self'",
-    // WebAssembly compiles only where the policy allows it by name.
-    `script-src ${source(all.script, all.scriptAttr)} 'wasm-unsafe-eval'`,
-    `style-src ${source(all.style, all.styleAttr)}`,
-    "img-src 'self'",
-    "connect-src 'self'",
-    "worker-src 'self'",
-    "manifest-src 'self'",
-    "object-src 'none'",
-    "base-uri 'none'",
-    "form-action 'none'",
-    "frame-ancestors 'none'",
-  ].join('; ');
 }
 
 // Made again from nothing each time, but never over a folder of something else.
@@ -69,7 +36,7 @@ for (const name of files) {
   bytes += body.length;
 }
 
-const html = files.filter((f) => f.endsWith('.html')).map((f) => readFileSync(join(pageDir, f), 'utf8'));
+const html = files.filter((f) => f.endsWith('.html')).map((f) => readFileSync(join(pageDir, f), 'utf8')).join('\n');
 // The game's files keep their names from one version to the next, so each is asked after
 // again before use (a quick "not modified" when it is the same); the service worker keeps
 // the game for offline play and checks for a new version on each start.

@@ -31,7 +31,7 @@ export const IDLE_MS = 20000;
 
 // The policy for one file: its own origin's files only, the WebAssembly they compile, and,
 // for a page, its own inline scripts, styles and handlers, each named by its hash.
-function policy(html) {
+export function policy(html) {
   const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
   const all = (pattern) => html === null ? [] : [...html.matchAll(pattern)].map((m) => hash(m[1]));
   const scripts = all(/<script\b(?![^>]*\bsrc=)[^>]*>([\s\S]*?)<\/script>/gi);
