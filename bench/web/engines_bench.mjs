@@ -1,11 +1,12 @@
 // The first frame of the game in each of the three browser engines, side by side, beside a
 // blank page's first animation frame in the same engine and the same run (the floor of what
 // the engine itself takes to show anything), at the test's viewport (844 x 390 CSS pixels).
-// Cold is a first visit (an origin of its own: nothing cached, no service worker), reload
-// the same tab reloaded. Median of RUNS each. And where the game's cold start goes in each:
-// the script's and the WebAssembly's arrival, the runtime ready, the game started, the
-// first animation frame called and its script's time, the first frame shown. Figures only:
-// nothing here passes or fails. Run by scripts/bench.sh, which builds the page first.
+// Cold is a first visit (an engine started afresh, an origin of its own: nothing cached, no
+// service worker), reload the same tab reloaded. Median of RUNS each. And where the game's
+// cold start goes in each: the script's and the WebAssembly's arrival, the runtime ready,
+// the game started, the first animation frame called and its script's time, the first
+// frame shown. Figures only: nothing here passes or fails. Run by scripts/bench.sh, which
+// builds the page first.
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -65,28 +66,35 @@ const steps = () => {
   };
 };
 
-async function measure(engine) {
+const gameFrame = () => window.velmora && window.velmora.firstFrameMs();
+
+// Each run in an engine started afresh, on an origin of its own: nothing of the last run's
+// cached, kept or still in memory. (WebKit keeps something of each origin a tab has played
+// on: one first visit after another in one tab, each on a new origin, starts slower each
+// time, 120 ms to 360 ms over eight.)
+async function measure(name) {
   const out = {cold: [], reload: [], blank: [], blankReload: [], steps: []};
-  const tab = await engine.open();
   for (let run = 0; run < RUNS; ++run) {
-    // Each run on an origin of its own: nothing of the last one's cached for it.
+    const engine = await launch(name);
     const server = await serveStatic(folder);
     const url = `http://127.0.0.1:${server.address().port}/`;
     try {
+      const tab = await engine.open();
       await tab.goto(url + 'blank.html');
       out.blank.push(await waitFor(tab, 'a blank frame', () => window.firstFrameMs));
       await tab.reload();
       out.blankReload.push(await waitFor(tab, 'a blank frame', () => window.firstFrameMs));
       await tab.goto(url);
-      out.cold.push(await waitFor(tab, 'the first frame', () => window.velmora && window.velmora.firstFrameMs()));
+      out.cold.push(await waitFor(tab, 'the first frame', gameFrame));
       out.steps.push(await tab.evaluate(steps));
       // The service worker in charge, so that the reload is a returning player's.
       await waitFor(tab, 'the service worker', () => navigator.serviceWorker.controller !== null);
       await tab.reload();
-      out.reload.push(await waitFor(tab, 'the first frame', () => window.velmora && window.velmora.firstFrameMs()));
+      out.reload.push(await waitFor(tab, 'the first frame', gameFrame));
     } finally {
       server.close();
       server.closeAllConnections();
+      await engine.close();
     }
   }
   return out;
@@ -94,14 +102,7 @@ async function measure(engine) {
 
 const results = {};
 try {
-  for (const name of ENGINES) {
-    const engine = await launch(name);
-    try {
-      results[name] = await measure(engine);
-    } finally {
-      await engine.close();
-    }
-  }
+  for (const name of ENGINES) results[name] = await measure(name);
 } finally {
   rmSync(folder, {recursive: true, force: true});
 }
