@@ -1,8 +1,9 @@
 // The three browser engines driven alike, each from Debian's packages: Chromium through
 // playwright-core, Firefox through puppeteer-core over WebDriver BiDi, and WebKit (WebKitGTK's
 // MiniBrowser) through its WebKitWebDriver, spoken to as plain WebDriver over HTTP, in a
-// virtual display of its own. Each opens tabs of one profile at the same viewport (844 x 390
-// CSS pixels, one device pixel to each) so that their screenshots compare pixel for pixel.
+// virtual display of its own. Each opens tabs (windows, in WebKit) of one profile at the same
+// viewport (844 x 390 CSS pixels, one device pixel to each), so that their screenshots
+// compare pixel for pixel.
 // Chromium and Firefox tap with a finger; WebKitGTK's driver turns a touch into a mouse
 // pointer, so WebKit is clicked.
 import assert from 'node:assert/strict';
@@ -116,7 +117,7 @@ function miniBrowser() {
 }
 
 // WebDriver's key values for the keys the walk presses.
-const KEYS = {Backspace: '\uE003', Enter: '\uE007'};
+const KEYS = {Backspace: '\uE003'};
 
 async function webkitEngine() {
   // A display of its own, on the first free number, for as long as the engine runs.
@@ -161,7 +162,6 @@ async function webkitEngine() {
     if (current !== handle) await call('POST', `${at}/window`, {handle});
     current = handle;
   };
-  // The window's outer size for a viewport of VIEWPORT, found once.
   // A new window takes its size a while after it is asked, longer on a busy machine: asked
   // again until its viewport is VIEWPORT.
   const fitWindow = async () => {
