@@ -145,6 +145,11 @@ async function walk(engine, t) {
       await until(tab, 'the table', (s) => s.screen === 'GameRoom' && s.frames > 10);
       await tapUntil(tab, 'SelectLines', 'lines', 3);
       await tapUntil(tab, 'BetPerLine', 'bpl', 10);
+      // The first time the bet reaches 10 a line the table says what it buys; read, it is
+      // tapped away.
+      await until(tab, 'the price of 10 a line', (s) => s.objects.some((o) => o.name === 'TenALineNotice' && o.taps));
+      await tap(tab, 'TenALineNotice');
+      await until(tab, 'the notice closed', (s) => !s.objects.some((o) => o.name === 'TenALineNotice' && o.taps));
       await tab.evaluate((seed) => Module._velmora_seed(seed), SEED);
       await shot(tab, 'bet');
       await tap(tab, 'DealSpin');
