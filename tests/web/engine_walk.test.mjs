@@ -230,10 +230,14 @@ async function walk(engine, t) {
       for (let hand = 0; hand < 12; ++hand) {
         state = await playHand(tab);
         if (state.objects.some((o) => o.name === 'AdContinue')) break;
-        // A hand counts towards the next advert a second after it settles.
+        // A hand counts towards the next advert a second after it settles, unless the next deal
+        // comes first. A long count-up may outlast that second, so the hand may be counted before
+        // it ends: a second of frames after its end is as good a sign as the count itself.
         if (state.fields.adisready === 0) {
           const counted = state.fields.wonahand;
-          await until(tab, 'the hand counted', (s) => s.fields.wonahand !== counted || s.fields.adisready === 1);
+          const ended = state.frames;
+          await until(tab, 'the hand counted', (s) =>
+            s.fields.wonahand !== counted || s.fields.adisready === 1 || s.frames > ended + 60);
         }
       }
       assert.ok(state.objects.some((o) => o.name === 'AdContinue'), 'an interlude opened');
