@@ -17,7 +17,7 @@ struct PaintedButtonStyle {
   int font = 0;
 };
 
-struct PaintedButtonSpec {
+struct PaintedButtonParts {
   std::string_view name;
   PaintedButtonStyle style;
   // What it says, and whether it stands now; asked every frame.
@@ -27,7 +27,7 @@ struct PaintedButtonSpec {
 };
 
 // Created with its top-left corner at (x, y).
-Object& CreatePaintedButton(Engine& e, double x, double y, PaintedButtonSpec spec);
+Object& CreatePaintedButton(Engine& e, double x, double y, PaintedButtonParts parts);
 // Moves a button made by CreatePaintedButton to (x, y) at a new size: a page laid out again
 // for its view.
 void PlacePaintedButton(Object& button, double x, double y, double width, double height);
