@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ini_store.h"
+#include "rules/multipliers.h"
 #include "save/record_store.h"
 #include "state/game_type_count.h"
 #include "state/money.h"
@@ -28,7 +29,7 @@ bool IsWhole(double v, double below) {
 }
 
 bool IsMultiplier(int m) {
-  for (int allowed : {1, 2, 3, 4, 7, 8, 10, 11, 12})
+  for (int allowed : kMultiplierValues)
     if (m == allowed) return true;
   return false;
 }

@@ -10,6 +10,7 @@
 #include "play/game_objects.h"
 #include "rules/long_run_holds.h"
 #include "rules/long_run_values.h"
+#include "rules/multipliers.h"
 #include "screens/hold_ranking.h"
 #include "screens/pages.h"
 #include "screens/painted_button.h"
@@ -107,7 +108,6 @@ const AdviceLayout& LayoutFor(const View& v) {
   return PagesInColumn(v) ? kColumnLayout : kLayout;
 }
 
-constexpr int kMultipliers[] = {1, 2, 3, 4, 7, 8, 10, 11, 12};
 constexpr std::string_view kSlotNames[] = {"AdviceSlot1", "AdviceSlot2", "AdviceSlot3",
                                            "AdviceSlot4", "AdviceSlot5"};
 constexpr std::string_view kMultiNames[] = {"AdviceMulti1", "AdviceMulti2", "AdviceMulti3"};
@@ -337,7 +337,7 @@ void BuildAdvice(Engine& e) {
           return "LINE " + std::to_string(line + 1) + " " +
                  std::to_string(Board(e).hand.multis[line]) + "X";
         },
-        [line](Mistake& h) { h.multis[line] = Next(kMultipliers, h.multis[line]); },
+        [line](Mistake& h) { h.multis[line] = Next(kMultiplierValues, h.multis[line]); },
         [line](Engine& e) { return line < Board(e).hand.lines; });
   for (int k = 0; k < 5; ++k) e.Create<CardSlot>(0, 0, k);
   for (int code = 1; code <= kLastCard; ++code) e.Create<PickCard>(0, 0, code);
