@@ -12,6 +12,9 @@ void PaintPicture(Painter& painter, int picture, int frame, double x, double y);
 // What a view shows around the 960 x 640 screen (`area` in screen pixels): the table's cloth
 // and cabinet, or the menu's night sky, carried on past the screen's edges.
 void PaintTableSurround(Painter& painter, const Box& area);
+// The right side panel reaching over the screen's margin beyond the cards (`panel`, from the
+// top of the view down to the read-out band), where the controls of a small phone stand.
+void PaintPanelOverScreen(Painter& painter, const Box& area, const Box& panel);
 // The table cut into pieces on a phone held upright: the beds, tags and read-out windows,
 // drawn through the pieces; and behind them the cloth, the read-out band and the button deck.
 void PaintTableFeltPieces(Painter& painter);

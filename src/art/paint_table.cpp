@@ -110,17 +110,20 @@ void PaintUprightSurround(Painter& p, const Box& area, const Box& band, const Bo
   p.VerticalGradient(area.left, deck.top, w, 1.5, kRim, kRimBottom);
 }
 
+constexpr Colour kPanelTop = Rgb(14, 22, 60), kPanelBottom = Rgb(4, 6, 20);
+constexpr Colour kPanelRim = Rgb(200, 160, 60);
+
 void PaintTableSurround(Painter& p, const Box& area) {
   const double w = area.right - area.left, h = area.bottom - area.top;
   // The cloth carries on above the screen in the colour of its top edge, so no seam shows.
   if (area.top < 0) p.FillRoundRect(area.left, area.top, w, -area.top, 0, Rgb(18, 54, 132));
-  const Colour cabinet = Rgb(8, 14, 40), rim = Rgb(200, 160, 60);
+  const Colour cabinet = Rgb(8, 14, 40), rim = kPanelRim;
   // The strips beside the screen are the machine's side panels, where the controls stand.
   if (area.left < 0) {
-    p.VerticalGradient(area.left, area.top, -area.left, h, Rgb(14, 22, 60), Rgb(4, 6, 20));
+    p.VerticalGradient(area.left, area.top, -area.left, h, kPanelTop, kPanelBottom);
     p.VerticalGradient(-3, area.top, 1.5, h, rim, Darker(rim, 0.4));
-    p.VerticalGradient(kScreenWidth, area.top, area.right - kScreenWidth, h, Rgb(14, 22, 60),
-                       Rgb(4, 6, 20));
+    p.VerticalGradient(kScreenWidth, area.top, area.right - kScreenWidth, h, kPanelTop,
+                       kPanelBottom);
     p.VerticalGradient(kScreenWidth + 1.5, area.top, 1.5, h, rim, Darker(rim, 0.4));
   }
   // Under the screen, the button deck runs on down to the foot of the view.
@@ -129,6 +132,19 @@ void PaintTableSurround(Painter& p, const Box& area) {
                        Rgb(2, 4, 12));
     p.VerticalGradient(area.left, kScreenHeight, w, 1.5, rim, Darker(rim, 0.3));
   }
+}
+
+void PaintPanelOverScreen(Painter& p, const Box& area, const Box& panel) {
+  // The right side panel's own shading, carried on over the screen so that no seam shows where
+  // it leaves the screen; its rim runs down the new edge and along the panel's foot.
+  const double h = area.bottom - area.top;
+  const Colour foot = Mix(kPanelTop, kPanelBottom, (panel.bottom - area.top) / h);
+  const Colour footRim = Mix(kPanelRim, Darker(kPanelRim, 0.4), (panel.bottom - area.top) / h);
+  p.VerticalGradient(panel.left, panel.top, panel.right - panel.left, panel.bottom - panel.top,
+                     Mix(kPanelTop, kPanelBottom, (panel.top - area.top) / h), foot);
+  p.VerticalGradient(panel.left, panel.top, 1.5, panel.bottom - panel.top, kPanelRim, footRim);
+  p.VerticalGradient(panel.left, panel.bottom - 1.5, kScreenWidth + 3 - panel.left, 1.5, footRim,
+                     footRim);
 }
 
 }  // namespace velmora

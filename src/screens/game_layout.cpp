@@ -4,6 +4,7 @@
 #include <array>
 
 #include "art/fonts.h"
+#include "art/pictures.h"
 #include "play/table_places.h"
 #include "play/win_labels.h"
 
@@ -119,6 +120,23 @@ constexpr Cell kBelow[] = {
 constexpr int kBelowColumns = 10;
 constexpr int kBelowRows = 2;
 
+// A small phone held sideways has room for neither two finger-sized columns a side nor two
+// rows under the screen, but for three columns of seven: the chips down the left, and at
+// the right the options above the bet, DEAL/DRAW across both columns under the thumb and
+// BET MAX in the corner, where the screen's own row has it. The inner right column stands in
+// the screen's own margin beyond the cards, which holds nothing else above the balance panel;
+// the rows it shares with that panel are left empty, and so is the row over DEAL/DRAW, which
+// is taller than the others. Columns 0 (left), 1 (right, inner) and 2 (right, outer).
+constexpr Cell kColumns[] = {
+    {Kind::Denomination, 0, 0, 0}, {Kind::Denomination, 1, 0, 1}, {Kind::Denomination, 2, 0, 2},
+    {Kind::Denomination, 3, 0, 3}, {Kind::Denomination, 4, 0, 4}, {Kind::Denomination, 5, 0, 5},
+    {Kind::Denomination, 6, 0, 6}, {Kind::HomeMenu, 0, 1, 0},     {Kind::Paytable, 0, 2, 0},
+    {Kind::SpeedPick, 0, 1, 1},    {Kind::SoundSwitch, 0, 2, 1},  {Kind::SelectLines, 0, 1, 2},
+    {Kind::BetPerLine, 0, 2, 2},   {Kind::DealSpin, 0, 1, 4},     {Kind::Hint, 0, 2, 5},
+    {Kind::BetMax, 0, 2, 6},
+};
+constexpr int kColumnRows = 7;
+
 // A phone held upright: the lines stacked down the width, each with its tag, "NEXT" "HAND"
 // mark and badge in a strip above its cards; under them the hold prompt, the read-outs and
 // the game's name; then the controls at the foot of the screen, DEAL/DRAW at the right of the
@@ -202,6 +220,43 @@ Placement FromBelow(const Cell& c, const View& v) {
   return {c.kind, c.index, margin + c.column * pitch, row + (kRowHeight - height) / 2, true};
 }
 
+// The columns: the inner right one the least gap beyond the cards, the outer one beside it;
+// the left one as far out as the outer one, so that the screen stands in the middle.
+double InnerColumn() {
+  return CardLeft(4) + Pic(sCard).width + kLeastGap;
+}
+double OuterColumn() {
+  return InnerColumn() + kFinger + kLeastGap;
+}
+double ColumnStrip() {
+  return OuterColumn() + kFinger - kScreenWidth;
+}
+constexpr double kColumnsHeight = kColumnRows * kFinger + (kColumnRows - 1) * kLeastGap;
+
+// Only on a phone: a larger window keeps the screen's own row, where a pointer needs no more.
+bool ColumnsFit(const View& v) {
+  const double margin = kSafeMargin / v.scale;
+  return std::min(v.width, v.height) < kPhoneSide && -v.safe.left >= ColumnStrip() + margin &&
+         v.safe.right - kScreenWidth >= ColumnStrip() + margin &&
+         v.safe.bottom - v.safe.top >= kColumnsHeight + 2 * margin;
+}
+
+Placement FromColumns(const Cell& c, const View& v) {
+  const double margin = kSafeMargin / v.scale;
+  const double height = v.safe.bottom - v.safe.top - 2 * margin;
+  const double rowGap =
+      std::clamp((height - kColumnRows * kFinger) / (kColumnRows - 1), kLeastGap, 2 * kLeastGap);
+  const double block = kColumnRows * kFinger + (kColumnRows - 1) * rowGap;
+  const double top = (v.safe.top + v.safe.bottom - block) / 2;
+  // The left column in the middle of its side panel, which ends at the screen's rim.
+  const double left = -ColumnStrip() + (ColumnStrip() - kFinger - 3) / 2;
+  const double columns[3] = {left, InnerColumn(), OuterColumn()};
+  const double row = top + c.row * (kFinger + rowGap);
+  // DEAL/DRAW ends level with its row, reaching up into the empty one.
+  const double y = IsDeal(c.kind) ? row + kFinger - kDealHeight : row;
+  return {c.kind, c.index, columns[static_cast<int>(c.column)], y, true};
+}
+
 // The strips' room: two finger-sized columns and the least gap, clear of the outer edge.
 bool StripsFit(const View& v) {
   return StripWidth(v) >= 2 * kFinger + kLeastGap + kSafeMargin / v.scale;
@@ -218,6 +273,21 @@ View WithStrips(const View& viewport) {
       (safeWidth - 2 * kSafeMargin - 0.5) / (kScreenWidth + 2 * (2 * kFinger + kLeastGap));
   if (scale < 0.95 * viewport.scale || scale > viewport.scale) return viewport;
   return FitView(viewport.width, viewport.height, in, (safeHeight - kScreenHeight * scale) / 2);
+}
+
+// The same for the three columns of a small phone held sideways: the screen up to 15 %
+// smaller, in the middle of the width, as high as the seven rows allow. A notch at a side
+// takes that much; the controls then stay a little under their finger size, which is still
+// far from the screen's own row.
+View WithColumns(const View& viewport) {
+  const Insets& in = viewport.insets;
+  const double safeWidth = viewport.width - in.left - in.right - 2 * kSafeMargin - 0.5;
+  const double safeHeight = viewport.height - in.top - in.bottom - 2 * kSafeMargin - 0.5;
+  const double scale =
+      std::min(safeWidth / (kScreenWidth + 2 * ColumnStrip()), safeHeight / kColumnsHeight);
+  if (scale < 0.85 * viewport.scale || scale > viewport.scale) return viewport;
+  return FitView(viewport.width, viewport.height, in,
+                 (viewport.height - in.top - in.bottom - kScreenHeight * scale) / 2);
 }
 
 // The height a phone held upright has to spare, in eighths: one above each line, one above the
@@ -319,6 +389,8 @@ View SidewaysView(const View& viewport) {
   if (ArrangementFor(viewport) != Arrangement::Inside) return viewport;
   if (const View strips = WithStrips(viewport); ArrangementFor(strips) == Arrangement::Sides)
     return strips;
+  if (const View columns = WithColumns(viewport); ArrangementFor(columns) == Arrangement::Columns)
+    return columns;
   // The screen's own bottom row runs to its edges: on any view but the screen itself it is
   // kept clear of the viewport's edges and insets.
   if (!viewport.insets.None() || viewport.Extended())
@@ -353,6 +425,7 @@ Arrangement ArrangementFor(const View& v) {
   // Two finger-sized columns a side, or two rows under the screen, else the screen's own row.
   if (RoomBelow(v) >= kBelowRows * kRowHeight + 3 * kLeastGap) return Arrangement::Below;
   if (StripsFit(v)) return Arrangement::Sides;
+  if (ColumnsFit(v)) return Arrangement::Columns;
   return Arrangement::Inside;
 }
 
@@ -377,12 +450,21 @@ std::vector<Placement> GameRoomLayout(const View& view) {
       case Arrangement::Below:
         out.push_back(FromBelow(find(kBelow), view));
         break;
+      case Arrangement::Columns:
+        out.push_back(FromColumns(find(kColumns), view));
+        break;
       case Arrangement::Upright:
         out.push_back(FromUpright(find(kUpright), view));
         break;
     }
   }
   return out;
+}
+
+Box ColumnPanel(const View& v) {
+  if (ArrangementFor(v) != Arrangement::Columns) return {};
+  constexpr double kReadoutBandTop = 496;
+  return {InnerColumn() - kLeastGap / 2, v.area.top, v.area.right, kReadoutBandTop};
 }
 
 Box UprightReadoutBand(const View& v) {

@@ -1,7 +1,8 @@
 // Where everything on the game screen stands, as data. The positions the rules fix (badge
 // places, label and marker offsets from the cards, read-out texts) are kept here or derived
 // from these places. The controls move with the view's shape: on the screen's own bottom row
-// when there is no room beside it, in two strips at the sides of a wide phone, in rows under
+// when there is no room beside it, in two strips at the sides of a wide phone, in three
+// columns beside the screen of a small phone held sideways, in rows under
 // the screen of a view a little taller than wide, and at the foot of the stacked lines on a
 // phone or a tall tablet held upright; there they take their finger-sized pictures.
 #pragma once
@@ -42,7 +43,7 @@ struct Placement {
   bool fingerSized = false;  // the control shows its finger-sized picture
 };
 
-enum class Arrangement { Inside, Sides, Below, Upright };
+enum class Arrangement { Inside, Sides, Columns, Below, Upright };
 Arrangement ArrangementFor(const View& view);
 
 // The view the table is shown in for the host's view of a viewport: on a phone held upright
@@ -59,6 +60,9 @@ View UprightTableView(const View& viewport, bool interlude);
 void KeepTextLegible(View& view);
 // The same for the whole screen on a phone held sideways, which a notch makes smaller.
 View LegibleSideways(const View& viewport);
+// Beside the screen in three columns, the part of the screen the right side panel takes over,
+// down to the read-out band; empty in every other arrangement.
+Box ColumnPanel(const View& view);
 // Upright, the band behind the prompt and read-outs and the deck the controls stand on.
 Box UprightReadoutBand(const View& view);
 Box UprightDeck(const View& view);

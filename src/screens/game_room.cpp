@@ -25,7 +25,7 @@ constexpr HandOffs kTableHandOffs{HoldBackTheDraw, PaceSettledHand, CountSettled
                                   LeadIntoInterlude};
 
 // The felt: its picture, or on a table cut into pieces the parts of it that belong to them,
-// each drawn in its piece.
+// each drawn in its piece; where the controls stand in columns, the side panel over its margin.
 class TableFelt : public PlainObject {
  public:
   TableFelt() : PlainObject("TableFelt", sTableFelt, 100) {}
@@ -34,6 +34,8 @@ class TableFelt : public PlainObject {
       PaintTableFeltPieces(painter);
     } else {
       PlainObject::OnDraw(e, painter);
+      if (const Box panel = ColumnPanel(e.view()); !panel.Empty())
+        PaintPanelOverScreen(painter, e.view().area, panel);
     }
   }
 };
