@@ -20,11 +20,14 @@ struct Viewport {
   double leastSide;  // CSS pixels each tap-taking box is at least, both ways
 };
 
-// Phones held sideways (one with its browser's bars showing), a tablet either way up, and
-// the desktop window's own shapes from 4:3 to 22:9.
-constexpr Viewport kPhones[] = {{844, 390, 44}, {740, 360, 44}, {844, 340, 40}};
-constexpr Viewport kEvery[] = {{844, 390, 44},  {740, 360, 44}, {844, 340, 40},  {1180, 820, 44},
-                               {820, 1180, 44}, {960, 640, 44}, {1024, 768, 44}, {1320, 540, 44}};
+// Phones held sideways (one with its browser's bars showing, and the smallest still common,
+// whose controls stand in columns), a tablet either way up, and the desktop window's own
+// shapes from 4:3 to 22:9.
+constexpr Viewport kPhones[] = {
+    {844, 390, 44}, {740, 360, 44}, {844, 340, 40}, {667, 375, 44}, {640, 360, 42}};
+constexpr Viewport kEvery[] = {{844, 390, 44},  {740, 360, 44},  {844, 340, 40},  {667, 375, 44},
+                               {640, 360, 42},  {1180, 820, 44}, {820, 1180, 44}, {960, 640, 44},
+                               {1024, 768, 44}, {1320, 540, 44}};
 constexpr double kLeastGap = 8;
 
 struct Tappable {
@@ -221,16 +224,20 @@ TEST(ViewLayout, TheScreenStandsInsideTheSafeAreaAndTheViewStillFillsTheViewport
 }
 
 TEST(ViewLayout, FontsReadAtLeastElevenCssPixelsOnAPhoneHeldSideways) {
-  const DriveResult r = Drive("view 844 390\nfonts\n");
-  ASSERT_EQ(r.code, 0) << r.err;
-  const std::vector<std::string> lines = r.Lines();
-  ASSERT_FALSE(lines.empty());
-  for (const std::string& line : lines) {
-    std::istringstream words(line);
-    int font = -1;
-    double height = 0;
-    words >> font >> height;
-    EXPECT_GE(height, 11) << "font " << font;
+  // The smallest phones show the screen a little smaller to make room for their columns.
+  for (const char* view : {"view 844 390\n", "view 667 375\n", "view 640 360\n"}) {
+    SCOPED_TRACE(view);
+    const DriveResult r = Drive(std::string(view) + "start\ntap PokerJOB\nframes 2\nfonts\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> lines = r.Lines();
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+      std::istringstream words(line);
+      int font = -1;
+      double height = 0;
+      words >> font >> height;
+      EXPECT_GE(height, 11) << "font " << font;
+    }
   }
 }
 
@@ -252,6 +259,11 @@ constexpr SafeShape kSafeShapes[] = {
     {430, 932, {59, 0, 34, 0}, 44, 70},
     {844, 390, {0, 47, 21, 47}, 44, 0},
     {740, 360, {}, 44, 0},
+    // The smallest phone sideways: its columns take the screen a little smaller, more so for a
+    // notch at a side.
+    {667, 375, {}, 44, 66},
+    {667, 375, {0, 20, 0, 20}, 41, 62},
+    {640, 360, {0, 0, 21, 0}, 39, 0},
     {1024, 768, {}, 44, 0},
     {1180, 820, {}, 44, 0},
     // Tablets held upright stack the lines too, their cards as large as the height allows.
@@ -335,6 +347,41 @@ TEST(ViewLayout, HeldUprightEveryControlIsFoundWhereItShows) {
   EXPECT_GT(button->box.top, 47);
   EXPECT_LT(button->box.bottom, 844 - 34);
   EXPECT_NE(interlude.out.find("AdSpinner "), std::string::npos);
+}
+
+// The smallest phone held sideways: the chips in a column at the left, everything else at the
+// right of the cards, DEAL/DRAW in the lower half under the right thumb; none in the screen's
+// own crowded bottom row under the cards.
+TEST(ViewLayout, OnTheSmallestPhoneSidewaysTheControlsStandInColumnsBesideTheCards) {
+  for (const char* view : {"view 667 375\n", "view 640 360\n", "view 667 375 0 20 0 20\n"}) {
+    SCOPED_TRACE(view);
+    const DriveResult r = Drive(std::string(view) + kScenes[2].script + "boxes\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::vector<Tappable> boxes = ReadBoxes(r.out);
+    double cardsLeft = 1e9, cardsRight = -1e9;
+    for (const Tappable& t : boxes)
+      if (t.name.rfind("AllCards", 0) == 0) {
+        cardsLeft = std::min(cardsLeft, t.box.left);
+        cardsRight = std::max(cardsRight, t.box.right);
+      }
+    ASSERT_LT(cardsLeft, cardsRight);
+    const double width = std::stod(std::string(view).substr(5, 3));
+    int chips = 0;
+    for (const Tappable& t : boxes) {
+      if (t.name.rfind("AllCards", 0) == 0 || t.name == "BlankCredit") continue;
+      if (t.name.rfind("Denomination", 0) == 0) {
+        ++chips;
+        EXPECT_LT(t.box.right, cardsLeft) << Text(t);
+      } else {
+        EXPECT_GT(t.box.left, cardsRight) << Text(t);
+      }
+      if (t.name == "DealSpin") {
+        EXPECT_GT(t.box.bottom, 375 / 2.0) << Text(t);
+        EXPECT_GT(t.box.left, width * 0.75) << Text(t);
+      }
+    }
+    EXPECT_EQ(chips, 7);
+  }
 }
 
 }  // namespace

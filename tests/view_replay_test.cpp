@@ -72,7 +72,8 @@ TEST(ViewReplay, EveryViewPlaysTheSameGameFrameByFrame) {
   } kViews[] = {
       {"view 844 390", "view 844 390 0 47 21 47"},
       {"view 390 844 47 0 34 0", "view 844 390 0 47 21 47"},
-      {"view 375 667", "view 375 667"},
+      {"view 375 667", "view 667 375"},
+      {"view 667 375", "view 640 360"},
       {"view 820 1180", "view 1180 820"},
       {"view 768 1024", "view 1024 768"},
       {"view 1024 1366", "view 1024 1366"},

@@ -10,9 +10,8 @@ import {after, describe, test} from 'node:test';
 import {OUT, SAVE_KEY, cssBox, firstFrame, inspect, tap, until, useBrowser} from './harness.mjs';
 
 // The shapes, each with the least size a control may have there: phones held sideways (one
-// with the browser's bars showing, 844 x 340), phones held upright, the smallest phone still
-// common held sideways (where the screen's own bottom row stays cramped), and tablets either
-// way up. `cards` is the least width a card may show at, where a shape has room to spare.
+// with the browser's bars showing, 844 x 340), phones held upright, the smallest phones still
+// common held sideways, and tablets either way up. `cards` is the least width a card may show at, where a shape has room to spare.
 const SHAPES = [
   {width: 844, height: 390, dpr: 3, least: 44, phone: true},
   {width: 740, height: 360, dpr: 3, least: 44, phone: true},
@@ -30,8 +29,10 @@ const SHAPES = [
   {width: 375, height: 667, dpr: 2, least: 42, upright: true, pages: 39.5},
   {width: 360, height: 800, dpr: 3, least: 40, upright: true, pages: 40.5},
   {width: 430, height: 932, dpr: 3, least: 44, upright: true, pages: 44},
-  // Not mended yet: the screen's own bottom row, too cramped for a finger.
-  {width: 667, height: 375, dpr: 2, least: 25, leastGap: 4},
+  // The smallest phones still common, held sideways: the controls in columns beside the
+  // screen, which shows a little smaller for them.
+  {width: 667, height: 375, dpr: 2, least: 44, phone: true, cards: 66},
+  {width: 640, height: 360, dpr: 3, least: 42, phone: true, cards: 64},
 ];
 const LEAST_GAP = 8;
 const LEAST_TEXT = 11;
@@ -131,7 +132,7 @@ describe('the game at every shape of phone and tablet', () => {
       // Every font reads at least 11 CSS pixels on a phone held sideways or upright.
       const fonts = await page.evaluate(() => window.velmora.fontPixels());
       record.fonts = fonts.map((pixels) => +(pixels * state.view.scale).toFixed(2));
-      if ((shape.width === 844 && shape.height === 390) || shape.upright)
+      if ((shape.phone && shape.height >= 360) || shape.upright)
         for (const [font, height] of record.fonts.entries())
           assert.ok(height >= LEAST_TEXT, `font ${font} is ${height} CSS pixels high`);
 
