@@ -138,16 +138,16 @@ void ReadoutPanel(Painter& p, double x, double y, double w, double h, std::strin
 
 }  // namespace
 
-void PaintBlankWin(Painter& p, int, double x, double y) {
-  ReadoutPanel(p, x, y, 110, 79, "WIN");
+void PaintBlankWin(Painter& p, int, double x, double y, double w, double h) {
+  ReadoutPanel(p, x, y, w, h, "WIN");
 }
 
-void PaintBlankBet(Painter& p, int, double x, double y) {
-  ReadoutPanel(p, x, y, 110, 79, "BET");
+void PaintBlankBet(Painter& p, int, double x, double y, double w, double h) {
+  ReadoutPanel(p, x, y, w, h, "BET");
 }
 
-void PaintBlankCredit(Painter& p, int, double x, double y) {
-  ReadoutPanel(p, x, y, 156, 79, "CREDIT");
+void PaintBlankCredit(Painter& p, int, double x, double y, double w, double h) {
+  ReadoutPanel(p, x, y, w, h, "CREDIT");
 }
 
 }  // namespace velmora

@@ -32,9 +32,9 @@ void PaintBadge(Painter& p, int multiplier, int frame, double x, double y);
 void PaintStopper(Painter& p, int frame, double x, double y);
 // The sign calm (second = false) or lit for the multipliers.
 void PaintSign(Painter& p, bool second, int frame, double x, double y);
-void PaintBlankWin(Painter& p, int frame, double x, double y);
-void PaintBlankBet(Painter& p, int frame, double x, double y);
-void PaintBlankCredit(Painter& p, int frame, double x, double y);
+void PaintBlankWin(Painter& p, int frame, double x, double y, double w, double h);
+void PaintBlankBet(Painter& p, int frame, double x, double y, double w, double h);
+void PaintBlankCredit(Painter& p, int frame, double x, double y, double w, double h);
 
 // The pay-table board of a game type (1..3); the frame lights a bet column.
 void PaintPayouts(Painter& p, int pokertype, int frame, double x, double y);

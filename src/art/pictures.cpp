@@ -23,25 +23,32 @@ static_assert(std::size(kGameTypePictures) == kGameTypeCount, "every game type h
 struct Forms {
   PictureId own;
   PictureId finger;
+  PictureId larger;
 };
+// DEAL/DRAW is wider than a finger already; the balance panel is no control of its own size
+// but takes taps, so it grows with the controls only where they show a size larger, and the
+// two read-out panels beside it with it.
 constexpr Forms kForms[] = {
-    {sDealSpin, sDealSpinLarge},
-    {sDrawSpin, sDrawSpinLarge},
-    {sSelectLines, sSelectLinesLarge},
-    {sBetPerLine, sBetPerLineLarge},
-    {sBetMax, sBetMaxLarge},
-    {sSpeedPick, sSpeedPickLarge},
-    {sPaytable, sPaytableLarge},
-    {sHomeMenu, sHomeMenuLarge},
-    {sHint, sHintLarge},
-    {sDenomination1, sDenomination1Large},
-    {sDenomination2, sDenomination2Large},
-    {sDenomination5, sDenomination5Large},
-    {sDenomination10, sDenomination10Large},
-    {sDenomination25, sDenomination25Large},
-    {sDenomination50, sDenomination50Large},
-    {sDenomination100, sDenomination100Large},
-    {sSoundSwitch, sSoundSwitchLarge},
+    {sDealSpin, sDealSpinLarge, sDealSpinLarge},
+    {sDrawSpin, sDrawSpinLarge, sDrawSpinLarge},
+    {sSelectLines, sSelectLinesLarge, sSelectLinesLarger},
+    {sBetPerLine, sBetPerLineLarge, sBetPerLineLarger},
+    {sBetMax, sBetMaxLarge, sBetMaxLarger},
+    {sSpeedPick, sSpeedPickLarge, sSpeedPickLarger},
+    {sPaytable, sPaytableLarge, sPaytableLarger},
+    {sHomeMenu, sHomeMenuLarge, sHomeMenuLarger},
+    {sHint, sHintLarge, sHintLarger},
+    {sDenomination1, sDenomination1Large, sDenomination1Larger},
+    {sDenomination2, sDenomination2Large, sDenomination2Larger},
+    {sDenomination5, sDenomination5Large, sDenomination5Larger},
+    {sDenomination10, sDenomination10Large, sDenomination10Larger},
+    {sDenomination25, sDenomination25Large, sDenomination25Larger},
+    {sDenomination50, sDenomination50Large, sDenomination50Larger},
+    {sDenomination100, sDenomination100Large, sDenomination100Larger},
+    {sSoundSwitch, sSoundSwitchLarge, sSoundSwitchLarger},
+    {sBlankCredit, sBlankCredit, sBlankCreditLarger},
+    {sBlankBet, sBlankBet, sBlankBetLarger},
+    {sBlankWin, sBlankWin, sBlankWinLarger},
 };
 
 }  // namespace
@@ -54,21 +61,24 @@ const GameTypePictures& PicturesOf(int pokertype) {
   return kGameTypePictures[pokertype - 1];
 }
 
-PictureId FormOf(PictureId picture, bool fingerSized) {
+PictureId FormOf(PictureId picture, Form form) {
   for (const Forms& f : kForms)
-    if (f.own == picture || f.finger == picture) return fingerSized ? f.finger : f.own;
+    if (f.own == picture || f.finger == picture || f.larger == picture)
+      return form == Form::Own ? f.own : form == Form::Finger ? f.finger : f.larger;
   return picture;
 }
 
-bool IsFingerSized(PictureId picture) {
-  for (const Forms& f : kForms)
-    if (f.finger == picture) return true;
-  return false;
+Form FormOfPicture(PictureId picture) {
+  for (const Forms& f : kForms) {
+    if (f.larger == picture && f.larger != f.finger) return Form::Larger;
+    if (f.finger == picture && f.finger != f.own) return Form::Finger;
+  }
+  return Form::Own;
 }
 
 const PictureInfo& SameSizeAs(PictureId picture, const PictureInfo* now) {
-  const bool finger = now != nullptr && IsFingerSized(static_cast<PictureId>(now->id));
-  return Pic(FormOf(picture, finger));
+  const Form form = now == nullptr ? Form::Own : FormOfPicture(static_cast<PictureId>(now->id));
+  return Pic(FormOf(picture, form));
 }
 
 }  // namespace velmora

@@ -9,84 +9,103 @@ namespace velmora {
 // A multiplier badge stands 19 pixels above its place, level with its line's "NEXT" "HAND"
 // mark, and is low enough that the fall to its Stopper leaves it clear of the next line's place
 // (see the game screen's layout).
-#define VELMORA_PICTURES(X)                             \
-  /* name, width, height, origin x, origin y, frames */ \
-  X(sTableFelt, 960, 640, 0, 0, 1)                      \
-  X(sCard, 120, 150, 0, 0, 54)                          \
-  X(sDealSpin, 140, 50, 0, 0, 8)                        \
-  X(sDrawSpin, 140, 50, 0, 0, 2)                        \
-  X(sHeldButton, 96, 24, 48, 0, 1)                      \
-  X(sWinRed, 236, 56, 118, 28, 15)                      \
-  X(sWinBlue, 236, 56, 118, 28, 15)                     \
-  X(sWinSky, 236, 56, 118, 28, 15)                      \
-  X(sTimes2, 80, 36, 0, 19, 6)                          \
-  X(sTimes3, 80, 36, 0, 19, 6)                          \
-  X(sTimes4, 80, 36, 0, 19, 6)                          \
-  X(sTimes7, 80, 36, 0, 19, 6)                          \
-  X(sTimes8, 80, 36, 0, 19, 6)                          \
-  X(sTimes10, 80, 36, 0, 19, 6)                         \
-  X(sTimes11, 80, 36, 0, 19, 6)                         \
-  X(sTimes12, 80, 36, 0, 19, 6)                         \
-  X(sStopper, 80, 2, 0, 0, 1)                           \
-  X(sCardSuperTimesPay1, 116, 64, 0, 0, 8)              \
-  X(sCardSuperTimesPay2, 116, 64, 0, 0, 8)              \
-  X(sBlankBet, 110, 79, 0, 0, 1)                        \
-  X(sBlankCredit, 156, 79, 0, 0, 1)                     \
-  X(sBlankWin, 110, 79, 0, 0, 1)                        \
-  X(sSelectLines, 120, 50, 0, 0, 2)                     \
-  X(sBetPerLine, 120, 50, 0, 0, 2)                      \
-  X(sBetMax, 120, 50, 0, 0, 2)                          \
-  X(sSpeedPick, 100, 50, 0, 0, 4)                       \
-  X(sPaytable, 100, 50, 0, 0, 2)                        \
-  X(sHomeMenu, 90, 50, 0, 0, 1)                         \
-  X(sHint, 90, 50, 0, 0, 2)                             \
-  X(sHintMark, 124, 156, 62, 3, 1)                      \
-  X(sDenomination1, 72, 58, 0, 0, 2)                    \
-  X(sDenomination2, 72, 58, 0, 0, 2)                    \
-  X(sDenomination5, 72, 58, 0, 0, 2)                    \
-  X(sDenomination10, 72, 58, 0, 0, 2)                   \
-  X(sDenomination25, 72, 58, 0, 0, 2)                   \
-  X(sDenomination50, 72, 58, 0, 0, 2)                   \
-  X(sDenomination100, 72, 58, 0, 0, 2)                  \
-  X(sJOBPayouts, 960, 640, 0, 0, 6)                     \
-  X(sDDBPPayouts, 960, 640, 0, 0, 6)                    \
-  X(sTDBPPayouts, 960, 640, 0, 0, 6)                    \
-  X(sMenuBackground, 960, 640, 0, 0, 1)                 \
-  X(sPokerJOB, 280, 80, 0, 0, 1)                        \
-  X(sPokerDDBP, 280, 80, 0, 0, 1)                       \
-  X(sPokerTDBP, 280, 80, 0, 0, 1)                       \
-  X(sVelmoraExit, 150, 80, 0, 0, 1)                     \
-  X(sAdTransparent, 960, 640, 0, 0, 1)                  \
-  X(sAdContinue, 200, 84, 20, 0, 1)                     \
-  X(sAdSpinner, 80, 80, 40, 40, 8)                      \
-  X(sSoundSwitch, 96, 44, 0, 0, 2)                      \
-  X(sMenuSound, 150, 80, 0, 0, 2)                       \
-  X(sMenuTrainer, 150, 80, 0, 0, 2)                     \
-  X(sMenuRecord, 150, 80, 0, 0, 1)                      \
-  X(sMenuHelp, 150, 80, 0, 0, 1)                        \
-  X(sPageBackground, 960, 640, 0, 0, 1)                 \
-  X(sPageBack, 200, 80, 0, 0, 1)                        \
-  X(sPageNext, 200, 80, 0, 0, 2)                        \
-  X(sPagePrevious, 200, 80, 0, 0, 2)                    \
-  X(sPageGame, 200, 80, 0, 0, 1)                        \
-  /* the controls' finger-sized forms */                \
-  X(sDealSpinLarge, 176, 96, 0, 0, 8)                   \
-  X(sDrawSpinLarge, 176, 96, 0, 0, 2)                   \
-  X(sSelectLinesLarge, 80, 80, 0, 0, 2)                 \
-  X(sBetPerLineLarge, 80, 80, 0, 0, 2)                  \
-  X(sBetMaxLarge, 80, 80, 0, 0, 2)                      \
-  X(sSpeedPickLarge, 80, 80, 0, 0, 4)                   \
-  X(sPaytableLarge, 80, 80, 0, 0, 2)                    \
-  X(sHomeMenuLarge, 80, 80, 0, 0, 1)                    \
-  X(sHintLarge, 80, 80, 0, 0, 2)                        \
-  X(sDenomination1Large, 80, 80, 0, 0, 2)               \
-  X(sDenomination2Large, 80, 80, 0, 0, 2)               \
-  X(sDenomination5Large, 80, 80, 0, 0, 2)               \
-  X(sDenomination10Large, 80, 80, 0, 0, 2)              \
-  X(sDenomination25Large, 80, 80, 0, 0, 2)              \
-  X(sDenomination50Large, 80, 80, 0, 0, 2)              \
-  X(sDenomination100Large, 80, 80, 0, 0, 2)             \
-  X(sSoundSwitchLarge, 80, 80, 0, 0, 2)
+#define VELMORA_PICTURES(X)                                        \
+  /* name, width, height, origin x, origin y, frames */            \
+  X(sTableFelt, 960, 640, 0, 0, 1)                                 \
+  X(sCard, 120, 150, 0, 0, 54)                                     \
+  X(sDealSpin, 140, 50, 0, 0, 8)                                   \
+  X(sDrawSpin, 140, 50, 0, 0, 2)                                   \
+  X(sHeldButton, 96, 24, 48, 0, 1)                                 \
+  X(sWinRed, 236, 56, 118, 28, 15)                                 \
+  X(sWinBlue, 236, 56, 118, 28, 15)                                \
+  X(sWinSky, 236, 56, 118, 28, 15)                                 \
+  X(sTimes2, 80, 36, 0, 19, 6)                                     \
+  X(sTimes3, 80, 36, 0, 19, 6)                                     \
+  X(sTimes4, 80, 36, 0, 19, 6)                                     \
+  X(sTimes7, 80, 36, 0, 19, 6)                                     \
+  X(sTimes8, 80, 36, 0, 19, 6)                                     \
+  X(sTimes10, 80, 36, 0, 19, 6)                                    \
+  X(sTimes11, 80, 36, 0, 19, 6)                                    \
+  X(sTimes12, 80, 36, 0, 19, 6)                                    \
+  X(sStopper, 80, 2, 0, 0, 1)                                      \
+  X(sCardSuperTimesPay1, 116, 64, 0, 0, 8)                         \
+  X(sCardSuperTimesPay2, 116, 64, 0, 0, 8)                         \
+  X(sBlankBet, 110, 79, 0, 0, 1)                                   \
+  X(sBlankCredit, 156, 79, 0, 0, 1)                                \
+  X(sBlankWin, 110, 79, 0, 0, 1)                                   \
+  X(sSelectLines, 120, 50, 0, 0, 2)                                \
+  X(sBetPerLine, 120, 50, 0, 0, 2)                                 \
+  X(sBetMax, 120, 50, 0, 0, 2)                                     \
+  X(sSpeedPick, 100, 50, 0, 0, 4)                                  \
+  X(sPaytable, 100, 50, 0, 0, 2)                                   \
+  X(sHomeMenu, 90, 50, 0, 0, 1)                                    \
+  X(sHint, 90, 50, 0, 0, 2)                                        \
+  X(sHintMark, 124, 156, 62, 3, 1)                                 \
+  X(sDenomination1, 72, 58, 0, 0, 2)                               \
+  X(sDenomination2, 72, 58, 0, 0, 2)                               \
+  X(sDenomination5, 72, 58, 0, 0, 2)                               \
+  X(sDenomination10, 72, 58, 0, 0, 2)                              \
+  X(sDenomination25, 72, 58, 0, 0, 2)                              \
+  X(sDenomination50, 72, 58, 0, 0, 2)                              \
+  X(sDenomination100, 72, 58, 0, 0, 2)                             \
+  X(sJOBPayouts, 960, 640, 0, 0, 6)                                \
+  X(sDDBPPayouts, 960, 640, 0, 0, 6)                               \
+  X(sTDBPPayouts, 960, 640, 0, 0, 6)                               \
+  X(sMenuBackground, 960, 640, 0, 0, 1)                            \
+  X(sPokerJOB, 280, 80, 0, 0, 1)                                   \
+  X(sPokerDDBP, 280, 80, 0, 0, 1)                                  \
+  X(sPokerTDBP, 280, 80, 0, 0, 1)                                  \
+  X(sVelmoraExit, 150, 80, 0, 0, 1)                                \
+  X(sAdTransparent, 960, 640, 0, 0, 1)                             \
+  X(sAdContinue, 200, 84, 20, 0, 1)                                \
+  X(sAdSpinner, 80, 80, 40, 40, 8)                                 \
+  X(sSoundSwitch, 96, 44, 0, 0, 2)                                 \
+  X(sMenuSound, 150, 80, 0, 0, 2)                                  \
+  X(sMenuTrainer, 150, 80, 0, 0, 2)                                \
+  X(sMenuRecord, 150, 80, 0, 0, 1)                                 \
+  X(sMenuHelp, 150, 80, 0, 0, 1)                                   \
+  X(sPageBackground, 960, 640, 0, 0, 1)                            \
+  X(sPageBack, 200, 80, 0, 0, 1)                                   \
+  X(sPageNext, 200, 80, 0, 0, 2)                                   \
+  X(sPagePrevious, 200, 80, 0, 0, 2)                               \
+  X(sPageGame, 200, 80, 0, 0, 1)                                   \
+  /* the controls' finger-sized forms */                           \
+  X(sDealSpinLarge, 176, 96, 0, 0, 8)                              \
+  X(sDrawSpinLarge, 176, 96, 0, 0, 2)                              \
+  X(sSelectLinesLarge, 80, 80, 0, 0, 2)                            \
+  X(sBetPerLineLarge, 80, 80, 0, 0, 2)                             \
+  X(sBetMaxLarge, 80, 80, 0, 0, 2)                                 \
+  X(sSpeedPickLarge, 80, 80, 0, 0, 4)                              \
+  X(sPaytableLarge, 80, 80, 0, 0, 2)                               \
+  X(sHomeMenuLarge, 80, 80, 0, 0, 1)                               \
+  X(sHintLarge, 80, 80, 0, 0, 2)                                   \
+  X(sDenomination1Large, 80, 80, 0, 0, 2)                          \
+  X(sDenomination2Large, 80, 80, 0, 0, 2)                          \
+  X(sDenomination5Large, 80, 80, 0, 0, 2)                          \
+  X(sDenomination10Large, 80, 80, 0, 0, 2)                         \
+  X(sDenomination25Large, 80, 80, 0, 0, 2)                         \
+  X(sDenomination50Large, 80, 80, 0, 0, 2)                         \
+  X(sDenomination100Large, 80, 80, 0, 0, 2)                        \
+  X(sSoundSwitchLarge, 80, 80, 0, 0, 2)                            \
+  /* a size larger, where 80 pixels show narrower than a finger */ \
+  X(sSelectLinesLarger, 88, 88, 0, 0, 2)                           \
+  X(sBetPerLineLarger, 88, 88, 0, 0, 2)                            \
+  X(sBetMaxLarger, 88, 88, 0, 0, 2)                                \
+  X(sSpeedPickLarger, 88, 88, 0, 0, 4)                             \
+  X(sPaytableLarger, 88, 88, 0, 0, 2)                              \
+  X(sHomeMenuLarger, 88, 88, 0, 0, 1)                              \
+  X(sHintLarger, 88, 88, 0, 0, 2)                                  \
+  X(sDenomination1Larger, 88, 88, 0, 0, 2)                         \
+  X(sDenomination2Larger, 88, 88, 0, 0, 2)                         \
+  X(sDenomination5Larger, 88, 88, 0, 0, 2)                         \
+  X(sDenomination10Larger, 88, 88, 0, 0, 2)                        \
+  X(sDenomination25Larger, 88, 88, 0, 0, 2)                        \
+  X(sDenomination50Larger, 88, 88, 0, 0, 2)                        \
+  X(sDenomination100Larger, 88, 88, 0, 0, 2)                       \
+  X(sSoundSwitchLarger, 88, 88, 0, 0, 2)                           \
+  X(sBlankCreditLarger, 156, 88, 0, 0, 1)                          \
+  X(sBlankBetLarger, 110, 88, 0, 0, 1)                             \
+  X(sBlankWinLarger, 110, 88, 0, 0, 1)
 
 enum PictureId : int {
 #define VELMORA_PICTURE_ID(name, w, h, ox, oy, frames) name,
@@ -105,10 +124,13 @@ struct GameTypePictures {
 // Those of game type 1 .. kGameTypeCount.
 const GameTypePictures& PicturesOf(int pokertype);
 
-// A control's picture in the size asked for: its finger-sized form or its own. A picture
-// with no second form is its own in both.
-PictureId FormOf(PictureId picture, bool fingerSized);
-bool IsFingerSized(PictureId picture);
+// The sizes a control's picture comes in: its own, finger-sized, and a size larger for a
+// view that shows finger-sized pictures narrower than a finger.
+enum class Form { Own, Finger, Larger };
+// A control's picture in the form asked for. A picture lacking that form shows the next
+// smaller one it has.
+PictureId FormOf(PictureId picture, Form form);
+Form FormOfPicture(PictureId picture);
 // The form of `picture` in the size of the one an object shows now.
 const PictureInfo& SameSizeAs(PictureId picture, const PictureInfo* now);
 

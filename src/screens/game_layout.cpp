@@ -172,11 +172,30 @@ constexpr Cell kUpright[] = {
 };
 constexpr double kUprightColumnsLeft = (kUprightWidth - 7 * kUprightPitch + 16) / 2;
 
+// On the narrowest phones the five cards across set a scale at which those controls show
+// narrower than a finger; they take their larger pictures there, six to a row: the chips
+// (the last under the first), the options, then the bet beside DEAL/DRAW at the right of the
+// last row, under the thumb.
+constexpr double kLargerFinger = 88;
+constexpr double kLargerPitch = kLargerFinger + 16;
+constexpr Cell kUprightLarger[] = {
+    {Kind::Denomination, 0, 0, 0}, {Kind::Denomination, 1, 1, 0}, {Kind::Denomination, 2, 2, 0},
+    {Kind::Denomination, 3, 3, 0}, {Kind::Denomination, 4, 4, 0}, {Kind::Denomination, 5, 5, 0},
+    {Kind::Denomination, 6, 0, 1}, {Kind::HomeMenu, 0, 1, 1},     {Kind::Paytable, 0, 2, 1},
+    {Kind::SpeedPick, 0, 3, 1},    {Kind::Hint, 0, 4, 1},         {Kind::SoundSwitch, 0, 5, 1},
+    {Kind::SelectLines, 0, 1, 2},  {Kind::BetPerLine, 0, 2, 2},   {Kind::BetMax, 0, 3, 2},
+    {Kind::DealSpin, 0, 4, 2},
+};
+constexpr double kUprightLargerLeft = (kUprightWidth - 6 * kLargerPitch + 16) / 2;
+// The least a finger surely hits, in CSS pixels.
+constexpr double kFingerWidth = 44;
+
 // The finger-sized controls: a square button, and DEAL/DRAW two columns wide and taller (its
 // picture's size). A gap of 16 pixels stays 8 CSS pixels on the smallest phone that shows
 // the strips.
 constexpr double kFinger = 80;
 constexpr double kDealHeight = 96;
+constexpr double kDealWidth = 176;
 constexpr double kLeastGap = 16;
 constexpr double kRowHeight = 96;
 
@@ -203,7 +222,7 @@ Placement FromSides(const Cell& c, const View& v) {
   const double row = v.safe.top + rowGap + c.row * (kFinger + rowGap);
   const double x = columns[static_cast<int>(c.column)];
   const double y = IsDeal(c.kind) ? row + (kFinger - kDealHeight) / 2 : row;
-  return {c.kind, c.index, x, y, true};
+  return {c.kind, c.index, x, y, Form::Finger};
 }
 
 double RoomBelow(const View& v) {
@@ -217,7 +236,8 @@ Placement FromBelow(const Cell& c, const View& v) {
   const double rowGap = std::min(48.0, (room - kBelowRows * kRowHeight) / (kBelowRows + 1));
   const double row = kScreenHeight + rowGap + c.row * (kRowHeight + rowGap);
   const double height = IsDeal(c.kind) ? kDealHeight : kFinger;
-  return {c.kind, c.index, margin + c.column * pitch, row + (kRowHeight - height) / 2, true};
+  return {c.kind, c.index, margin + c.column * pitch, row + (kRowHeight - height) / 2,
+          Form::Finger};
 }
 
 // The columns: the inner right one the least gap beyond the cards, the outer one beside it;
@@ -254,7 +274,7 @@ Placement FromColumns(const Cell& c, const View& v) {
   const double row = top + c.row * (kFinger + rowGap);
   // DEAL/DRAW ends level with its row, reaching up into the empty one.
   const double y = IsDeal(c.kind) ? row + kFinger - kDealHeight : row;
-  return {c.kind, c.index, columns[static_cast<int>(c.column)], y, true};
+  return {c.kind, c.index, columns[static_cast<int>(c.column)], y, Form::Finger};
 }
 
 // The strips' room: two finger-sized columns and the least gap, clear of the outer edge.
@@ -292,17 +312,38 @@ View WithColumns(const View& viewport) {
 
 // The height a phone held upright has to spare, in eighths: one above each line, one above the
 // read-outs and the other half above the controls, which so stay at the foot of the screen.
+// The smallest target the table shows: the balance panel, a hair lower than the controls.
+double LeastTarget() {
+  return std::min<double>(kFinger, Pic(sBlankCredit).height);
+}
+
+bool LargerControls(const View& v) {
+  return v.Cut() && LeastTarget() * v.scale < kFingerWidth;
+}
+
+// The column's height: the larger controls' rows are taller.
+double UprightHeight(bool larger) {
+  return kUprightHeight + (larger ? 3 * (kLargerPitch - kUprightPitch) : 0);
+}
+
 double UprightGap(const View& v) {
-  const double spare = v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - kUprightHeight;
+  const double spare =
+      v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - UprightHeight(LargerControls(v));
   return std::max(0.0, spare) / 8;
 }
 constexpr double kGapsAboveReadouts = 4;
 constexpr double kGapsAboveControls = 8;
 
 Placement FromUpright(const Cell& c, const View& v) {
+  const double top = kUprightControlsTop + kGapsAboveControls * UprightGap(v);
+  if (LargerControls(v)) {
+    // DEAL/DRAW keeps its own finger-sized picture, at the right of its two columns.
+    const double x = kUprightLargerLeft + c.column * kLargerPitch +
+                     (IsDeal(c.kind) ? kLargerPitch + kLargerFinger - kDealWidth : 0);
+    return {c.kind, c.index, x, top + c.row * kLargerPitch, Form::Larger};
+  }
   const double x = kUprightColumnsLeft + c.column * kUprightPitch;
-  const double y = kUprightControlsTop + kGapsAboveControls * UprightGap(v) + c.row * kUprightPitch;
-  return {c.kind, c.index, x, y, true};
+  return {c.kind, c.index, x, top + c.row * kUprightPitch, Form::Finger};
 }
 
 // Where a line's tag strip starts: one gap above each line.
@@ -346,9 +387,10 @@ std::vector<Piece> UprightPieces(double gap, bool interlude) {
   // balance in one row; the game's name under them.
   const double down = kGapsAboveReadouts * gap;
   out.push_back(Moved({420, 496, 540, 545}, kUprightWidth / 2 - 60, kUprightPromptTop + down));
-  out.push_back(Moved({0, 496, 262, 582}, -20, kUprightPanelsTop + down));
+  // The panels' pieces reach down over their larger forms too.
+  out.push_back(Moved({0, 496, 262, 590}, -20, kUprightPanelsTop + down));
   out.push_back(Moved({540, 496, 800, 582}, 249, kUprightPanelsTop + down));
-  out.push_back(Moved({800, 496, 960, 582}, 530, kUprightPanelsTop + down));
+  out.push_back(Moved({800, 496, 960, 590}, 530, kUprightPanelsTop + down));
   out.push_back(Moved({262, 550, 420, 582}, kUprightWidth / 2 - 98, kUprightNameTop - 10 + down));
   return out;
 }
@@ -371,7 +413,10 @@ View LegibleSideways(const View& viewport) {
 }
 
 View UprightTableView(const View& viewport, bool interlude) {
-  View v = CutView(viewport, kUprightWidth, kUprightHeight, kSafeMargin);
+  View v = CutView(viewport, kUprightWidth, UprightHeight(false), kSafeMargin);
+  // Taller rows only lower the scale, so the view stays one for the larger controls.
+  if (LeastTarget() * v.scale < kFingerWidth)
+    v = CutView(viewport, kUprightWidth, UprightHeight(true), kSafeMargin);
   KeepTextLegible(v);
   v.pieces = UprightPieces(UprightGap(v), interlude);
   return v;
@@ -405,7 +450,7 @@ bool StackedUpright(const View& viewport) {
   if (viewport.height <= viewport.width) return false;
   // A tall tablet fits the whole screen to its width and leaves a third of its height bare;
   // stacked, the lines take that height and the cards grow.
-  const View stacked = CutView(viewport, kUprightWidth, kUprightHeight, kSafeMargin);
+  const View stacked = CutView(viewport, kUprightWidth, UprightHeight(false), kSafeMargin);
   const View whole = FitView(viewport.width, viewport.height, viewport.insets, kSafeMargin);
   return stacked.scale > whole.scale;
 }
@@ -431,6 +476,12 @@ Arrangement ArrangementFor(const View& v) {
 
 std::vector<Placement> GameRoomLayout(const View& view) {
   std::vector<Placement> out = FixedPart();
+  // The balance panel takes taps too: it grows with the controls, and the panels beside it
+  // with it.
+  if (LargerControls(view))
+    for (Placement& p : out)
+      if (p.kind == Kind::BlankCredit || p.kind == Kind::BlankWin || p.kind == Kind::BlankBet)
+        p.form = Form::Larger;
   const Arrangement arrangement = ArrangementFor(view);
   for (const auto& control : kControls) {
     const auto find = [&](const auto& cells) {
@@ -441,7 +492,7 @@ std::vector<Placement> GameRoomLayout(const View& view) {
     switch (arrangement) {
       case Arrangement::Inside: {
         const Cell& c = find(kInside);
-        out.push_back({c.kind, c.index, c.column, c.row, false});
+        out.push_back({c.kind, c.index, c.column, c.row, Form::Own});
         break;
       }
       case Arrangement::Sides:
@@ -454,7 +505,7 @@ std::vector<Placement> GameRoomLayout(const View& view) {
         out.push_back(FromColumns(find(kColumns), view));
         break;
       case Arrangement::Upright:
-        out.push_back(FromUpright(find(kUpright), view));
+        out.push_back(FromUpright(find(LargerControls(view) ? kUprightLarger : kUpright), view));
         break;
     }
   }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "art/pictures.h"
 #include "platform/view.h"
 #include "play/table_places.h"
 
@@ -40,7 +41,7 @@ struct Placement {
   int index;  // card 1..15, denomination 0..6, stopper line 1..3; else 0
   double x;
   double y;
-  bool fingerSized = false;  // the control shows its finger-sized picture
+  Form form = Form::Own;  // the size of picture the control shows
 };
 
 enum class Arrangement { Inside, Sides, Columns, Below, Upright };

@@ -77,7 +77,8 @@ void Place(Engine& e, const Placement& p) {
   }
 }
 
-// The name of the object a control's placement stands for; empty for the fixed objects.
+// The name of the object a placement stands for whose place or picture follows the view;
+// empty for the other fixed objects.
 std::string_view ControlName(const Placement& p) {
   switch (p.kind) {
     case Kind::DealSpin:
@@ -98,6 +99,12 @@ std::string_view ControlName(const Placement& p) {
       return "Hint";
     case Kind::SoundSwitch:
       return "SoundSwitch";
+    case Kind::BlankCredit:
+      return "BlankCredit";
+    case Kind::BlankWin:
+      return "BlankWin";
+    case Kind::BlankBet:
+      return "BlankBet";
     case Kind::Denomination:
       return Denominations()[p.index].button;
     default:
@@ -114,7 +121,7 @@ void ArrangeGameRoom(Engine& e) {
     if (o == nullptr || o->picture == nullptr) continue;
     o->x = o->prevX = p.x;
     o->y = o->prevY = p.y;
-    o->picture = &Pic(FormOf(static_cast<PictureId>(o->picture->id), p.fingerSized));
+    o->picture = &Pic(FormOf(static_cast<PictureId>(o->picture->id), p.form));
   }
 }
 
