@@ -136,10 +136,14 @@ constexpr Painted kPainted[] = {
     {sMenuRecord, PaintMenuRecord},
     {sMenuHelp, PaintMenuHelp},
     {sPageBackground, PaintPageBackground},
-    {sPageBack, PaintPageBack},
-    {sPageNext, PaintPageNext},
-    {sPagePrevious, PaintPagePrevious},
-    {sPageGame, PaintPageGame},
+    {sPageBack, Sized<PaintPageBack, sPageBack>},
+    {sPageBackLarger, Sized<PaintPageBack, sPageBackLarger>},
+    {sPageNext, Sized<PaintPageNext, sPageNext>},
+    {sPageNextLarger, Sized<PaintPageNext, sPageNextLarger>},
+    {sPagePrevious, Sized<PaintPagePrevious, sPagePrevious>},
+    {sPagePreviousLarger, Sized<PaintPagePrevious, sPagePreviousLarger>},
+    {sPageGame, Sized<PaintPageGame, sPageGame>},
+    {sPageGameLarger, Sized<PaintPageGame, sPageGameLarger>},
 };
 
 // The painters by picture number; building it fails to compile if a picture has none.

@@ -75,8 +75,8 @@ void MenuRowButton(Painter& p, double x, double y, double w, double h, Colour fa
 }
 
 // The record's and the rules' buttons, a finger's size on a phone held sideways.
-void PageButton(Painter& p, double x, double y, Colour face, bool lit, std::string_view word) {
-  constexpr double kW = 200, kH = 80;
+void PageButton(Painter& p, double x, double y, double kW, double kH, Colour face, bool lit,
+                std::string_view word) {
   MachineButton(p, x, y, kW, kH, {face, Darker(face, 0.6), lit});
   const double middle = y + (kH - 3) / 2;
   if (lit) {
@@ -149,24 +149,24 @@ void PaintPageBackground(Painter& p, int, double x, double y) {
   p.StrokeRoundRect(x + 12, y + 12, 936, 616, 10, 1, kGold, 0.35);
 }
 
-void PaintPageBack(Painter& p, int, double x, double y) {
-  PageButton(p, x, y, Rgb(96, 106, 128), true, "BACK");
+void PaintPageBack(Painter& p, int, double x, double y, double w, double h) {
+  PageButton(p, x, y, w, h, Rgb(96, 106, 128), true, "BACK");
 }
 
-void PaintPageNext(Painter& p, int frame, double x, double y) {
-  PageButton(p, x, y, Rgb(30, 110, 200), frame == 0, "NEXT \u25b6");
+void PaintPageNext(Painter& p, int frame, double x, double y, double w, double h) {
+  PageButton(p, x, y, w, h, Rgb(30, 110, 200), frame == 0, "NEXT \u25b6");
 }
 
-void PaintPagePrevious(Painter& p, int frame, double x, double y) {
-  PageButton(p, x, y, Rgb(30, 110, 200), frame == 0, "\u25c0 PREVIOUS");
+void PaintPagePrevious(Painter& p, int frame, double x, double y, double w, double h) {
+  PageButton(p, x, y, w, h, Rgb(30, 110, 200), frame == 0, "\u25c0 PREVIOUS");
 }
 
 void PaintPageSurround(Painter& p, const Box& area) {
   Felt(p, area.left, area.top, area.right - area.left, area.bottom - area.top);
 }
 
-void PaintPageGame(Painter& p, int, double x, double y) {
-  PageButton(p, x, y, Rgb(150, 70, 200), true, "OTHER GAME");
+void PaintPageGame(Painter& p, int, double x, double y, double w, double h) {
+  PageButton(p, x, y, w, h, Rgb(150, 70, 200), true, "OTHER GAME");
 }
 
 }  // namespace velmora

@@ -56,10 +56,10 @@ void PaintMenuRecord(Painter& p, int frame, double x, double y);
 void PaintMenuHelp(Painter& p, int frame, double x, double y);
 // The record and help pages' board and their buttons; frame 1 of a page turn is greyed.
 void PaintPageBackground(Painter& p, int frame, double x, double y);
-void PaintPageBack(Painter& p, int frame, double x, double y);
-void PaintPageNext(Painter& p, int frame, double x, double y);
-void PaintPagePrevious(Painter& p, int frame, double x, double y);
+void PaintPageBack(Painter& p, int frame, double x, double y, double w, double h);
+void PaintPageNext(Painter& p, int frame, double x, double y, double w, double h);
+void PaintPagePrevious(Painter& p, int frame, double x, double y, double w, double h);
 // The record's chooser of the game type its chart shows.
-void PaintPageGame(Painter& p, int frame, double x, double y);
+void PaintPageGame(Painter& p, int frame, double x, double y, double w, double h);
 
 }  // namespace velmora

@@ -49,6 +49,11 @@ constexpr Forms kForms[] = {
     {sBlankCredit, sBlankCredit, sBlankCreditLarger},
     {sBlankBet, sBlankBet, sBlankBetLarger},
     {sBlankWin, sBlankWin, sBlankWinLarger},
+    // The pages' buttons are finger-sized already, but for the narrowest phones.
+    {sPageBack, sPageBack, sPageBackLarger},
+    {sPageNext, sPageNext, sPageNextLarger},
+    {sPagePrevious, sPagePrevious, sPagePreviousLarger},
+    {sPageGame, sPageGame, sPageGameLarger},
 };
 
 }  // namespace

@@ -105,7 +105,11 @@ namespace velmora {
   X(sSoundSwitchLarger, 88, 88, 0, 0, 2)                           \
   X(sBlankCreditLarger, 156, 88, 0, 0, 1)                          \
   X(sBlankBetLarger, 110, 88, 0, 0, 1)                             \
-  X(sBlankWinLarger, 110, 88, 0, 0, 1)
+  X(sBlankWinLarger, 110, 88, 0, 0, 1)                             \
+  X(sPageBackLarger, 200, 96, 0, 0, 1)                             \
+  X(sPageNextLarger, 200, 96, 0, 0, 2)                             \
+  X(sPagePreviousLarger, 200, 96, 0, 0, 2)                         \
+  X(sPageGameLarger, 200, 96, 0, 0, 1)
 
 enum PictureId : int {
 #define VELMORA_PICTURE_ID(name, w, h, ox, oy, frames) name,

@@ -283,8 +283,8 @@ void ArrangeAdvice(Engine& e) {
   // Back and the ranking at the page buttons' places; in the column both on the lower row.
   const bool column = PagesInColumn(v);
   const Point back = PageButtonPlace(v, column ? 0 : 1), rank = PageButtonPlace(v, 3);
-  button("AdviceBack", back.x, back.y, 200, 80);
-  button("AdviceRank", rank.x, rank.y, 200, 80);
+  button("AdviceBack", back.x, back.y, 200, PageButtonHeight(v));
+  button("AdviceRank", rank.x, rank.y, 200, PageButtonHeight(v));
   for (int k = 0; k < 5; ++k)
     if (auto* slot = static_cast<TapBox*>(e.Find(kSlotNames[k])))
       slot->Place(l.slotsLeft + k * l.slotPitch, l.slotsTop, l.slotWidth, l.slotHeight);

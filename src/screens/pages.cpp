@@ -8,6 +8,7 @@
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
 #include "screens/game_layout.h"
+#include "screens/painted_button.h"
 #include "screens/screens.h"
 
 namespace velmora {
@@ -24,8 +25,18 @@ constexpr double kLeastColumnHeight = 1290;
 constexpr double kColumnMargin = 4;  // CSS pixels inside the safe area
 constexpr double kButtonWidth = 200, kButtonHeight = 80, kButtonGap = 24;
 // The buttons' names by place; the free place holds whichever of its three the screen has.
-constexpr std::string_view kButtonNames[][3] = {
-    {"PagePrevious"}, {"PageBack"}, {"AdviceOpen", "MistakeOlder", "RecordGame"}, {"PageNext"}};
+// Some are painted buttons, the rest show pictures.
+struct PlacedButton {
+  std::string_view name;
+  bool painted = false;
+};
+constexpr PlacedButton kButtonNames[][3] = {
+    {{"PagePrevious"}},
+    {{"PageBack"}},
+    {{"AdviceOpen", true}, {"MistakeOlder", true}, {"RecordGame"}},
+    {{"PageNext"}}};
+// The least a finger surely hits, in CSS pixels.
+constexpr double kFingerWidth = 44;
 
 class PageController : public Object {
  public:
@@ -148,24 +159,40 @@ double WrappedText(Painter& p, const View& v, int font, Colour c, double x, doub
   return middle;
 }
 
+bool LargerPageButtons(const View& v) {
+  return PagesInColumn(v) && kButtonHeight * v.scale < kFingerWidth;
+}
+
+double PageButtonHeight(const View& v) {
+  return LargerPageButtons(v) ? Pic(sPageBackLarger).height : kButtonHeight;
+}
+
 Point PageButtonPlace(const View& v, int place) {
   if (!PagesInColumn(v)) return {kPageButtonPlaces[place], kPageButtonRow};
   const double left = kColumnWidth / 2 - kButtonWidth - kButtonGap / 2;
   const double x = place == 0 || place == 1 ? left : left + kButtonWidth + kButtonGap;
-  const double lower = v.safe.bottom - kColumnMargin / v.scale - kButtonHeight;
-  const double y = place == 0 || place == 3 ? lower : lower - kButtonHeight - kButtonGap;
+  const double height = PageButtonHeight(v);
+  const double lower = v.safe.bottom - kColumnMargin / v.scale - height;
+  const double y = place == 0 || place == 3 ? lower : lower - height - kButtonGap;
   return {x, y};
 }
 
 void ArrangePageBook(Engine& e) {
+  const Form form = LargerPageButtons(e.view()) ? Form::Larger : Form::Own;
   for (int place = 0; place < 4; ++place) {
     const Point at = PageButtonPlace(e.view(), place);
-    for (std::string_view name : kButtonNames[place]) {
-      if (name.empty()) continue;
-      if (Object* o = e.Find(name)) {
-        o->x = at.x;
-        o->y = at.y;
+    for (const PlacedButton& b : kButtonNames[place]) {
+      if (b.name.empty()) continue;
+      Object* o = e.Find(b.name);
+      if (o == nullptr) continue;
+      if (b.painted) {
+        PlacePaintedButton(*o, at.x, at.y, kButtonWidth, PageButtonHeight(e.view()));
+        continue;
       }
+      o->x = at.x;
+      o->y = at.y;
+      if (o->picture != nullptr)
+        o->picture = &Pic(FormOf(static_cast<PictureId>(o->picture->id), form));
     }
   }
 }

@@ -50,6 +50,8 @@ inline constexpr double kPageButtonPlaces[] = {20, 260, 500, 740};
 // The named buttons in those places; in the column they stand two by two at its foot, the
 // page turns on the lower row, under the thumb.
 Point PageButtonPlace(const View& view, int place);
+// How tall they stand there: on the narrowest phones a size larger, so that a finger hits them.
+double PageButtonHeight(const View& view);
 // Moves the book's buttons to their places for the view: the screens' `arrange`.
 void ArrangePageBook(Engine& e);
 
