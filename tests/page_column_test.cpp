@@ -19,14 +19,16 @@ namespace {
 struct Shape {
   const char* view;
   Insets insets;
-  double leastSide;  // CSS pixels; the advice page's 52 cards are what sets it
+  // CSS pixels: every button of the books, and on the advice page its 52 cards and settings.
+  double leastButton;
+  double leastAdvice;
 };
 // The phones held upright: a notch and a home indicator, the smallest still common, a narrow
 // one. Seven cards across 375 or 360 CSS pixels leave a finger's width only on the widest.
 constexpr Shape kShapes[] = {
-    {"view 390 844 47 0 34 0\n", {47, 0, 34, 0}, 44},
-    {"view 375 667 20 0 0 0\n", {20, 0, 0, 0}, 39.5},
-    {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}, 40.5},
+    {"view 390 844 47 0 34 0\n", {47, 0, 34, 0}, 44, 44},
+    {"view 375 667 20 0 0 0\n", {20, 0, 0, 0}, 44, 39.5},
+    {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}, 44, 40.5},
 };
 constexpr double kEdge = 4;  // CSS pixels inside the safe area
 
@@ -56,7 +58,11 @@ void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string&
   double buttonsTop = v.height;
   for (const Tappable& t : boxes) {
     const Box& b = t.box;
-    EXPECT_GE(std::min(b.right - b.left, b.bottom - b.top), shape.leastSide) << t.name;
+    const bool advice = t.name.rfind("Advice", 0) == 0 && t.name != "AdviceOpen" &&
+                        t.name != "AdviceBack" && t.name != "AdviceRank";
+    EXPECT_GE(std::min(b.right - b.left, b.bottom - b.top),
+              advice ? shape.leastAdvice : shape.leastButton)
+        << t.name;
     EXPECT_GE(b.left, shape.insets.left + kEdge - 0.01) << t.name;
     EXPECT_LE(b.right, v.width - shape.insets.right - kEdge + 0.01) << t.name;
     EXPECT_GE(b.top, shape.insets.top + kEdge - 0.01) << t.name;

@@ -252,10 +252,11 @@ struct SafeShape {
   double leastCard;  // CSS pixels a card of line 1 is at least wide; 0 where not measured
 };
 constexpr SafeShape kSafeShapes[] = {
-    {390, 844, {47, 0, 34, 0}, 40, 64},
-    {390, 844, {}, 43, 64},
-    {375, 667, {20, 0, 0, 0}, 40, 60},
-    {360, 800, {24, 0, 0, 0}, 40, 60},
+    {390, 844, {47, 0, 34, 0}, 44, 64},
+    {390, 844, {}, 44, 64},
+    {375, 667, {20, 0, 0, 0}, 44, 60},
+    {375, 667, {}, 44, 60},
+    {360, 800, {24, 0, 0, 0}, 44, 60},
     {430, 932, {59, 0, 34, 0}, 44, 70},
     {844, 390, {0, 47, 21, 47}, 44, 0},
     {740, 360, {}, 44, 0},
@@ -381,6 +382,39 @@ TEST(ViewLayout, OnTheSmallestPhoneSidewaysTheControlsStandInColumnsBesideTheCar
       }
     }
     EXPECT_EQ(chips, 7);
+  }
+}
+
+// Turned mid-hand, the table is laid out as if it had started in the new view: every control
+// and panel in its new place and at its new picture's size, both ways between the phones whose
+// controls take their larger pictures and those whose controls stand in columns or strips.
+TEST(ViewLayout, TurnedMidHandEveryControlTakesThePlaceAndSizeOfItsNewView) {
+  const struct {
+    const char* from;
+    const char* to;
+  } kTurns[] = {
+      {"view 360 800 24 0 0 0", "view 844 390"},
+      {"view 844 390", "view 375 667"},
+      {"view 375 667", "view 667 375"},
+      {"view 667 375", "view 390 844 47 0 34 0"},
+  };
+  for (const auto& turn : kTurns) {
+    SCOPED_TRACE(std::string(turn.from) + " -> " + turn.to);
+    const DriveResult turned =
+        Drive(std::string(turn.from) + "\n" + kScenes[2].script + turn.to + "\nframes 1\nboxes\n");
+    const DriveResult fresh =
+        Drive(std::string(turn.to) + "\n" + kScenes[2].script + "frames 1\nboxes\n");
+    ASSERT_EQ(turned.code, 0) << turned.err;
+    ASSERT_EQ(fresh.code, 0) << fresh.err;
+    const std::vector<Tappable> a = ReadBoxes(turned.out), b = ReadBoxes(fresh.out);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].name, b[i].name);
+      EXPECT_NEAR(a[i].box.left, b[i].box.left, 1e-6) << Text(a[i]);
+      EXPECT_NEAR(a[i].box.top, b[i].box.top, 1e-6) << Text(a[i]);
+      EXPECT_NEAR(a[i].box.right, b[i].box.right, 1e-6) << Text(a[i]);
+      EXPECT_NEAR(a[i].box.bottom, b[i].box.bottom, 1e-6) << Text(a[i]);
+    }
   }
 }
 

@@ -23,12 +23,12 @@ const SHAPES = [
   {width: 820, height: 1180, dpr: 2, least: 44, cards: 115},
   {width: 768, height: 1024, dpr: 2, least: 44, cards: 100},
   {width: 1024, height: 1366, dpr: 2, least: 44, cards: 133},
-  // Upright, the page books' buttons stand in a column as wide as the table's: `pages` is
-  // their least size there.
-  {width: 390, height: 844, dpr: 3, least: 43, upright: true, pages: 44},
-  {width: 375, height: 667, dpr: 2, least: 42, upright: true, pages: 39.5},
-  {width: 360, height: 800, dpr: 3, least: 40, upright: true, pages: 40.5},
-  {width: 430, height: 932, dpr: 3, least: 44, upright: true, pages: 44},
+  // Phones held upright: the table's controls, and the page books' buttons in their column,
+  // are as finger-sized as anywhere, the narrowest phones' drawn a size larger than the cards.
+  {width: 390, height: 844, dpr: 3, least: 44, upright: true, cards: 64},
+  {width: 375, height: 667, dpr: 2, least: 44, upright: true, cards: 60},
+  {width: 360, height: 800, dpr: 3, least: 44, upright: true, cards: 60},
+  {width: 430, height: 932, dpr: 3, least: 44, upright: true, cards: 70},
   // The smallest phones still common, held sideways: the controls in columns beside the
   // screen, which shows a little smaller for them.
   {width: 667, height: 375, dpr: 2, least: 44, phone: true, cards: 66},
@@ -140,7 +140,7 @@ describe('the game at every shape of phone and tablet', () => {
       if (shape.upright) {
         await tap(page, 'MenuRecord');
         state = await until(page, 'my record', (s) => s.screen === 'PlayerRecord' && s.frames > 2);
-        record.record = checkControls({...shape, least: shape.pages}, controls(state), 'my record');
+        record.record = checkControls(shape, controls(state), 'my record');
         const pageFonts = await page.evaluate(() => window.velmora.fontPixels());
         for (const [font, pixels] of pageFonts.entries())
           assert.ok(pixels * state.view.scale >= LEAST_TEXT, `my record: font ${font} is ${(pixels * state.view.scale).toFixed(2)} CSS pixels high`);
