@@ -310,8 +310,6 @@ View WithColumns(const View& viewport) {
                  (viewport.height - in.top - in.bottom - kScreenHeight * scale) / 2);
 }
 
-// The height a phone held upright has to spare, in eighths: one above each line, one above the
-// read-outs and the other half above the controls, which so stay at the foot of the screen.
 // The smallest target the table shows: the balance panel, a hair lower than the controls.
 double LeastTarget() {
   return std::min<double>(kFinger, Pic(sBlankCredit).height);
@@ -326,6 +324,8 @@ double UprightHeight(bool larger) {
   return kUprightHeight + (larger ? 3 * (kLargerPitch - kUprightPitch) : 0);
 }
 
+// The height a phone held upright has to spare, in eighths: one above each line, one above the
+// read-outs and the other half above the controls, which so stay at the foot of the screen.
 double UprightGap(const View& v) {
   const double spare =
       v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - UprightHeight(LargerControls(v));
