@@ -268,9 +268,9 @@ constexpr SafeShape kSafeShapes[] = {
     {1024, 768, {}, 44, 0},
     {1180, 820, {}, 44, 0},
     // Tablets held upright stack the lines too, their cards as large as the height allows.
-    {820, 1180, {24, 0, 20, 0}, 44, 110},
-    {820, 1180, {}, 44, 115},
-    {768, 1024, {}, 44, 100},
+    {820, 1180, {24, 0, 20, 0}, 44, 130},
+    {820, 1180, {}, 44, 130},
+    {768, 1024, {}, 44, 120},
     {1024, 1366, {}, 44, 133},
 };
 constexpr double kSafeMargin = 4;
@@ -307,7 +307,22 @@ TEST(ViewLayout, ControlsStayInsideTheSafeAreaAndCardsAreLargeHeldUpright) {
         if (shape.leastCard > 0 && boxes[i].name.rfind("AllCards", 0) == 0) {
           EXPECT_GE(b.right - b.left, shape.leastCard) << Text(boxes[i]);
         }
+        // Held upright, DEAL/DRAW stands where the thumb is: in the lower third, at the right.
+        if (shape.height > shape.width && boxes[i].name == "DealSpin") {
+          EXPECT_GT(b.top, shape.height * 2.0 / 3) << Text(boxes[i]);
+          EXPECT_GT(b.left, shape.width / 2.0) << Text(boxes[i]);
+        }
       }
+    }
+    SCOPED_TRACE(view + " fonts");
+    const DriveResult fonts = Drive(view + "\n" + kScenes[2].script + "fonts\n");
+    ASSERT_EQ(fonts.code, 0) << fonts.err;
+    for (const std::string& line : fonts.Lines()) {
+      std::istringstream words(line);
+      int font = -1;
+      double height = 0;
+      words >> font >> height;
+      EXPECT_GE(height, 11) << "font " << font;
     }
   }
 }

@@ -103,8 +103,9 @@ void PaintSoundSwitch(Painter& p, int frame, double x, double y, double kW, doub
     Lettering(p, kFontLabel, ink, x + kW / 2, y + 56, on ? "ON" : "OFF", kInkShadow);
     return;
   }
-  Speaker(p, x + 28, y + 20, 22, on);
-  Lettering(p, kFontLabel, ink, x + 70, y + 20, on ? "ON" : "OFF", kInkShadow);
+  // The speaker beside the word, spread over the button's width whichever form it is.
+  Speaker(p, x + kW * 28 / 96, y + kH * 20 / 44, 22, on);
+  Lettering(p, kFontLabel, ink, x + kW * 70 / 96, y + kH * 20 / 44, on ? "ON" : "OFF", kInkShadow);
 }
 
 void PaintMenuSound(Painter& p, int frame, double x, double y) {

@@ -109,7 +109,25 @@ namespace velmora {
   X(sPageBackLarger, 200, 96, 0, 0, 1)                  \
   X(sPageNextLarger, 200, 96, 0, 0, 2)                  \
   X(sPagePreviousLarger, 200, 96, 0, 0, 2)              \
-  X(sPageGameLarger, 200, 96, 0, 0, 1)
+  X(sPageGameLarger, 200, 96, 0, 0, 1)                  \
+  /* compact, for a tablet's two rows */                \
+  X(sDealSpinCompact, 140, 60, 0, 0, 8)                 \
+  X(sDrawSpinCompact, 140, 60, 0, 0, 2)                 \
+  X(sSelectLinesCompact, 80, 56, 0, 0, 2)               \
+  X(sBetPerLineCompact, 80, 56, 0, 0, 2)                \
+  X(sBetMaxCompact, 80, 56, 0, 0, 2)                    \
+  X(sSpeedPickCompact, 80, 56, 0, 0, 4)                 \
+  X(sPaytableCompact, 80, 56, 0, 0, 2)                  \
+  X(sHomeMenuCompact, 80, 56, 0, 0, 1)                  \
+  X(sHintCompact, 80, 56, 0, 0, 2)                      \
+  X(sDenomination1Compact, 60, 56, 0, 0, 2)             \
+  X(sDenomination2Compact, 60, 56, 0, 0, 2)             \
+  X(sDenomination5Compact, 60, 56, 0, 0, 2)             \
+  X(sDenomination10Compact, 60, 56, 0, 0, 2)            \
+  X(sDenomination25Compact, 60, 56, 0, 0, 2)            \
+  X(sDenomination50Compact, 60, 56, 0, 0, 2)            \
+  X(sDenomination100Compact, 60, 56, 0, 0, 2)           \
+  X(sSoundSwitchCompact, 80, 56, 0, 0, 2)
 
 enum PictureId : int {
 #define VELMORA_PICTURE_ID(name, w, h, ox, oy, frames) name,
@@ -128,9 +146,10 @@ struct GameTypePictures {
 // Those of game type 1 .. kGameTypeCount.
 const GameTypePictures& PicturesOf(int pokertype);
 
-// The sizes a control's picture comes in: its own, finger-sized, and a size larger for a
-// view that shows finger-sized pictures narrower than a finger.
-enum class Form { Own, Finger, Larger };
+// The sizes a control's picture comes in: its own, finger-sized, a size larger for a view that
+// shows finger-sized pictures narrower than a finger, and compact for a tablet, whose scale
+// makes even these a finger's size.
+enum class Form { Own, Finger, Larger, Compact };
 // A control's picture in the form asked for. A picture lacking that form shows the next
 // smaller one it has.
 PictureId FormOf(PictureId picture, Form form);

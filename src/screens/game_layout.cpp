@@ -190,6 +190,49 @@ constexpr double kUprightLargerLeft = (kUprightWidth - 6 * kLargerPitch + 16) / 
 // The least a finger surely hits, in CSS pixels.
 constexpr double kFingerWidth = 44;
 
+// A tablet held upright has a finger's size to spare at its scale: its controls take their
+// compact pictures in two rows, its hold prompt and game's name share one row and its hint and
+// save notice another, so that the lines take the height and the cards grow. The chips in the
+// first row between MENU and the sound switch; the options, the bet and DEAL/DRAW in the second,
+// DEAL/DRAW at the right, under the thumb. Cells here are pixels from the column's left and
+// the controls' top.
+constexpr Cell kTabletDeck[] = {
+    {Kind::HomeMenu, 0, 7, 0},       {Kind::Denomination, 0, 99, 0},
+    {Kind::Denomination, 1, 171, 0}, {Kind::Denomination, 2, 243, 0},
+    {Kind::Denomination, 3, 315, 0}, {Kind::Denomination, 4, 387, 0},
+    {Kind::Denomination, 5, 459, 0}, {Kind::Denomination, 6, 531, 0},
+    {Kind::SoundSwitch, 0, 603, 0},  {Kind::Paytable, 0, 5, 68},
+    {Kind::SpeedPick, 0, 95, 68},    {Kind::Hint, 0, 185, 68},
+    {Kind::SelectLines, 0, 275, 68}, {Kind::BetPerLine, 0, 365, 68},
+    {Kind::BetMax, 0, 455, 68},      {Kind::DealSpin, 0, 545, 66},
+};
+constexpr double kTabletDeckHeight = 126;
+
+// The rows under the stacked lines, in the upright view's pixels, and where the hold prompt's
+// and the game's name's pieces start across the column.
+struct Column {
+  double promptTop, panelsTop, nameTop, hintTop, noticeTop, controlsTop;
+  double promptLeft, nameLeft;
+};
+constexpr Column kPhoneColumn = {
+    kUprightPromptTop, kUprightPanelsTop,   kUprightNameTop - 10,   kUprightHintTop,
+    kUprightNoticeTop, kUprightControlsTop, kUprightWidth / 2 - 60, kUprightWidth / 2 - 98,
+};
+// The name at the left of the prompt, as the screen has it, their middles level; the hint's
+// and the notice's line clear of the panels above and of the deck's rim below.
+constexpr double kTabletControlsTop = kUprightPromptTop + 48 + 86 + 36;
+constexpr double kTabletHintTop = kTabletControlsTop - 34;
+constexpr Column kTabletColumn = {
+    kUprightPromptTop,
+    kUprightPromptTop + 48,
+    kUprightPromptTop + 2,
+    kTabletHintTop,
+    kTabletHintTop,
+    kTabletControlsTop,
+    460,
+    72,
+};
+
 // The finger-sized controls: a square button, and DEAL/DRAW two columns wide and taller (its
 // picture's size). A gap of 16 pixels stays 8 CSS pixels on the smallest phone that shows
 // the strips.
@@ -324,18 +367,32 @@ double UprightHeight(bool larger) {
   return kUprightHeight + (larger ? 3 * (kLargerPitch - kUprightPitch) : 0);
 }
 
+bool Tablet(const View& v) {
+  return std::min(v.width, v.height) >= kPhoneSide;
+}
+
+const Column& ColumnOf(const View& v) {
+  return Tablet(v) ? kTabletColumn : kPhoneColumn;
+}
+
+// The stacked column's height for a viewport: a tablet's deck is two compact rows.
+double ColumnHeight(const View& v, bool larger) {
+  return Tablet(v) ? kTabletControlsTop + kTabletDeckHeight + 8 : UprightHeight(larger);
+}
+
 // The height a phone held upright has to spare, in eighths: one above each line, one above the
 // read-outs and the other half above the controls, which so stay at the foot of the screen.
 double UprightGap(const View& v) {
   const double spare =
-      v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - UprightHeight(LargerControls(v));
+      v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - ColumnHeight(v, LargerControls(v));
   return std::max(0.0, spare) / 8;
 }
 constexpr double kGapsAboveReadouts = 4;
 constexpr double kGapsAboveControls = 8;
 
 Placement FromUpright(const Cell& c, const View& v) {
-  const double top = kUprightControlsTop + kGapsAboveControls * UprightGap(v);
+  const double top = ColumnOf(v).controlsTop + kGapsAboveControls * UprightGap(v);
+  if (Tablet(v)) return {c.kind, c.index, c.column, top + c.row, Form::Compact};
   if (LargerControls(v)) {
     // DEAL/DRAW keeps its own finger-sized picture, at the right of its two columns.
     const double x = kUprightLargerLeft + c.column * kLargerPitch +
@@ -357,7 +414,7 @@ Piece Moved(const Box& from, double x, double y, double squeeze = 1) {
 }
 
 // The pieces of the table on a phone held upright, in the order they are looked for.
-std::vector<Piece> UprightPieces(double gap, bool interlude) {
+std::vector<Piece> UprightPieces(const Column& column, double gap, bool interlude) {
   std::vector<Piece> out;
   if (interlude) {
     // The session's summary, then the waiting picture, and the continue button, in the middle
@@ -386,12 +443,12 @@ std::vector<Piece> UprightPieces(double gap, bool interlude) {
   // The hold prompt under the cards; the win and bet panels, the small read-outs and the
   // balance in one row; the game's name under them.
   const double down = kGapsAboveReadouts * gap;
-  out.push_back(Moved({420, 496, 540, 545}, kUprightWidth / 2 - 60, kUprightPromptTop + down));
+  out.push_back(Moved({420, 496, 540, 545}, column.promptLeft, column.promptTop + down));
   // The panels' pieces reach down over their larger forms too.
-  out.push_back(Moved({0, 496, 262, 590}, -20, kUprightPanelsTop + down));
-  out.push_back(Moved({540, 496, 800, 582}, 249, kUprightPanelsTop + down));
-  out.push_back(Moved({800, 496, 960, 590}, 530, kUprightPanelsTop + down));
-  out.push_back(Moved({262, 550, 420, 582}, kUprightWidth / 2 - 98, kUprightNameTop - 10 + down));
+  out.push_back(Moved({0, 496, 262, 590}, -20, column.panelsTop + down));
+  out.push_back(Moved({540, 496, 800, 582}, 249, column.panelsTop + down));
+  out.push_back(Moved({800, 496, 960, 590}, 530, column.panelsTop + down));
+  out.push_back(Moved({262, 550, 420, 582}, column.nameLeft, column.nameTop + down));
   return out;
 }
 
@@ -413,12 +470,12 @@ View LegibleSideways(const View& viewport) {
 }
 
 View UprightTableView(const View& viewport, bool interlude) {
-  View v = CutView(viewport, kUprightWidth, UprightHeight(false), kSafeMargin);
+  View v = CutView(viewport, kUprightWidth, ColumnHeight(viewport, false), kSafeMargin);
   // Taller rows only lower the scale, so the view stays one for the larger controls.
   if (LeastTarget() * v.scale < kFingerWidth)
-    v = CutView(viewport, kUprightWidth, UprightHeight(true), kSafeMargin);
+    v = CutView(viewport, kUprightWidth, ColumnHeight(viewport, true), kSafeMargin);
   KeepTextLegible(v);
-  v.pieces = UprightPieces(UprightGap(v), interlude);
+  v.pieces = UprightPieces(ColumnOf(v), UprightGap(v), interlude);
   return v;
 }
 
@@ -450,7 +507,7 @@ bool StackedUpright(const View& viewport) {
   if (viewport.height <= viewport.width) return false;
   // A tall tablet fits the whole screen to its width and leaves a third of its height bare;
   // stacked, the lines take that height and the cards grow.
-  const View stacked = CutView(viewport, kUprightWidth, UprightHeight(false), kSafeMargin);
+  const View stacked = CutView(viewport, kUprightWidth, ColumnHeight(viewport, false), kSafeMargin);
   const View whole = FitView(viewport.width, viewport.height, viewport.insets, kSafeMargin);
   return stacked.scale > whole.scale;
 }
@@ -505,7 +562,10 @@ std::vector<Placement> GameRoomLayout(const View& view) {
         out.push_back(FromColumns(find(kColumns), view));
         break;
       case Arrangement::Upright:
-        out.push_back(FromUpright(find(LargerControls(view) ? kUprightLarger : kUpright), view));
+        out.push_back(FromUpright(Tablet(view)           ? find(kTabletDeck)
+                                  : LargerControls(view) ? find(kUprightLarger)
+                                                         : find(kUpright),
+                                  view));
         break;
     }
   }
@@ -520,12 +580,13 @@ Box ColumnPanel(const View& v) {
 
 Box UprightReadoutBand(const View& v) {
   const double down = kGapsAboveReadouts * UprightGap(v);
-  return {v.area.left, kUprightPromptTop - 4 + down, v.area.right, kUprightNoticeTop + 26 + down};
+  const Column& column = ColumnOf(v);
+  return {v.area.left, column.promptTop - 4 + down, v.area.right, column.noticeTop + 26 + down};
 }
 
 Box UprightDeck(const View& v) {
-  return {v.area.left, kUprightControlsTop + kGapsAboveControls * UprightGap(v) - 14, v.area.right,
-          v.area.bottom};
+  return {v.area.left, ColumnOf(v).controlsTop + kGapsAboveControls * UprightGap(v) - 14,
+          v.area.right, v.area.bottom};
 }
 
 Box UprightLine(const View& v, int line) {
@@ -539,14 +600,14 @@ double UprightColumnWidth() {
 
 Spot SaveNoticeSpot(const View& view) {
   if (ArrangementFor(view) == Arrangement::Upright)
-    return {kUprightWidth / 2, kUprightNoticeTop + kGapsAboveReadouts * UprightGap(view)};
+    return {kUprightWidth / 2, ColumnOf(view).noticeTop + kGapsAboveReadouts * UprightGap(view)};
   if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
   return {480, 615};
 }
 
 Spot HintTextSpot(const View& view) {
   if (ArrangementFor(view) == Arrangement::Upright)
-    return {kUprightWidth / 2, kUprightHintTop + kGapsAboveReadouts * UprightGap(view)};
+    return {kUprightWidth / 2, ColumnOf(view).hintTop + kGapsAboveReadouts * UprightGap(view)};
   if (ArrangementFor(view) == Arrangement::Inside) return {480, 541};
   return {480, 592};
 }

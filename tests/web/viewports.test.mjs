@@ -19,9 +19,9 @@ const SHAPES = [
   {width: 1180, height: 820, dpr: 2, least: 44, cards: 146},
   {width: 1024, height: 768, dpr: 2, least: 44, cards: 126},
   // Tablets held upright stack the lines as a phone does, with the cards as large as the
-  // height allows.
-  {width: 820, height: 1180, dpr: 2, least: 44, cards: 115},
-  {width: 768, height: 1024, dpr: 2, least: 44, cards: 100},
+  // height allows under two compact rows of controls.
+  {width: 820, height: 1180, dpr: 2, least: 44, cards: 130},
+  {width: 768, height: 1024, dpr: 2, least: 44, cards: 120},
   {width: 1024, height: 1366, dpr: 2, least: 44, cards: 133},
   // Phones held upright: the table's controls, and the page books' buttons in their column,
   // are as finger-sized as anywhere, the narrowest phones' drawn a size larger than the cards.
