@@ -327,6 +327,44 @@ TEST(ViewLayout, ControlsStayInsideTheSafeAreaAndCardsAreLargeHeldUpright) {
   }
 }
 
+// Tablets either way up leave no wide band bare: down the viewport, no stretch without a
+// tap-taking object is taller than a tenth of the height (upright, from the line whose cards
+// take taps down: the lines stacked over it show cards that take none). Sideways, the
+// screen's own row of controls stands in the middle of its deck, which runs on under the
+// screen, not on the deck's top edge over a strip of nothing.
+TEST(ViewLayout, TabletsLeaveNoWideBandBareAndTheirRowStandsInItsDeck) {
+  const struct {
+    int width, height;
+    bool sideways;
+  } kTablets[] = {{1180, 820, true},
+                  {1024, 768, true},
+                  {820, 1180, false},
+                  {768, 1024, false},
+                  {1024, 1366, false}};
+  for (const auto& t : kTablets) {
+    SCOPED_TRACE(std::to_string(t.width) + "x" + std::to_string(t.height));
+    std::vector<Tappable> boxes = BoxesOf(kScenes[2], {t.width, t.height, 0});
+    ASSERT_FALSE(boxes.empty());
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Tappable& a, const Tappable& b) { return a.box.top < b.box.top; });
+    double reached = t.sideways ? 0 : boxes.front().box.top, widest = 0;
+    for (const Tappable& b : boxes) {
+      widest = std::max(widest, b.box.top - reached);
+      reached = std::max(reached, b.box.bottom);
+    }
+    widest = std::max(widest, t.height - reached);
+    EXPECT_LE(widest, t.height / 10.0);
+    if (!t.sideways) continue;
+    const auto deal = std::find_if(boxes.begin(), boxes.end(),
+                                   [](const Tappable& b) { return b.name == "DealSpin"; });
+    ASSERT_NE(deal, boxes.end());
+    const View v = FitView(t.width, t.height, {}, kSafeMargin);
+    const double deckTop = v.ToViewport(0, 580).y;
+    const double above = deal->box.top - deckTop, below = t.height - deal->box.bottom;
+    EXPECT_NEAR(above, below, 8 * v.scale) << Text(*deal);
+  }
+}
+
 // Held upright the table is drawn in pieces; what a piece shows is found again where a finger
 // touches it: every tap-taking object, tapped at the middle of where it shows, is hit.
 TEST(ViewLayout, HeldUprightEveryControlIsFoundWhereItShows) {

@@ -10,8 +10,9 @@ namespace velmora {
 void PaintPicture(Painter& painter, int picture, int frame, double x, double y);
 
 // What a view shows around the 960 x 640 screen (`area` in screen pixels): the table's cloth
-// and cabinet, or the menu's night sky, carried on past the screen's edges.
-void PaintTableSurround(Painter& painter, const Box& area);
+// and cabinet, or the menu's night sky, carried on past the screen's edges; under the screen
+// the screen's own deck, where its controls stand on it, or else the cabinet's.
+void PaintTableSurround(Painter& painter, const Box& area, bool deckRunsOn);
 // The right side panel reaching over the screen's margin beyond the cards (`panel`, from the
 // top of the view down to the read-out band), where the controls of a small phone stand.
 void PaintPanelOverScreen(Painter& painter, const Box& area, const Box& panel);

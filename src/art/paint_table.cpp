@@ -113,7 +113,7 @@ void PaintUprightSurround(Painter& p, const Box& area, const Box& band, const Bo
 constexpr Colour kPanelTop = Rgb(14, 22, 60), kPanelBottom = Rgb(4, 6, 20);
 constexpr Colour kPanelRim = Rgb(200, 160, 60);
 
-void PaintTableSurround(Painter& p, const Box& area) {
+void PaintTableSurround(Painter& p, const Box& area, bool deckRunsOn) {
   const double w = area.right - area.left, h = area.bottom - area.top;
   // The cloth carries on above the screen in the colour of its top edge, so no seam shows.
   if (area.top < 0) p.FillRoundRect(area.left, area.top, w, -area.top, 0, Rgb(18, 54, 132));
@@ -125,6 +125,12 @@ void PaintTableSurround(Painter& p, const Box& area) {
     p.VerticalGradient(kScreenWidth, area.top, area.right - kScreenWidth, h, kPanelTop,
                        kPanelBottom);
     p.VerticalGradient(kScreenWidth + 1.5, area.top, 1.5, h, rim, Darker(rim, 0.4));
+  }
+  // Where the controls stand on the screen's own deck, it runs on down to the foot of the view
+  // in its own darkest colour, so that no seam marks off a strip under them.
+  if (area.bottom > kScreenHeight && deckRunsOn) {
+    p.FillRoundRect(area.left, kScreenHeight, w, area.bottom - kScreenHeight, 0, kDeckBottom);
+    return;
   }
   // Under the screen, the button deck runs on down to the foot of the view.
   if (area.bottom > kScreenHeight) {

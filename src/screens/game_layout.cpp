@@ -68,17 +68,19 @@ struct Cell {
   double row;
 };
 
+constexpr double kInsideRow = 588;
+
 // On the screen alone: the bottom row, and the denomination chips in a column at the right of
 // the cards. Cells here are pixels.
 constexpr Cell kInside[] = {
-    {Kind::HomeMenu, 0, 8, 588},
-    {Kind::Paytable, 0, 106, 588},
-    {Kind::SpeedPick, 0, 214, 588},
-    {Kind::Hint, 0, 322, 588},
-    {Kind::DealSpin, 0, 420, 588},
-    {Kind::SelectLines, 0, 574, 588},
-    {Kind::BetPerLine, 0, 704, 588},
-    {Kind::BetMax, 0, 834, 588},
+    {Kind::HomeMenu, 0, 8, kInsideRow},
+    {Kind::Paytable, 0, 106, kInsideRow},
+    {Kind::SpeedPick, 0, 214, kInsideRow},
+    {Kind::Hint, 0, 322, kInsideRow},
+    {Kind::DealSpin, 0, 420, kInsideRow},
+    {Kind::SelectLines, 0, 574, kInsideRow},
+    {Kind::BetPerLine, 0, 704, kInsideRow},
+    {Kind::BetMax, 0, 834, kInsideRow},
     {Kind::Denomination, 0, 886, 10},
     {Kind::Denomination, 1, 886, 78},
     {Kind::Denomination, 2, 886, 146},
@@ -270,6 +272,13 @@ Placement FromSides(const Cell& c, const View& v) {
 
 double RoomBelow(const View& v) {
   return std::min(v.area.bottom, v.safe.bottom - kSafeMargin / v.scale) - kScreenHeight;
+}
+
+// Where the screen's own row of controls stands and a view leaves room under the screen, the
+// deck runs on down into it and the row stands in the deck's middle, not on its top edge over
+// a strip of nothing.
+double DeckDrop(const View& v) {
+  return std::max(0.0, RoomBelow(v)) / 2;
 }
 
 Placement FromBelow(const Cell& c, const View& v) {
@@ -549,7 +558,8 @@ std::vector<Placement> GameRoomLayout(const View& view) {
     switch (arrangement) {
       case Arrangement::Inside: {
         const Cell& c = find(kInside);
-        out.push_back({c.kind, c.index, c.column, c.row, Form::Own});
+        const double drop = c.row == kInsideRow ? DeckDrop(view) : 0;
+        out.push_back({c.kind, c.index, c.column, c.row + drop, Form::Own});
         break;
       }
       case Arrangement::Sides:

@@ -136,7 +136,7 @@ void GameRoomBackdrop(Engine& e, Painter& painter) {
   if (v.Cut()) {
     PaintUprightSurround(painter, v.area, UprightReadoutBand(v), UprightDeck(v));
   } else if (v.Extended()) {
-    PaintTableSurround(painter, v.area);
+    PaintTableSurround(painter, v.area, ArrangementFor(v) == Arrangement::Inside);
   }
 }
 
