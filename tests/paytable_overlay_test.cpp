@@ -441,15 +441,18 @@ TEST(PaytableOverlayTest, EveryTextStandsOnTheBoardClearOfTheOthers) {
 }
 
 // Held upright the board is painted for the table's column, over the lines and the controls'
-// deck: every text inside the safe area, legible, clear of the others; a tap anywhere on it,
-// the deck's part too, closes it, and the table is cut into its lines again.
+// deck: every text inside the safe area, legible, clear of the others, the board filled down
+// to its foot whether its game has nine hands or thirteen; a tap anywhere on it, the deck's
+// part too, closes it, and the table is cut into its lines again. Tablets held upright too.
 TEST(PaytableOverlayTest, HeldUprightEveryTextStandsInTheColumnClearOfTheOthers) {
   const struct {
     const char* view;
     Insets insets;
   } shapes[] = {{"view 390 844 47 0 34 0\n", {47, 0, 34, 0}},
                 {"view 375 667 20 0 0 0\n", {20, 0, 0, 0}},
-                {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}}};
+                {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}},
+                {"view 820 1180\n", {}},
+                {"view 768 1024\n", {}}};
   for (const auto& shape : shapes) {
     for (const char* button : {"PokerJOB", "PokerDDBP", "PokerTDBP"}) {
       for (double bpl : {1, 10}) {
@@ -481,6 +484,10 @@ TEST(PaytableOverlayTest, HeldUprightEveryTextStandsInTheColumnClearOfTheOthers)
           for (std::size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << texts[i] << " and " << texts[j];
         }
+        double lowest = 0;
+        for (const Box& b : boxes) lowest = std::max(lowest, b.bottom);
+        const double foot = v.safe.bottom;
+        EXPECT_LT(foot - lowest, 0.12 * (foot - v.safe.top)) << "bare under the last line";
         // A tap low on the board, over the deck where DEAL/DRAW stands under it; in a view with
         // no pieces the view's places are the screen's.
         const int low = static_cast<int>(v.safe.bottom - 60);

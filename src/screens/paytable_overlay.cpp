@@ -60,7 +60,7 @@ constexpr UprightColumn kUprightColumns[kPaytableBetColumns] = {
     {278, 90, 323, 323}, {368, 130, 412, 470}, {498, 176, 562, 630}};
 constexpr double kUprightBoardWidth = 682;
 constexpr double kUprightTagWidths[kPaytableBetColumns] = {0, 0, 0, 0, 36, 44};
-constexpr double kUprightTallestRow = 72;
+constexpr double kUprightTallestRow = 96;
 constexpr Colour kBoard = Rgb(10, 22, 60);
 constexpr Colour kStripe = Rgb(30, 50, 110);
 constexpr Colour kTagFace = Rgb(130, 20, 30);
@@ -219,12 +219,17 @@ class PayoutsOverlay : public Object {
     double foot = 0;
     for (const Explanation& e : lines)
       foot += kPitch * BrokenLines(v, kFontButton, e.text, kUprightBoardWidth - 30).size();
-    const double captionMiddle = at + 72, headingMiddle = at + 100, tagsMiddle = at + 124;
+    // The rows take the board's height up to a comfortable pitch; what is left over stands in
+    // three equal gaps, under the title, under the rows and at the foot, so that a short table
+    // on a tall phone fills its board rather than its top.
+    const double room = height - 40 - foot - 138;
+    const double rowHeight = std::min(kUprightTallestRow, std::floor(room / rows.size()));
+    const double spread = std::max(0.0, room - rowHeight * rows.size()) / 3;
+    const double captionMiddle = at + 72 + spread, headingMiddle = captionMiddle + 28;
+    const double tagsMiddle = headingMiddle + 24;
     const double firstRow = tagsMiddle + 14;
-    const double rowHeight = std::min(
-        kUprightTallestRow, std::floor((at + height - 40 - foot - firstRow) / rows.size()));
-    // The explaining lines right under the rows.
-    double line = firstRow + rowHeight * rows.size() + 24 + kPitch / 2;
+    // The explaining lines under the rows.
+    double line = firstRow + rowHeight * rows.size() + spread + 24 + kPitch / 2;
     for (const Explanation& e : lines)
       line = WrappedText(p, v, kFontButton, e.colour, middle, line, e.text, kUprightBoardWidth - 30,
                          kPitch);
