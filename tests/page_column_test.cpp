@@ -45,8 +45,14 @@ std::vector<Tappable> Boxes(DriveSteps& s) {
   return out;
 }
 
+// The tallest bare band a page of the record or the rules may leave over its buttons, in CSS
+// pixels: a short page is spread down the column rather than left at its top, where a tall
+// phone left up to 400 bare.
+constexpr double kWidestBareBand = 150;
+
 // Checks the page the session shows now, in one shape.
-void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string& page) {
+void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string& page,
+                           bool spread = true) {
   SCOPED_TRACE(page);
   const View& v = testing_screens::TheEngine(s).view();
   ASSERT_FALSE(v.Cut());
@@ -72,6 +78,7 @@ void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string&
       buttonsTop = std::min(buttonsTop, b.top);
   }
   int texts = 0;
+  double lowest = 0;
   for (const testing_screens::Shown& t : testing_screens::Texts(s)) {
     // The buttons' own labels stand on them.
     const Point at = v.ToViewport(t.x, t.y);
@@ -86,8 +93,13 @@ void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string&
     EXPECT_LE(right.x, v.width - shape.insets.right) << t;
     const double bottom = capitals.top + (capitals.bottom - capitals.top) * v.textScale;
     EXPECT_LT(v.ToViewport(t.x, bottom).y, buttonsTop) << t;
+    lowest = std::max(lowest, v.ToViewport(t.x, bottom).y);
   }
   EXPECT_GT(texts, 3);
+  // An empty log of mistakes has one short message to give, which stands in the middle.
+  if (spread && !testing_screens::Drawn(s, "NO MISTAKE LOGGED YET")) {
+    EXPECT_LE(buttonsTop - lowest, kWidestBareBand) << "bare over the buttons";
+  }
 }
 
 TEST(PageColumn, EveryPageReadsInsideTheSafeAreaWithFingerSizedButtons) {
@@ -105,9 +117,9 @@ TEST(PageColumn, EveryPageReadsInsideTheSafeAreaWithFingerSizedButtons) {
       ExpectLegibleInColumn(s, shape, "MY RECORD " + std::to_string(page));
     }
     s.Run("tap PagePrevious\nframes 1\ntap PagePrevious\nframes 1\ntap AdviceOpen\nframes 2\n");
-    ExpectLegibleInColumn(s, shape, "ADVICE");
+    ExpectLegibleInColumn(s, shape, "ADVICE", false);
     s.Run("tap AdviceSlot2\nframes 1\ntap AdvicePick52\nframes 200\ntap AdviceRank\nframes 1\n");
-    ExpectLegibleInColumn(s, shape, "ADVICE RANKED");
+    ExpectLegibleInColumn(s, shape, "ADVICE RANKED", false);
     EXPECT_TRUE(testing_screens::Drawn(s, "EVERY HOLD, BEST FIRST"));
     EXPECT_TRUE(s.ok()) << s.errors();
   }

@@ -8,6 +8,7 @@
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
 #include "screens/game_layout.h"
+#include "screens/page_spread.h"
 #include "screens/painted_button.h"
 #include "screens/screens.h"
 
@@ -24,6 +25,9 @@ const double kColumnWidth = UprightColumnWidth();
 constexpr double kLeastColumnHeight = 1290;
 constexpr double kColumnMargin = 4;  // CSS pixels inside the safe area
 constexpr double kButtonWidth = 200, kButtonHeight = 80, kButtonGap = 24;
+// The column's pages start their own lettering under this line; the book's title and page
+// count stand above it.
+constexpr double kPageTextTop = 70;
 // The buttons' names by place; the free place holds whichever of its three the screen has.
 // Some are painted buttons, the rest show pictures.
 struct PlacedButton {
@@ -56,7 +60,18 @@ class PageController : public Object {
     if (pages() > 1)
       CentredText(p, kFontButton, Rgb(190, 210, 200), column ? kColumnWidth - 90 : 860, 40,
                   "PAGE " + std::to_string(page_ + 1) + " OF " + std::to_string(pages()));
-    book_.pages[page_](e, p);
+    if (!column) {
+      book_.pages[page_](e, p);
+      return;
+    }
+    // The page is drawn once to see how low it reaches, then spread down to its buttons.
+    const double textScale = e.view().textScale;
+    SpreadPainter measure(nullptr, kPageTextTop, textScale);
+    book_.pages[page_](e, measure);
+    const double bottom = PageButtonPlace(e.view(), 1).y - kButtonGap;
+    const Spread spread = SpreadToFill(kPageTextTop, measure.lowest(), bottom);
+    SpreadPainter spreading(&p, kPageTextTop, textScale, spread.stretch, spread.shift);
+    book_.pages[page_](e, spreading);
   }
 
  private:
