@@ -68,14 +68,14 @@ View FitView(double width, double height, const Insets& insets, double margin) {
   return v;
 }
 
-View CutView(const View& viewport, double width, double height, double margin) {
+View CutView(const View& viewport, double width, double height, double margin, double lead) {
   View v = viewport;
   const Insets& in = viewport.insets;
   const double safeWidth = std::max(1.0, v.width - in.left - in.right - 2 * margin);
   const double safeHeight = std::max(1.0, v.height - in.top - in.bottom - 2 * margin);
-  v.scale = std::min(safeWidth / width, safeHeight / height);
+  v.scale = std::min(safeWidth / width, safeHeight / (height + lead));
   v.left = in.left + margin + (safeWidth - width * v.scale) / 2;
-  v.top = in.top + margin;
+  v.top = in.top + margin + lead * v.scale;
   const Point a = v.ToScreen(0, 0), z = v.ToScreen(v.width, v.height);
   v.area = {a.x, a.y, z.x, z.y};
   const Point sa = v.ToScreen(in.left, in.top);

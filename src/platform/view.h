@@ -98,8 +98,9 @@ View FitView(double width, double height, const Insets& insets = {}, double marg
 
 // A view of a viewport for a screen cut into pieces: `width` x `height` of its own pixels as
 // large as the safe area holds them, `margin` CSS pixels clear of it, in the middle of its
-// width and at the top of its height; the pieces are the caller's to add.
-View CutView(const View& viewport, double width, double height, double margin);
+// width and at the top of its height; the pieces are the caller's to add. `lead` more rows of
+// its pixels stand above its top, over its origin, for something drawn there.
+View CutView(const View& viewport, double width, double height, double margin, double lead = 0);
 
 // A phone held upright: the narrow side under 600 CSS pixels, taller than wide.
 bool HeldUpright(double width, double height);

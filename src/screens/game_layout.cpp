@@ -389,12 +389,49 @@ double ColumnHeight(const View& v, bool larger) {
   return Tablet(v) ? kTabletControlsTop + kTabletDeckHeight + 8 : UprightHeight(larger);
 }
 
+// Whether a viewport's column takes the larger controls. Taller rows only lower the scale, so
+// the column stays one for them.
+bool LargerColumn(const View& viewport) {
+  const double height = ColumnHeight(viewport, false);
+  return LeastTarget() * CutView(viewport, kUprightWidth, height, kSafeMargin).scale < kFingerWidth;
+}
+
+// The pay table standing over a stacked column, in its pixels: at the least, and as tall as
+// it grows where the height has more to spare; and how large a tablet's cards stay under it
+// at the least, in CSS pixels.
+constexpr double kLeastStandingTable = 212;
+constexpr double kRoomiestStandingTable = 260;
+constexpr double kTabletCardsUnderTable = 133;
+
+double Spare(const View& v, double height, double lead) {
+  return v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - height - lead;
+}
+
+// How tall the pay table stands over the column, 0 where it does not: where the height has
+// room to spare for it, and over a tablet's column where the cards under it still show at a
+// tablet's size.
+double StandingTableHeight(const View& viewport) {
+  const double height = ColumnHeight(viewport, LargerColumn(viewport));
+  const View plain = CutView(viewport, kUprightWidth, height, kSafeMargin);
+  if (const double spare = Spare(plain, height, 0); spare >= kLeastStandingTable)
+    return std::min(spare, kRoomiestStandingTable);
+  const View with = CutView(viewport, kUprightWidth, height, kSafeMargin, kLeastStandingTable);
+  const bool fits = Tablet(viewport) && with.scale * Pic(sCard).width >= kTabletCardsUnderTable;
+  return fits ? kLeastStandingTable : 0;
+}
+
+// The rows over the column's origin that the standing pay table takes.
+double Lead(const View& v) {
+  return v.Cut() ? StandingTableHeight(v) : 0;
+}
+
 // The height a phone held upright has to spare, in eighths: one above each line, one above the
 // read-outs and the other half above the controls, which so stay at the foot of the screen.
+double UprightGap(const View& v, double lead) {
+  return std::max(0.0, Spare(v, ColumnHeight(v, LargerControls(v)), lead)) / 8;
+}
 double UprightGap(const View& v) {
-  const double spare =
-      v.safe.bottom - v.safe.top - 2 * kSafeMargin / v.scale - ColumnHeight(v, LargerControls(v));
-  return std::max(0.0, spare) / 8;
+  return UprightGap(v, Lead(v));
 }
 constexpr double kGapsAboveReadouts = 4;
 constexpr double kGapsAboveControls = 8;
@@ -479,15 +516,19 @@ View LegibleSideways(const View& viewport) {
 }
 
 View UprightTableView(const View& viewport, bool interlude) {
-  View v = CutView(viewport, kUprightWidth, ColumnHeight(viewport, false), kSafeMargin);
-  // Taller rows only lower the scale, so the view stays one for the larger controls.
-  if (LeastTarget() * v.scale < kFingerWidth)
-    v = CutView(viewport, kUprightWidth, ColumnHeight(viewport, true), kSafeMargin);
+  const double lead = StandingTableHeight(viewport);
+  const double height = ColumnHeight(viewport, LargerColumn(viewport));
+  View v = CutView(viewport, kUprightWidth, height, kSafeMargin, lead);
   KeepTextLegible(v);
-  v.pieces = UprightPieces(ColumnOf(v), UprightGap(v), interlude);
+  v.pieces = UprightPieces(ColumnOf(v), UprightGap(v, lead), interlude);
   return v;
 }
 
+Box StandingPayTableBox(const View& v) {
+  const double lead = Lead(v);
+  if (lead == 0) return {};
+  return {4, -lead + 2, kUprightWidth - 4, -4};
+}
 namespace {
 
 View SidewaysView(const View& viewport) {
@@ -523,8 +564,11 @@ bool StackedUpright(const View& viewport) {
 
 View GameRoomView(const View& viewport, bool interlude, bool payTable) {
   if (StackedUpright(viewport)) {
-    View v = UprightTableView(viewport, interlude);
-    if (payTable) v.pieces.clear();
+    if (!payTable) return UprightTableView(viewport, interlude);
+    // The pay table's board has the column to itself, with nothing standing over it.
+    const double height = ColumnHeight(viewport, LargerColumn(viewport));
+    View v = CutView(viewport, kUprightWidth, height, kSafeMargin);
+    KeepTextLegible(v);
     return v;
   }
   // A phone held sideways with a notch has the screen a little smaller than without.

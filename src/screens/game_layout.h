@@ -57,6 +57,9 @@ View GameRoomView(const View& viewport, bool interlude, bool payTable);
 // stacked lines show larger cards than the screen does across its width.
 bool StackedUpright(const View& viewport);
 View UprightTableView(const View& viewport, bool interlude);
+// Where the pay table stands over a stacked column that has the room for it, in the column's
+// pixels; empty where it does not.
+Box StandingPayTableBox(const View& view);
 // A view cut to a phone's width draws the game's smallest lettering no smaller than reads.
 void KeepTextLegible(View& view);
 // The same for the whole screen on a phone held sideways, which a notch makes smaller.

@@ -12,6 +12,7 @@
 #include "screens/paytable_overlay.h"
 #include "screens/screens.h"
 #include "screens/sound_switch.h"
+#include "screens/standing_pay_table.h"
 #include "screens/table_display.h"
 #include "screens/ten_a_line_notice.h"
 #include "screens/trainer.h"
@@ -135,6 +136,8 @@ void GameRoomBackdrop(Engine& e, Painter& painter) {
   const View& v = e.view();
   if (v.Cut()) {
     PaintUprightSurround(painter, v.area, UprightReadoutBand(v), UprightDeck(v));
+    if (const Box board = StandingPayTableBox(v); !board.Empty())
+      PaintStandingPayTable(painter, e.state(), board);
   } else if (v.Extended()) {
     PaintTableSurround(painter, v.area, ArrangementFor(v) == Arrangement::Inside);
   }
