@@ -14,8 +14,36 @@ constexpr double kMostStretch = 2;
 
 }  // namespace
 
+void SpreadPainter::SpreadInto(Painter& target, double bottom) {
+  target_ = &target;
+  // The pictures' stretches, joined where they overlap.
+  std::sort(pictures_.begin(), pictures_.end());
+  std::vector<std::pair<double, double>> joined;
+  for (const auto& [from, to] : pictures_) {
+    if (!joined.empty() && from <= joined.back().second) {
+      joined.back().second = std::max(joined.back().second, to);
+    } else {
+      joined.push_back({from, to});
+    }
+  }
+  pictures_ = joined;
+  double rigid = 0;
+  for (const auto& [from, to] : pictures_) rigid += to - from;
+  const double extent = lowest_ - top_, room = bottom - top_;
+  if (extent <= rigid || room <= extent) return;
+  stretch_ = std::min(kMostStretch, (room - rigid) / (extent - rigid));
+  shift_ = (room - rigid - (extent - rigid) * stretch_) / 2;
+}
+
+double SpreadPainter::Y(double y) const {
+  if (y <= top_) return y;
+  double rigid = 0;
+  for (const auto& [from, to] : pictures_) rigid += std::clamp(y, from, to) - from;
+  return top_ + shift_ + rigid + (y - top_ - rigid) * stretch_;
+}
+
 void SpreadPainter::Reach(double bottom) {
-  lowest_ = std::max(lowest_, bottom);
+  if (target_ == nullptr) lowest_ = std::max(lowest_, bottom);
 }
 
 void SpreadPainter::FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
@@ -63,15 +91,10 @@ void SpreadPainter::FittedText(int font, Colour c, double x, double y, std::stri
 }
 
 void SpreadPainter::Picture(int picture, int frame, double x, double y) {
-  Reach(y + Pic(static_cast<PictureId>(picture)).height);
+  const double bottom = y + Pic(static_cast<PictureId>(picture)).height;
+  Reach(bottom);
+  if (target_ == nullptr && bottom > top_) pictures_.push_back({std::max(y, top_), bottom});
   if (target_ != nullptr) target_->Picture(picture, frame, x, Y(y));
-}
-
-Spread SpreadToFill(double top, double lowest, double bottom) {
-  const double extent = lowest - top, room = bottom - top;
-  if (extent <= 0 || room <= extent) return {};
-  const double stretch = std::min(kMostStretch, room / extent);
-  return {stretch, (room - extent * stretch) / 2};
 }
 
 }  // namespace velmora

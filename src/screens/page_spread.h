@@ -1,10 +1,13 @@
 // A page held upright drawn spread down its column: a short page on a tall phone would stand
-// at the top with a wide bare band above the buttons. Below the top of the page's text every
-// place stands `stretch` times as far from it and `shift` lower, shapes stretched with their
-// places, lettering and pictures at their size: with a stretch of one or more nothing comes
-// to overlap, and what stood inside a shape still does.
+// at the top with a wide bare band above the buttons. The page is drawn once to see how low it
+// reaches, then again spread: below the top of the page's text its places stand up to twice as
+// far apart, shapes stretched with them, lettering at its size, and what is still left shared
+// above and under it. A picture cannot stretch, so down its height places keep their distances
+// and what is drawn on it (a card's HELD marker) stays on it. Places only move apart, so
+// nothing comes to overlap and what stood inside a shape still does.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/painter.h"
@@ -13,12 +16,10 @@ namespace velmora {
 
 class SpreadPainter : public Painter {
  public:
-  // With no target it draws nothing and only notes how low the page reaches.
-  SpreadPainter(Painter* target, double top, double textScale, double stretch = 1, double shift = 0)
-      : target_(target), top_(top), textScale_(textScale), stretch_(stretch), shift_(shift) {}
-
-  // The lowest point drawn, in the page's own places; `top` if nothing was drawn below it.
-  double lowest() const { return lowest_; }
+  // Notes what a page draws below `top`, drawing nothing.
+  SpreadPainter(double top, double textScale) : top_(top), textScale_(textScale) {}
+  // From now on draws into `target`, spread to fill the room down to `bottom`.
+  void SpreadInto(Painter& target, double bottom);
 
   void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
                      double alpha = 1) override;
@@ -33,21 +34,16 @@ class SpreadPainter : public Painter {
   void Picture(int picture, int frame, double x, double y) override;
 
  private:
-  double Y(double y) const { return y <= top_ ? y : top_ + shift_ + (y - top_) * stretch_; }
+  double Y(double y) const;
   void Reach(double bottom);
 
-  Painter* target_;
-  double top_, textScale_, stretch_, shift_;
+  Painter* target_ = nullptr;
+  double top_, textScale_;
   double lowest_ = top_;
+  double stretch_ = 1, shift_ = 0;
+  // Down the page, the stretches pictures stand over, that keep their height.
+  std::vector<std::pair<double, double>> pictures_;
   std::vector<Point> points_;
 };
-
-// How much to spread a page whose text runs from `top` down to `lowest` so that it fills the
-// room down to `bottom`: its places at most twice as far apart, and what is still left shared
-// above and under it.
-struct Spread {
-  double stretch = 1, shift = 0;
-};
-Spread SpreadToFill(double top, double lowest, double bottom);
 
 }  // namespace velmora

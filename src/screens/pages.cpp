@@ -65,13 +65,10 @@ class PageController : public Object {
       return;
     }
     // The page is drawn once to see how low it reaches, then spread down to its buttons.
-    const double textScale = e.view().textScale;
-    SpreadPainter measure(nullptr, kPageTextTop, textScale);
-    book_.pages[page_](e, measure);
-    const double bottom = PageButtonPlace(e.view(), 1).y - kButtonGap;
-    const Spread spread = SpreadToFill(kPageTextTop, measure.lowest(), bottom);
-    SpreadPainter spreading(&p, kPageTextTop, textScale, spread.stretch, spread.shift);
-    book_.pages[page_](e, spreading);
+    SpreadPainter spread(kPageTextTop, e.view().textScale);
+    book_.pages[page_](e, spread);
+    spread.SpreadInto(p, PageButtonPlace(e.view(), 1).y - kButtonGap);
+    book_.pages[page_](e, spread);
   }
 
  private:
