@@ -529,6 +529,7 @@ Box StandingPayTableBox(const View& v) {
   if (lead == 0) return {};
   return {4, -lead + 2, kUprightWidth - 4, -4};
 }
+
 namespace {
 
 View SidewaysView(const View& viewport) {
