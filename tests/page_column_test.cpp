@@ -1,6 +1,6 @@
 // MY RECORD, HOW TO PLAY and the advice page on a phone held upright: a column as wide as the
 // upright table, every page's lettering legible and inside the safe area, clear of the
-// buttons at its foot, and every button finger-sized.
+// buttons at its foot, and every button finger-sized and a finger's breadth from the next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,18 +19,19 @@ namespace {
 struct Shape {
   const char* view;
   Insets insets;
-  // CSS pixels: every button of the books, and on the advice page its 52 cards and settings.
-  double leastButton;
-  double leastAdvice;
 };
-// The phones held upright: a notch and a home indicator, the smallest still common, a narrow
-// one. Seven cards across 375 or 360 CSS pixels leave a finger's width only on the widest.
+// The phones held upright, with their notches, home indicators and status bars and without:
+// the commonest, the smallest still common, a narrow one and a large one.
 constexpr Shape kShapes[] = {
-    {"view 390 844 47 0 34 0\n", {47, 0, 34, 0}, 44, 44},
-    {"view 375 667 20 0 0 0\n", {20, 0, 0, 0}, 44, 39.5},
-    {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}, 44, 40.5},
+    {"view 390 844 47 0 34 0\n", {47, 0, 34, 0}}, {"view 390 844\n", {}},
+    {"view 375 667 20 0 0 0\n", {20, 0, 0, 0}},   {"view 375 667\n", {}},
+    {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}},   {"view 360 800\n", {}},
+    {"view 430 932 59 0 34 0\n", {59, 0, 34, 0}},
 };
 constexpr double kEdge = 4;  // CSS pixels inside the safe area
+// CSS pixels: every button of the books, and on the advice page every card and setting.
+constexpr double kLeastTarget = 44;
+constexpr double kLeastGap = 8;
 
 struct Tappable {
   std::string name;
@@ -62,13 +63,17 @@ void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string&
   for (int font; fonts >> font;) fonts >> css[font];
   const std::vector<Tappable> boxes = Boxes(s);
   double buttonsTop = v.height;
-  for (const Tappable& t : boxes) {
-    const Box& b = t.box;
-    const bool advice = t.name.rfind("Advice", 0) == 0 && t.name != "AdviceOpen" &&
-                        t.name != "AdviceBack" && t.name != "AdviceRank";
-    EXPECT_GE(std::min(b.right - b.left, b.bottom - b.top),
-              advice ? shape.leastAdvice : shape.leastButton)
-        << t.name;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Box& b = boxes[i].box;
+    const Tappable& t = boxes[i];
+    EXPECT_GE(std::min(b.right - b.left, b.bottom - b.top), kLeastTarget) << t.name;
+    // Apart across or apart down: a finger on one does not touch the next.
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& o = boxes[j].box;
+      const double apart =
+          std::max({o.left - b.right, b.left - o.right, o.top - b.bottom, b.top - o.bottom});
+      EXPECT_GE(apart, kLeastGap) << t.name << " and " << boxes[j].name;
+    }
     EXPECT_GE(b.left, shape.insets.left + kEdge - 0.01) << t.name;
     EXPECT_LE(b.right, v.width - shape.insets.right - kEdge + 0.01) << t.name;
     EXPECT_GE(b.top, shape.insets.top + kEdge - 0.01) << t.name;
@@ -118,7 +123,8 @@ TEST(PageColumn, EveryPageReadsInsideTheSafeAreaWithFingerSizedButtons) {
     }
     s.Run("tap PagePrevious\nframes 1\ntap PagePrevious\nframes 1\ntap AdviceOpen\nframes 2\n");
     ExpectLegibleInColumn(s, shape, "ADVICE", false);
-    s.Run("tap AdviceSlot2\nframes 1\ntap AdvicePick52\nframes 200\ntap AdviceRank\nframes 1\n");
+    // The first place holds a spade, so the picker shows the ace of spades however it stands.
+    s.Run("tap AdviceSlot1\nframes 1\ntap AdvicePick52\nframes 200\ntap AdviceRank\nframes 1\n");
     ExpectLegibleInColumn(s, shape, "ADVICE RANKED", false);
     EXPECT_TRUE(testing_screens::Drawn(s, "EVERY HOLD, BEST FIRST"));
     EXPECT_TRUE(s.ok()) << s.errors();

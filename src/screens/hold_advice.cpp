@@ -35,11 +35,17 @@ struct AdviceLayout {
   double multiX, multiTop, multiPitch, multiWidth;
   double slotsLeft, slotsTop, slotPitch, slotWidth, slotHeight;
   double captionMiddle;
+  std::string_view caption;
   int pickColumns;
   double pickLeft, pickTop, pickPitchX, pickPitchY, pickWidth, pickHeight;
+  // One suit at a time, chosen on a row of tabs above its thirteen cards; else all four.
+  bool oneSuit;
+  double suitsTop, suitPitch, suitWidth, suitHeight;
+  int cardFont;  // the lettering of the five places and the picker's cards
   double rankingX, rankingY;
   bool narrowRanking;
 };
+constexpr std::string_view kPickCaption = "TAP A PLACE ABOVE, THEN THE CARD FOR IT BELOW";
 constexpr AdviceLayout kLayout{
     .middle = 480,
     .titleMiddle = 40,
@@ -60,6 +66,7 @@ constexpr AdviceLayout kLayout{
     .slotWidth = 80,
     .slotHeight = 90,
     .captionMiddle = 254,
+    .caption = kPickCaption,
     .pickColumns = 13,
     .pickLeft = 25,
     .pickTop = 276,
@@ -67,11 +74,19 @@ constexpr AdviceLayout kLayout{
     .pickPitchY = 66,
     .pickWidth = 64,
     .pickHeight = 52,
+    .oneSuit = false,
+    .suitsTop = 0,
+    .suitPitch = 0,
+    .suitWidth = 0,
+    .suitHeight = 0,
+    .cardFont = kFontReadout,
     .rankingX = 120,
     .rankingY = 230,
     .narrowRanking = false,
 };
-// The column: the settings in two rows, and the 52 cards seven to a row, each a finger wide.
+// The column: the settings in two rows, and the 52 cards seven to a row. Where the column
+// shows 80 of its pixels at least a finger wide (AllSuitsFit), every target is one and the
+// 16 between them are over 8 CSS pixels; the last row ends 1190 down, above the buttons.
 constexpr AdviceLayout kColumnLayout{
     .middle = 345,
     .titleMiddle = 44,
@@ -83,7 +98,7 @@ constexpr AdviceLayout kColumnLayout{
     .linesX = 510,
     .countWidth = 160,
     .multiX = 20,
-    .multiTop = 178,
+    .multiTop = 180,
     .multiPitch = 223,
     .multiWidth = 204,
     .slotsLeft = 53,
@@ -92,25 +107,85 @@ constexpr AdviceLayout kColumnLayout{
     .slotWidth = 104,
     .slotHeight = 110,
     .captionMiddle = 414,
+    .caption = kPickCaption,
     .pickColumns = 7,
-    .pickLeft = 20,
-    .pickTop = 440,
-    .pickPitchX = 94,
-    .pickPitchY = 94,
-    .pickWidth = 86,
+    .pickLeft = 17,
+    .pickTop = 438,
+    .pickPitchX = 96,
+    .pickPitchY = 96,
+    .pickWidth = 80,
     .pickHeight = 80,
+    .oneSuit = false,
+    .suitsTop = 0,
+    .suitPitch = 0,
+    .suitWidth = 0,
+    .suitHeight = 0,
+    .cardFont = kFontReadout,
     .rankingX = 4,
     .rankingY = 410,
     .narrowRanking = true,
 };
+// The narrowest and the shortest phones: seven finger-sized cards do not fit across 360 CSS
+// pixels, nor eight rows of them down a 375 x 667 phone under its status bar, so the picker
+// shows one suit, five cards to a row, under a tab for each suit. Every target is 88 pixels
+// and 18 apart: a finger's width and more than 8 CSS pixels at the 0.51 of a 360-wide phone.
+constexpr AdviceLayout kOneSuitLayout{
+    .middle = 345,
+    .titleMiddle = 44,
+    .settingsTop = 84,
+    .settingsHeight = 88,
+    .gameX = 18,
+    .gameWidth = 300,
+    .betX = 336,
+    .linesX = 513,
+    .countWidth = 159,
+    .multiX = 18,
+    .multiTop = 190,
+    .multiPitch = 224,
+    .multiWidth = 206,
+    .slotsLeft = 19,
+    .slotsTop = 296,
+    .slotPitch = 134,
+    .slotWidth = 116,
+    .slotHeight = 124,
+    .captionMiddle = 446,
+    .caption = "TAP A PLACE ABOVE, THEN A SUIT AND ITS CARD",
+    .pickColumns = 5,
+    .pickLeft = 19,
+    .pickTop = 580,
+    .pickPitchX = 134,
+    .pickPitchY = 148,
+    .pickWidth = 116,
+    .pickHeight = 130,
+    .oneSuit = true,
+    .suitsTop = 472,
+    .suitPitch = 168,
+    .suitWidth = 150,
+    .suitHeight = 88,
+    .cardFont = kFontTitle,
+    .rankingX = 4,
+    .rankingY = 436,
+    .narrowRanking = true,
+};
+// As tall as the one-suit column needs: its buttons stand under the picker's last row.
+constexpr double kOneSuitColumnHeight = 1150;
+
+// Whether the 52 cards all stand a finger wide in the books' column of this view.
+bool AllSuitsFit(const View& v) {
+  return PageColumnView(v).scale * kColumnLayout.pickHeight >= kFingerWidth;
+}
 
 const AdviceLayout& LayoutFor(const View& v) {
-  return PagesInColumn(v) ? kColumnLayout : kLayout;
+  if (!PagesInColumn(v)) return kLayout;
+  return AllSuitsFit(v) ? kColumnLayout : kOneSuitLayout;
 }
 
 constexpr std::string_view kSlotNames[] = {"AdviceSlot1", "AdviceSlot2", "AdviceSlot3",
                                            "AdviceSlot4", "AdviceSlot5"};
 constexpr std::string_view kMultiNames[] = {"AdviceMulti1", "AdviceMulti2", "AdviceMulti3"};
+// By the suits' blocks of card codes, (code - 1) / 13.
+constexpr std::string_view kSuitNames[] = {"AdviceClubs", "AdviceDiamonds", "AdviceHearts",
+                                           "AdviceSpades"};
 constexpr Colour kCaption = Rgb(190, 210, 200);
 constexpr Colour kChosen = Rgb(255, 214, 80);
 
@@ -124,11 +199,17 @@ const std::array<std::string, kLastCard + 1>& PickNames() {
   return names;
 }
 
-void PaintChip(Painter& p, double x, double y, double w, double h, int code, bool bright,
-               bool chosen) {
-  if (chosen) p.StrokeRoundRect(x - 2, y - 2, w + 4, h + 4, 8, 3, kChosen);
-  PaintCardChip(p, x, y, w, h, static_cast<CardCode>(code), bright, kFontReadout);
+int SuitOf(int code) {
+  return (code - 1) / 13;
 }
+
+void PaintChip(Painter& p, double x, double y, double w, double h, int code, bool bright,
+               bool chosen, int font) {
+  if (chosen) p.StrokeRoundRect(x - 2, y - 2, w + 4, h + 4, 8, 3, kChosen);
+  PaintCardChip(p, x, y, w, h, static_cast<CardCode>(code), bright, font);
+}
+
+void ArrangeAdvice(Engine& e);
 
 // What the page is set to, what it has worked out, and the tables it works it out from.
 class AdviceBoard : public Object {
@@ -141,6 +222,7 @@ class AdviceBoard : public Object {
     hand.bpl = BetSlot(g.bpl) >= 0 ? static_cast<int>(g.bpl) : 1;
     hand.lines = g.lines >= 1 && g.lines <= 3 ? static_cast<int>(g.lines) : 1;
     hand.dealt = {42, 13, 28, 48, 43};
+    suit = SuitOf(hand.dealt[selected]);
   }
 
   void OnUpdate(Engine& e) override {
@@ -176,17 +258,17 @@ class AdviceBoard : public Object {
     Lettering(p, kFontTitle, Rgb(255, 214, 80), l.middle, l.titleMiddle, "ADVICE ON ANY HAND");
     for (int k = 0; k < 5; ++k)
       PaintChip(p, l.slotsLeft + k * l.slotPitch, l.slotsTop, l.slotWidth, l.slotHeight,
-                hand.dealt[k], true, !ranking && k == selected);
+                hand.dealt[k], true, !ranking && k == selected, l.cardFont);
     if (ranking) {
       PaintHoldRanking(p, l.rankingX, l.rankingY, Ranking(), l.narrowRanking);
       return;
     }
-    CentredText(p, kFontLabel, kCaption, l.middle, l.captionMiddle,
-                "TAP A PLACE ABOVE, THEN THE CARD FOR IT BELOW");
+    CentredText(p, kFontLabel, kCaption, l.middle, l.captionMiddle, l.caption);
   }
 
   Mistake hand;  // the deal and its bet, as the log of mistakes keeps a hand
   int selected = 0;
+  int suit = 0;  // the suit the picker shows where it shows one at a time
   bool ranking = false;
 
  private:
@@ -211,6 +293,8 @@ class TapBox : public Object {
     box_.width = static_cast<int>(w);
     box_.height = static_cast<int>(h);
   }
+  // Not shown in this view: no box, so no tap lands on it.
+  void Hide() { Place(0, 0, 0, 0); }
   double Width() const { return box_.width; }
   double Height() const { return box_.height; }
 
@@ -226,6 +310,10 @@ class CardSlot : public TapBox {
     if (b.ranking) return;
     PlaySound(e, MenuSelect);
     b.selected = place_;
+    // The picker turns to the suit of the card in the place, the likeliest to be changed
+    // for another of its suit.
+    b.suit = SuitOf(b.hand.dealt[place_]);
+    ArrangeAdvice(e);
   }
   void OnDraw(Engine&, Painter&) override {}
 
@@ -247,8 +335,8 @@ class PickCard : public TapBox {
   }
   void OnDraw(Engine& e, Painter& p) override {
     const AdviceBoard& b = Board(e);
-    if (b.ranking) return;
-    PaintChip(p, x, y, Width(), Height(), code_, !InHand(b), false);
+    if (b.ranking || Width() == 0) return;
+    PaintChip(p, x, y, Width(), Height(), code_, !InHand(b), false, LayoutFor(e.view()).cardFont);
   }
 
  private:
@@ -258,6 +346,33 @@ class PickCard : public TapBox {
     return false;
   }
   int code_;
+};
+
+// A tab that turns the one-suit picker to its suit; the one shown is ringed as the chosen
+// place is.
+class SuitTab : public TapBox {
+ public:
+  explicit SuitTab(int suit) : TapBox(kSuitNames[suit], 0, 0), suit_(suit) {}
+  void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking; }
+  void OnTap(Engine& e) override {
+    AdviceBoard& b = Board(e);
+    if (b.ranking) return;
+    PlaySound(e, MenuSelect);
+    b.suit = suit_;
+    ArrangeAdvice(e);
+  }
+  void OnDraw(Engine& e, Painter& p) override {
+    const AdviceBoard& b = Board(e);
+    if (b.ranking || Width() == 0) return;
+    if (b.suit == suit_) p.StrokeRoundRect(x - 2, y - 2, Width() + 4, Height() + 4, 8, 3, kChosen);
+    p.FillRoundRect(x, y, Width(), Height(), 8, b.suit == suit_ ? kWhite : Rgb(200, 206, 214));
+    const bool red = suit_ == 1 || suit_ == 2;
+    CentredText(p, kFontTitle, red ? Rgb(200, 20, 30) : Rgb(10, 10, 16), x + Width() / 2,
+                y + Height() / 2, SuitGlyph(suit_));
+  }
+
+ private:
+  int suit_;
 };
 
 template <class T, std::size_t N>
@@ -288,19 +403,35 @@ void ArrangeAdvice(Engine& e) {
   for (int k = 0; k < 5; ++k)
     if (auto* slot = static_cast<TapBox*>(e.Find(kSlotNames[k])))
       slot->Place(l.slotsLeft + k * l.slotPitch, l.slotsTop, l.slotWidth, l.slotHeight);
+  const int shownSuit = Board(e).suit;
+  for (int suit = 0; suit < 4; ++suit)
+    if (auto* tab = static_cast<TapBox*>(e.Find(kSuitNames[suit]))) {
+      if (l.oneSuit)
+        tab->Place(l.pickLeft + suit * l.suitPitch, l.suitsTop, l.suitWidth, l.suitHeight);
+      else
+        tab->Hide();
+    }
   // Each suit starts a row of its own.
   const int rowsPerSuit = (13 + l.pickColumns - 1) / l.pickColumns;
   for (int code = 1; code <= kLastCard; ++code) {
-    const int suit = (code - 1) / 13, rank = (code - 1) % 13;
-    const int row = suit * rowsPerSuit + rank / l.pickColumns, column = rank % l.pickColumns;
-    if (auto* pick = static_cast<TapBox*>(e.Find(PickNames()[code])))
-      pick->Place(l.pickLeft + column * l.pickPitchX, l.pickTop + row * l.pickPitchY, l.pickWidth,
-                  l.pickHeight);
+    const int suit = SuitOf(code), rank = (code - 1) % 13;
+    auto* pick = static_cast<TapBox*>(e.Find(PickNames()[code]));
+    if (pick == nullptr) continue;
+    if (l.oneSuit && suit != shownSuit) {
+      pick->Hide();
+      continue;
+    }
+    const int row = (l.oneSuit ? 0 : suit * rowsPerSuit) + rank / l.pickColumns;
+    const int column = rank % l.pickColumns;
+    pick->Place(l.pickLeft + column * l.pickPitchX, l.pickTop + row * l.pickPitchY, l.pickWidth,
+                l.pickHeight);
   }
 }
 
 View AdviceFit(Engine&, const View& viewport) {
-  return HeldUpright(viewport.width, viewport.height) ? PageColumnView(viewport) : viewport;
+  if (!HeldUpright(viewport.width, viewport.height)) return viewport;
+  return AllSuitsFit(viewport) ? PageColumnView(viewport)
+                               : PageColumnView(viewport, kOneSuitColumnHeight);
 }
 
 // The controls are made where they are and then placed, and sized, for the view.
@@ -341,6 +472,7 @@ void BuildAdvice(Engine& e) {
         [line](Engine& e) { return line < Board(e).hand.lines; });
   for (int k = 0; k < 5; ++k) e.Create<CardSlot>(0, 0, k);
   for (int code = 1; code <= kLastCard; ++code) e.Create<PickCard>(0, 0, code);
+  for (int suit = 0; suit < 4; ++suit) e.Create<SuitTab>(0, 0, suit);
   CreatePaintedButton(e, 0, 0,
                       {"AdviceBack",
                        {200, 80, Rgb(110, 116, 130), kFontMenuButton},

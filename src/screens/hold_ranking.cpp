@@ -197,7 +197,11 @@ void PaintHoldRanking(Painter& p, double x, double y, const HoldRankingView& vie
 }
 
 std::string CardText(CardCode code) {
-  return std::string(kRanks[(code - 1) % 13 + 1]) + std::string(kSuitGlyphs[(code - 1) / 13]);
+  return std::string(kRanks[(code - 1) % 13 + 1]) + std::string(SuitGlyph((code - 1) / 13));
+}
+
+std::string_view SuitGlyph(int suit) {
+  return kSuitGlyphs[suit];
 }
 
 void PaintCardChip(Painter& p, double x, double y, double w, double h, CardCode code, bool bright,

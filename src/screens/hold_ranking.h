@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/hold_values.h"
@@ -28,6 +29,8 @@ struct HoldRankingView {
 // A card as a small chip of its rank and suit ("10♥"), bright where it counts and faint
 // where it does not, for the ranking's rows and the advice page's picker.
 std::string CardText(CardCode code);
+// A suit's sign, by its block (code - 1) / 13: clubs, diamonds, hearts, spades.
+std::string_view SuitGlyph(int suit);
 void PaintCardChip(Painter& p, double x, double y, double w, double h, CardCode code, bool bright,
                    int font);
 

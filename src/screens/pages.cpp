@@ -39,8 +39,6 @@ constexpr PlacedButton kButtonNames[][3] = {
     {{"PageBack"}},
     {{"AdviceOpen", true}, {"MistakeOlder", true}, {"RecordGame"}},
     {{"PageNext"}}};
-// The least a finger surely hits, in CSS pixels.
-constexpr double kFingerWidth = 44;
 
 class PageController : public Object {
  public:
@@ -128,7 +126,11 @@ void CreatePageBackground(Engine& e) {
 }
 
 View PageColumnView(const View& viewport) {
-  View v = CutView(viewport, kColumnWidth, kLeastColumnHeight, kColumnMargin);
+  return PageColumnView(viewport, kLeastColumnHeight);
+}
+
+View PageColumnView(const View& viewport, double leastHeight) {
+  View v = CutView(viewport, kColumnWidth, leastHeight, kColumnMargin);
   KeepTextLegible(v);
   return v;
 }

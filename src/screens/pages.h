@@ -20,7 +20,12 @@ struct PageBook {
 // Held upright the pages stand in a column as wide as the table's, down the phone's height;
 // each page lays itself out for it. Places in the column are its own pixels.
 View PageColumnView(const View& viewport);
+// The same column at least `leastHeight` of its pixels tall: a page that needs less room
+// than the books stands larger on the shortest phones.
+View PageColumnView(const View& viewport, double leastHeight);
 bool PagesInColumn(const View& view);
+// The least a finger surely hits, in CSS pixels.
+inline constexpr double kFingerWidth = 44;
 // The middle of the page across, and the width its lines may run to.
 double PageMiddle(const View& view);
 double PageLineWidth(const View& view);
