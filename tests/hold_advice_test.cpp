@@ -2,7 +2,11 @@
 // the hint ranks them at the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "screen_texts.h"
 
@@ -23,6 +27,35 @@ std::string Pick(const int (&cards)[5]) {
 
 std::string ScreenName(DriveSteps& s) {
   return std::string(TheEngine(s).screen()->name);
+}
+
+constexpr const char* kSuitTabs[] = {"AdviceClubs", "AdviceDiamonds", "AdviceHearts",
+                                     "AdviceSpades"};
+
+// Sets a place to a card as a finger does: where the picker shows one suit at a time and
+// not the card's, its tab first.
+void PickByHand(DriveSteps& s, int place, int code) {
+  s.Run("tap AdviceSlot" + std::to_string(place) + "\nframes 1\n");
+  const std::string card = "AdvicePick" + std::to_string(code);
+  if (TheEngine(s).Find(card)->GetBox().Empty())
+    s.Run(std::string("tap ") + kSuitTabs[(code - 1) / 13] + "\nframes 1\n");
+  s.Run("tap " + card + "\nframes 1\n");
+}
+
+// The codes of the picker's cards a finger can reach now.
+std::vector<int> ShownPicks(DriveSteps& s) {
+  std::vector<int> out;
+  std::istringstream in(s.Run("boxes\n"));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("AdvicePick", 0) == 0) out.push_back(std::stoi(line.substr(10)));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<int> Suit(int suit) {
+  std::vector<int> out;
+  for (int code = suit * 13 + 1; code <= suit * 13 + 13; ++code) out.push_back(code);
+  return out;
 }
 
 TEST(HoldAdvice, RanksThePickedHandAtThePickedPlayAsTheHintDoes) {
@@ -70,6 +103,73 @@ TEST(HoldAdvice, OpensFromMyRecordAndFromTheHintsPageOfHowToPlay) {
       "tap AdviceBack\nframes 2\ntap MenuRecord\nframes 2\ntap PageNext\nframes 1\n"
       "tap PageNext\nframes 1\n");
   EXPECT_FALSE(TheEngine(s).Find("AdviceOpen")->takesTaps) << "the chart's page has its own";
+  EXPECT_TRUE(s.ok()) << s.errors();
+}
+
+// Whatever the phone and however the picker stands, the same cards and play get the same
+// holds, figures and order.
+TEST(HoldAdvice, TheSameCardsGetTheSameRankingInEveryView) {
+  constexpr const char* kViews[] = {"view 960 640",           "view 844 390",
+                                    "view 390 844 47 0 34 0", "view 375 667 20 0 0 0",
+                                    "view 360 800 24 0 0 0",  "view 430 932"};
+  // Four suits and a card of the suit each place held before; three hearts to a royal.
+  constexpr int kHands[][5] = {{1, 14, 27, 40, 26}, {36, 37, 38, 2, 51}};
+  for (const auto& cards : kHands) {
+    std::vector<std::string> first;
+    for (const char* view : kViews) {
+      SCOPED_TRACE(view);
+      DriveSteps s;
+      s.Run(std::string(view) + "\nstart\nframes 1\ntap MenuRecord\nframes 2\n" +
+            "tap AdviceOpen\nframes 120\ntap AdviceBet\ntap AdviceBet\ntap AdviceBet\n" +
+            "tap AdviceBet\ntap AdviceBet\ntap AdviceLines\nframes 1\ntap AdviceMulti2\n" +
+            "frames 1\n");
+      for (int k = 0; k < 5; ++k) PickByHand(s, k + 1, cards[k]);
+      s.Run("tap AdviceRank\nframes 1\n");
+      ASSERT_TRUE(Drawn(s, "EVERY HOLD, BEST FIRST") ||
+                  Drawn(s, "EVERY HOLD, BEST FIRST: AVERAGE CREDITS, STAKE 20"));
+      // The ranking's rows, top to bottom and left to right, from its captions ("#" ...) on:
+      // above them the settings stand in one row or two, and the heading in one line or two.
+      std::vector<std::tuple<double, double, std::string>> drawn;
+      for (const testing_screens::Shown& t : testing_screens::Texts(s))
+        drawn.emplace_back(t.y, t.x, t.text);
+      std::sort(drawn.begin(), drawn.end());
+      std::vector<std::string> texts;
+      for (const auto& [y, x, text] : drawn)
+        if (!texts.empty() || text == "#") texts.push_back(text);
+      ASSERT_GT(texts.size(), 6 * 8u);
+      if (first.empty())
+        first = texts;
+      else
+        EXPECT_EQ(texts, first);
+      EXPECT_TRUE(s.ok()) << s.errors();
+    }
+  }
+}
+
+// On the narrowest phones the picker shows one suit: the tabs turn it, a tapped place turns it
+// to its card's suit, a pick keeps it, and turning the phone shows all four and back again.
+TEST(HoldAdvice, OnTheNarrowestPhonesThePickerShowsOneSuitAtATime) {
+  DriveSteps s;
+  s.Run(
+      "view 360 800 24 0 0 0\nstart\nframes 1\ntap MenuRecord\nframes 2\n"
+      "tap AdviceOpen\nframes 2\n");
+  EXPECT_EQ(ShownPicks(s), Suit(3)) << "the first place holds the four of spades";
+  s.Run("tap AdviceHearts\nframes 1\n");
+  EXPECT_EQ(ShownPicks(s), Suit(2));
+  s.Run("tap AdviceSlot2\nframes 1\n");
+  EXPECT_EQ(ShownPicks(s), Suit(0)) << "the second place holds the ace of clubs";
+  s.Run("tap AdvicePick5\nframes 1\n");
+  EXPECT_EQ(ShownPicks(s), Suit(0)) << "the next place chosen, the suit kept";
+  s.Run("view 844 390\nframes 1\n");
+  EXPECT_EQ(ShownPicks(s).size(), 52u);
+  s.Run("view 375 667 20 0 0 0\nframes 1\n");
+  EXPECT_EQ(ShownPicks(s), Suit(0));
+  s.Run("frames 120\ntap AdviceRank\nframes 1\n");
+  EXPECT_TRUE(ShownPicks(s).empty());
+  EXPECT_EQ(s.Run("boxes\n").find("AdviceClubs"), std::string::npos) << "no tabs over the ranking";
+  s.Run("tap AdviceRank\nframes 1\n");
+  EXPECT_EQ(ShownPicks(s), Suit(0));
+  EXPECT_TRUE(Drawn(s, "5\u2663")) << "picked into the second place";
   EXPECT_TRUE(s.ok()) << s.errors();
 }
 
