@@ -27,6 +27,8 @@ namespace {
 
 constexpr std::string_view kBoardName = "AdviceBoard";
 
+constexpr std::string_view kPickCaption = "TAP A PLACE ABOVE, THEN THE CARD FOR IT BELOW";
+
 // Where everything stands on the 960 x 640 screen, and in the column of a phone held upright.
 struct AdviceLayout {
   double middle, titleMiddle;
@@ -35,17 +37,16 @@ struct AdviceLayout {
   double multiX, multiTop, multiPitch, multiWidth;
   double slotsLeft, slotsTop, slotPitch, slotWidth, slotHeight;
   double captionMiddle;
-  std::string_view caption;
   int pickColumns;
   double pickLeft, pickTop, pickPitchX, pickPitchY, pickWidth, pickHeight;
-  // One suit at a time, chosen on a row of tabs above its thirteen cards; else all four.
-  bool oneSuit;
-  double suitsTop, suitPitch, suitWidth, suitHeight;
-  int cardFont;  // the lettering of the five places and the picker's cards
   double rankingX, rankingY;
   bool narrowRanking;
+  std::string_view caption = kPickCaption;
+  // One suit at a time, chosen on a row of tabs above its thirteen cards; else all four.
+  bool oneSuit = false;
+  double suitsTop = 0, suitPitch = 0, suitWidth = 0, suitHeight = 0;
+  int cardFont = kFontReadout;  // the lettering of the five places and the picker's cards
 };
-constexpr std::string_view kPickCaption = "TAP A PLACE ABOVE, THEN THE CARD FOR IT BELOW";
 constexpr AdviceLayout kLayout{
     .middle = 480,
     .titleMiddle = 40,
@@ -66,7 +67,6 @@ constexpr AdviceLayout kLayout{
     .slotWidth = 80,
     .slotHeight = 90,
     .captionMiddle = 254,
-    .caption = kPickCaption,
     .pickColumns = 13,
     .pickLeft = 25,
     .pickTop = 276,
@@ -74,12 +74,6 @@ constexpr AdviceLayout kLayout{
     .pickPitchY = 66,
     .pickWidth = 64,
     .pickHeight = 52,
-    .oneSuit = false,
-    .suitsTop = 0,
-    .suitPitch = 0,
-    .suitWidth = 0,
-    .suitHeight = 0,
-    .cardFont = kFontReadout,
     .rankingX = 120,
     .rankingY = 230,
     .narrowRanking = false,
@@ -107,7 +101,6 @@ constexpr AdviceLayout kColumnLayout{
     .slotWidth = 104,
     .slotHeight = 110,
     .captionMiddle = 414,
-    .caption = kPickCaption,
     .pickColumns = 7,
     .pickLeft = 17,
     .pickTop = 438,
@@ -115,12 +108,6 @@ constexpr AdviceLayout kColumnLayout{
     .pickPitchY = 96,
     .pickWidth = 80,
     .pickHeight = 80,
-    .oneSuit = false,
-    .suitsTop = 0,
-    .suitPitch = 0,
-    .suitWidth = 0,
-    .suitHeight = 0,
-    .cardFont = kFontReadout,
     .rankingX = 4,
     .rankingY = 410,
     .narrowRanking = true,
@@ -149,7 +136,6 @@ constexpr AdviceLayout kOneSuitLayout{
     .slotWidth = 116,
     .slotHeight = 124,
     .captionMiddle = 446,
-    .caption = "TAP A PLACE ABOVE, THEN A SUIT AND ITS CARD",
     .pickColumns = 5,
     .pickLeft = 19,
     .pickTop = 580,
@@ -157,15 +143,16 @@ constexpr AdviceLayout kOneSuitLayout{
     .pickPitchY = 148,
     .pickWidth = 116,
     .pickHeight = 130,
+    .rankingX = 4,
+    .rankingY = 436,
+    .narrowRanking = true,
+    .caption = "TAP A PLACE ABOVE, THEN A SUIT AND ITS CARD",
     .oneSuit = true,
     .suitsTop = 472,
     .suitPitch = 168,
     .suitWidth = 150,
     .suitHeight = 88,
     .cardFont = kFontTitle,
-    .rankingX = 4,
-    .rankingY = 436,
-    .narrowRanking = true,
 };
 // As tall as the one-suit column needs: its buttons stand under the picker's last row.
 constexpr double kOneSuitColumnHeight = 1150;

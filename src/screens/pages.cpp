@@ -20,7 +20,7 @@ constexpr std::string_view kControllerName = "PageController";
 constexpr Colour kTitleGold = Rgb(255, 214, 80);
 
 // The column's width is the upright table's; it is at least this tall, so that the advice
-// page's picker of finger-sized cards fits even on the shortest phones.
+// page's picker of all four suits fits under its settings.
 const double kColumnWidth = UprightColumnWidth();
 constexpr double kLeastColumnHeight = 1290;
 constexpr double kColumnMargin = 4;  // CSS pixels inside the safe area
