@@ -311,7 +311,7 @@ class CardSlot : public TapBox {
 class PickCard : public TapBox {
  public:
   explicit PickCard(int code) : TapBox(PickNames()[code], 0, 0), code_(code) {}
-  void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking; }
+  void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking && Width() > 0; }
   // A card already among the five cannot be picked again; the next place is chosen.
   void OnTap(Engine& e) override {
     AdviceBoard& b = Board(e);
@@ -340,7 +340,7 @@ class PickCard : public TapBox {
 class SuitTab : public TapBox {
  public:
   explicit SuitTab(int suit) : TapBox(kSuitNames[suit], 0, 0), suit_(suit) {}
-  void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking; }
+  void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking && Width() > 0; }
   void OnTap(Engine& e) override {
     AdviceBoard& b = Board(e);
     if (b.ranking) return;

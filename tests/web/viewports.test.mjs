@@ -145,7 +145,14 @@ describe('the game at every shape of phone and tablet', () => {
         for (const [font, pixels] of pageFonts.entries())
           assert.ok(pixels * state.view.scale >= LEAST_TEXT, `my record: font ${font} is ${(pixels * state.view.scale).toFixed(2)} CSS pixels high`);
         await page.screenshot({path: join(OUT, `view-${name}-record.png`)});
-        await tap(page, 'PageBack');
+        // The advice page's picker: all four suits where they stand a finger wide, else one.
+        await tap(page, 'AdviceOpen');
+        state = await until(page, 'the advice page', (s) => s.screen === 'HoldAdvice' && s.frames > 2);
+        record.advice = checkControls(shape, controls(state), 'advice');
+        const picks = record.advice.filter((c) => c.name.startsWith('AdvicePick')).length;
+        assert.ok(picks === 52 || picks === 13, `${picks} cards to pick`);
+        await page.screenshot({path: join(OUT, `view-${name}-advice.png`)});
+        await tap(page, 'AdviceBack');
         state = await until(page, 'the menu again', (s) => s.screen === 'MainMenu' && s.frames > 2);
       }
 
