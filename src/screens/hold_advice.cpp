@@ -282,6 +282,8 @@ class TapBox : public Object {
   }
   // Not shown in this view: no box, so no tap lands on it.
   void Hide() { Place(0, 0, 0, 0); }
+  // Takes taps while `on` and shown.
+  void Reachable(bool on) { takesTaps = on && box_.width > 0; }
   double Width() const { return box_.width; }
   double Height() const { return box_.height; }
 
@@ -311,7 +313,7 @@ class CardSlot : public TapBox {
 class PickCard : public TapBox {
  public:
   explicit PickCard(int code) : TapBox(PickNames()[code], 0, 0), code_(code) {}
-  void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking && Width() > 0; }
+  void OnUpdate(Engine& e) override { Reachable(!Board(e).ranking); }
   // A card already among the five cannot be picked again; the next place is chosen.
   void OnTap(Engine& e) override {
     AdviceBoard& b = Board(e);
@@ -340,7 +342,7 @@ class PickCard : public TapBox {
 class SuitTab : public TapBox {
  public:
   explicit SuitTab(int suit) : TapBox(kSuitNames[suit], 0, 0), suit_(suit) {}
-  void OnUpdate(Engine& e) override { takesTaps = !Board(e).ranking && Width() > 0; }
+  void OnUpdate(Engine& e) override { Reachable(!Board(e).ranking); }
   void OnTap(Engine& e) override {
     AdviceBoard& b = Board(e);
     if (b.ranking) return;
@@ -390,13 +392,16 @@ void ArrangeAdvice(Engine& e) {
   for (int k = 0; k < 5; ++k)
     if (auto* slot = static_cast<TapBox*>(e.Find(kSlotNames[k])))
       slot->Place(l.slotsLeft + k * l.slotPitch, l.slotsTop, l.slotWidth, l.slotHeight);
-  const int shownSuit = Board(e).suit;
+  // What takes taps is settled here too, not at the next update: a view laid out between
+  // two frames shows what a finger reaches as it stands.
+  const AdviceBoard& b = Board(e);
   for (int suit = 0; suit < 4; ++suit)
     if (auto* tab = static_cast<TapBox*>(e.Find(kSuitNames[suit]))) {
       if (l.oneSuit)
         tab->Place(l.pickLeft + suit * l.suitPitch, l.suitsTop, l.suitWidth, l.suitHeight);
       else
         tab->Hide();
+      tab->Reachable(!b.ranking);
     }
   // Each suit starts a row of its own.
   const int rowsPerSuit = (13 + l.pickColumns - 1) / l.pickColumns;
@@ -404,14 +409,14 @@ void ArrangeAdvice(Engine& e) {
     const int suit = SuitOf(code), rank = (code - 1) % 13;
     auto* pick = static_cast<TapBox*>(e.Find(PickNames()[code]));
     if (pick == nullptr) continue;
-    if (l.oneSuit && suit != shownSuit) {
-      pick->Hide();
-      continue;
-    }
     const int row = (l.oneSuit ? 0 : suit * rowsPerSuit) + rank / l.pickColumns;
     const int column = rank % l.pickColumns;
-    pick->Place(l.pickLeft + column * l.pickPitchX, l.pickTop + row * l.pickPitchY, l.pickWidth,
-                l.pickHeight);
+    if (l.oneSuit && suit != b.suit)
+      pick->Hide();
+    else
+      pick->Place(l.pickLeft + column * l.pickPitchX, l.pickTop + row * l.pickPitchY, l.pickWidth,
+                  l.pickHeight);
+    pick->Reachable(!b.ranking);
   }
 }
 
