@@ -112,7 +112,8 @@ TEST(HoldAdvice, TheSameCardsGetTheSameRankingInEveryView) {
   constexpr const char* kViews[] = {"view 960 640",           "view 844 390",
                                     "view 390 844 47 0 34 0", "view 375 667 20 0 0 0",
                                     "view 360 800 24 0 0 0",  "view 430 932"};
-  // Four suits and a card of the suit each place held before; three hearts to a royal.
+  // Four twos and an ace, a tab before most picks where one suit shows; J Q K of hearts, a
+  // three and a king: three to a royal.
   constexpr int kHands[][5] = {{1, 14, 27, 40, 26}, {36, 37, 38, 2, 51}};
   for (const auto& cards : kHands) {
     std::vector<std::string> first;

@@ -114,8 +114,9 @@ constexpr AdviceLayout kColumnLayout{
 };
 // The narrowest and the shortest phones: seven finger-sized cards do not fit across 360 CSS
 // pixels, nor eight rows of them down a 375 x 667 phone under its status bar, so the picker
-// shows one suit, five cards to a row, under a tab for each suit. Every target is 88 pixels
-// and 18 apart: a finger's width and more than 8 CSS pixels at the 0.51 of a 360-wide phone.
+// shows one suit, five cards to a row, under a tab for each suit. Every target is at least
+// 88 pixels and 18 from the next: a finger's width, and over 8 CSS pixels, at the 0.51 CSS
+// pixels a pixel of a 360-wide phone.
 constexpr AdviceLayout kOneSuitLayout{
     .middle = 345,
     .titleMiddle = 44,
