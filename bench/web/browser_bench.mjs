@@ -5,7 +5,8 @@
 // session, at the CPU's own speed and slowed six times, from the first visit through a slow
 // link to an advert. Figures only: nothing here passes or fails. Run by scripts/bench.sh,
 // which builds the page first.
-import {openMeasured as open, SAVE_KEY, playHand, startBrowser, tap, until} from '../../tests/web/harness.mjs';
+import {openMeasured as open, SAVE_KEY, startBrowser, tap, until} from '../../tests/web/harness.mjs';
+import {enter, placeOf, playHandAt, watch} from './quiet_page.mjs';
 import {openLink} from '../../tests/web/slow_link.mjs';
 
 const SETTLE_MS = 1500;
@@ -71,14 +72,15 @@ function recordGaps() {
 
 const gapsOf = (page, part) => page.evaluate(
     (part) => window.benchGaps.filter(([p]) => p === part).map(([, g]) => g), part);
-const enter = (page, part) => page.evaluate((part) => { window.benchPart = part; }, part);
 
 function gapFigures(gaps) {
   if (gaps.length === 0) return 'no frames';
   const worst = Math.max(...gaps);
+  const over25 = gaps.filter((g) => g > 25).length;
   const over50 = gaps.filter((g) => g > 50).length;
   const seconds = gaps.reduce((a, b) => a + b, 0) / 1000;
-  return `worst gap ${worst.toFixed(1)} ms, ${over50} > 50 ms, ${(gaps.length / seconds).toFixed(1)} frames a second`;
+  return `worst gap ${worst.toFixed(1)} ms, ${over25} > 25 ms, ${over50} > 50 ms, ` +
+         `${(gaps.length / seconds).toFixed(1)} frames a second over ${seconds.toFixed(1)} s`;
 }
 
 // The share of wall time the main thread spent on tasks in `ms`, from now.
@@ -121,21 +123,36 @@ async function floors(browser, port, rate) {
       requestAnimationFrame(step);
     }));
     const busy = await busyFor(page, cdp, 2000);
-    // A canvas the size of the game's, painted whole in one frame now and then: what the
-    // browser itself takes to show a new screen.
+    // A canvas laid out as the game's, painted whole in one frame now and then as the game
+    // paints a new screen (black, then a picture readied beforehand over it): what the browser
+    // itself takes to show one.
     const whole = await page.evaluate(() => new Promise((done) => {
+      document.body.style.cssText = 'margin: 0; overflow: hidden; background: #000';
       const canvas = document.createElement('canvas');
       canvas.width = Math.round(innerWidth * devicePixelRatio);
       canvas.height = Math.round(innerHeight * devicePixelRatio);
-      canvas.style.width = innerWidth + 'px';
+      canvas.style.cssText = `display: block; width: ${innerWidth}px; height: ${innerHeight}px`;
       document.body.append(canvas);
       const ctx = canvas.getContext('2d');
+      const pictures = [0, 1].map((n) => {
+        const picture = document.createElement('canvas');
+        picture.width = canvas.width;
+        picture.height = canvas.height;
+        const p = picture.getContext('2d');
+        const g = p.createLinearGradient(0, 0, 0, picture.height);
+        g.addColorStop(0, n ? '#0b5a2a' : '#12367f');
+        g.addColorStop(1, '#061646');
+        p.fillStyle = g;
+        p.fillRect(0, 0, picture.width, picture.height);
+        return picture;
+      });
       const stamps = [];
       const step = (now) => {
         stamps.push(now);
         if (stamps.length % 30 === 0) {
-          ctx.fillStyle = `hsl(${stamps.length % 360}, 60%, 40%)`;
+          ctx.fillStyle = '#000';
           ctx.fillRect(0, 0, canvas.width, canvas.height);
+          ctx.drawImage(pictures[(stamps.length / 30) % 2], 0, 0);
         }
         if (now - stamps[0] < 3000) requestAnimationFrame(step);
         else done(stamps.slice(1).map((t, i) => t - stamps[i]));
@@ -169,13 +186,14 @@ async function session(browser, port, rate) {
     await enter(page, 'menu');
     // The test tool's own script goes into the page at its first look at an element: a long
     // task of its own at six times slower, which would land in the table's opening.
-    await page.locator('#screen').boundingBox();
+    const game = await placeOf(page, 'PokerJOB');
     await page.waitForTimeout(1500);
 
     await enter(page, 'opening');
-    await tap(page, 'PokerJOB');
-    await until(page, 'the table', (s) => s.screen === 'GameRoom', 60000);
+    await page.touchscreen.tap(...game);
     await page.waitForTimeout(2000);
+    await watch(page, 'the table', [], (s) => s.screen === 'GameRoom');
+    const deal = await placeOf(page, 'DealSpin');
 
     await enter(page, 'hands');
     let state;
@@ -183,31 +201,34 @@ async function session(browser, port, rate) {
     let interlude = null;
     // The hands, and more until an interlude has come: the first can come on the tenth.
     while (hands < HANDS || (interlude === null && hands < 2 * HANDS)) {
-      state = await playHand(page);
+      state = await playHandAt(page, deal);
       ++hands;
-      if (state.objects.some((o) => o.name === 'AdContinue')) {
+      if (state.objects.includes('AdContinue')) {
+        const onward = await placeOf(page, 'AdContinue');
         await enter(page, 'interlude');
-        await tap(page, 'AdContinue');
-        state = await until(page, 'the advert', (s) => s.advert, 60000);
+        await page.touchscreen.tap(...onward);
+        await watch(page, 'the advert', [], (s) => s.advert);
         interlude = await gapsOf(page, 'interlude');
         await enter(page, 'advert');
         const advertBusy = await busyFor(page, cdp, 3000);
         const advert = await gapsOf(page, 'advert');
+        await enter(page, 'back');
         await page.keyboard.press('Backspace');
-        await until(page, 'the advert closed', (s) => !s.advert, 60000);
-        interlude = {gaps: interlude, advert, advertBusy};
+        await watch(page, 'the advert closed', [], (s) => !s.advert);
+        await page.waitForTimeout(1000);
+        interlude = {gaps: interlude, advert, advertBusy, back: await gapsOf(page, 'back')};
         await enter(page, 'hands');
         continue;
       }
       // A hand counts towards the next advert a second after it settles, unless the next
       // deal comes first.
       if (state.fields.adisready === 0) {
-        const counted = state.fields.wonahand;
-        await until(page, 'the hand counted',
-                    (s) => s.fields.wonahand !== counted || s.fields.adisready === 1, 60000);
+        await watch(page, 'the hand counted', ['wonahand', 'adisready'],
+                    (s, counted) => s.fields.wonahand !== counted || s.fields.adisready === 1,
+                    state.fields.wonahand);
       }
     }
-    return {first, downloaded, opening: await gapsOf(page, 'opening'),
+    return {first, downloaded, menu: await gapsOf(page, 'menu'), opening: await gapsOf(page, 'opening'),
             hands: await gapsOf(page, 'hands'), handCount: hands, interlude};
   } finally {
     await context.close();
@@ -248,8 +269,9 @@ try {
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: 6});
     await tap(page, 'PokerJOB');
     await until(page, 'the table', (s) => s.screen !== 'MainMenu', 60000);
+    const deal = await placeOf(page, 'DealSpin');
     const gaps = frameGaps(page, 4000);
-    await tap(page, 'DealSpin');
+    await page.touchscreen.tap(...deal);
     const all = await gaps;
     const worst = Math.max(...all);
     const over25 = all.filter((g) => g > 25).length;
@@ -272,6 +294,7 @@ try {
                 `WebAssembly alone from it ${floor.bytes.toFixed(0)} ms ` +
                 `(${(run.first / floor.bytes).toFixed(2)}x), the ${kb(run.downloaded)} that came ` +
                 `before the first frame ${linkTime.toFixed(0)} ms on the link (${(run.first / linkTime).toFixed(2)}x)`);
+    console.log(`the menu, its first 1.5 s, while the pictures are readied: ${gapFigures(run.menu)}`);
     console.log(`the table opening, its first 2 s: ${gapFigures(run.opening)} (target none > 50 ms)`);
     console.log(`${run.handCount} hands: ${gapFigures(run.hands)}`);
     if (run.interlude === null) {
@@ -280,7 +303,11 @@ try {
       console.log(`the interlude, from its continue button to the advert: ${gapFigures(run.interlude.gaps)}`);
       console.log(`the advert standing: ${gapFigures(run.interlude.advert)}, main thread busy ` +
                   `${run.interlude.advertBusy.toFixed(2)} %`);
+      console.log(`back from the advert to the table, its first second: ${gapFigures(run.interlude.back)}`);
     }
+    const whole = [run.opening, run.hands, ...(run.interlude === null ? [] :
+        [run.interlude.gaps, run.interlude.advert, run.interlude.back])].flat();
+    console.log(`the whole session: ${gapFigures(whole)} (target <= 50 ms, no more than 5 > 25 ms)`);
     console.log(`  the floor, an empty animation-frame loop at ${rate}x: ${gapFigures(floor.gaps)}, ` +
                 `main thread busy ${floor.busy.toFixed(2)} %; a canvas of the game's size painted ` +
                 `whole twice a second: ${gapFigures(floor.whole)}`);

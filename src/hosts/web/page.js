@@ -234,6 +234,12 @@
     inspect: function () {
       return started ? JSON.parse(UTF8ToString(Module._velmora_inspect())) : null;
     },
+    // Only the screen, the objects' names and the fields named: cheap enough to be asked every
+    // few frames while the page's own frames are being timed.
+    peek: function (fields) {
+      if (!started) return null;
+      return JSON.parse(UTF8ToString(Module._velmora_peek(velmoraString(fields.join(',')))));
+    },
     started: function () { return started; },
     firstFrameMs: function () { return firstFrameMs; },
     audioState: function () { return VM.audio === null ? 'none' : VM.audio.state; },

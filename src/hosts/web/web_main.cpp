@@ -5,10 +5,12 @@
 #include <emscripten/html5.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "hosts/kit/key_table.h"
+#include "hosts/web/web_browser.h"
 #include "hosts/web/web_session.h"
 
 namespace {
@@ -139,6 +141,14 @@ EMSCRIPTEN_KEEPALIVE const char* velmora_key_table() {
 EMSCRIPTEN_KEEPALIVE const char* velmora_inspect() {
   static std::string text;
   text = session != nullptr ? session->Inspect() : "null";
+  return text.c_str();
+}
+
+// `fields` comes from the page's script, which leaves it to be freed here.
+EMSCRIPTEN_KEEPALIVE const char* velmora_peek(char* fields) {
+  static std::string text;
+  text = session != nullptr ? session->Peek(fields) : "null";
+  std::free(fields);
   return text.c_str();
 }
 

@@ -67,6 +67,9 @@ class WebSession : public Host {
   // The current screen, objects and game record as JSON, for tests and for anyone curious
   // (web_testing.cpp).
   std::string Inspect();
+  // The screen, whether an advert shows, the names of the objects and the fields named in
+  // `fields` (by commas): little enough to be asked every few frames while the page is timed.
+  std::string Peek(std::string_view fields);
   // From here on the cards come from a generator seeded with `seed`, so that a test can deal
   // the same hands in every browser and compare what each shows.
   void Seed(std::uint64_t seed) { random_.Seed(seed); }
@@ -75,6 +78,9 @@ class WebSession : public Host {
 
  private:
   void StepFrame();
+  // Opens the JSON of Inspect and Peek: the screen, the frames run, the advert and whether
+  // everything is ready.
+  void AppendScreen(std::string& out) const;
   void FollowView();
   int FramesDue(double nowMs);
   // Of `due` frames, runs the still ones of a sleep undrawn; the number left to run.

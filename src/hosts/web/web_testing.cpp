@@ -1,5 +1,6 @@
 // The browser host's test hooks: the state of a run as JSON, which the browser tests read
-// through velmora_inspect (and anyone curious, from the page's console).
+// through velmora_inspect (and anyone curious, from the page's console), or only a few of its
+// figures through velmora_peek.
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,21 @@ void AppendQuoted(std::string& out, std::string_view text) {
 
 }  // namespace
 
-std::string WebSession::Inspect() {
-  std::string out = "{\"screen\":";
+void WebSession::AppendScreen(std::string& out) const {
+  out += "{\"screen\":";
   const Screen* screen = game_.engine.screen();
   AppendQuoted(out, screen != nullptr ? screen->name : "");
   out += ",\"frames\":" + std::to_string(frames_);
   out += ",\"advert\":";
   out += adverts_.Showing() ? "true" : "false";
+  // Every picture and sound worth readying is ready: a screen opened now paints none afresh.
+  out += ",\"ready\":";
+  out += ready_ ? "true" : "false";
+}
+
+std::string WebSession::Inspect() {
+  std::string out;
+  AppendScreen(out);
   out += ",\"saving\":";
   out += ini_.Saving() ? "true" : "false";
   out += ",\"setAside\":";
@@ -70,6 +79,33 @@ std::string WebSession::Inspect() {
            "],\"frame\":" + std::to_string(o.ShownFrame()) +
            ",\"suspended\":" + (o.suspended() ? "true" : "false") +
            ",\"taps\":" + (o.takesTaps ? "true" : "false") + '}';
+  });
+  out += "]}";
+  return out;
+}
+
+std::string WebSession::Peek(std::string_view fields) {
+  std::string out;
+  AppendScreen(out);
+  out += ",\"fields\":{";
+  bool first = true;
+  while (!fields.empty()) {
+    const std::size_t comma = fields.find(',');
+    const std::string_view name = fields.substr(0, comma);
+    fields.remove_prefix(comma == std::string_view::npos ? fields.size() : comma + 1);
+    const double* value = FindField(game_.state, name);
+    if (value == nullptr) continue;
+    if (!first) out += ',';
+    first = false;
+    AppendQuoted(out, name);
+    out += ':' + ExactText(*value);
+  }
+  out += "},\"objects\":[";
+  first = true;
+  game_.engine.ForEach([&](const Object& o) {
+    if (!first) out += ',';
+    first = false;
+    AppendQuoted(out, o.name);
   });
   out += "]}";
   return out;
