@@ -544,6 +544,12 @@ var VelmoraLibrary = {
     }
   },
 
+  velmora_request_idle: function () {
+    if (!window.requestIdleCallback) return 0;
+    window.requestIdleCallback(function (deadline) { _velmora_idle(deadline.timeRemaining()); });
+    return 1;
+  },
+
   // The page's script sets these hooks on Module.
   velmora_first_frame: function () {
     if (Module.velmoraFirstFrame) Module.velmoraFirstFrame();

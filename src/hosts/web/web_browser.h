@@ -53,6 +53,9 @@ char* velmora_storage_store(const char* key, const char* text);
 // `status` 1, or with `status` 0 a message saying why it failed.
 char* velmora_storage_set_aside(const char* key, int* status);
 
+// Asks the browser to call velmora_idle once it next idles; 0 when it has no such call.
+int velmora_request_idle();
+
 // The page's side of the host.
 void velmora_first_frame();
 void velmora_screen_changed(int onMainMenu);

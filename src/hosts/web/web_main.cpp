@@ -22,6 +22,7 @@ bool looping = false;
 long wakeTimer = 0;
 
 void AskForFrames();
+void ReadyWhenIdle();
 
 void OnWakeTimer(void*);
 
@@ -44,17 +45,31 @@ void OnWakeTimer(void*) {
     AskForFrames();
     return;
   }
-  if (session->AnimationFrame(emscripten_get_now()))
+  const bool awake = session->AnimationFrame(emscripten_get_now());
+  ReadyWhenIdle();
+  if (awake)
     AskForFrames();
   else
     SleepIfStill();
 }
 
 EM_BOOL OnAnimationFrame(double time, void*) {
-  if (session != nullptr && session->AnimationFrame(time)) return EM_TRUE;
+  const bool awake = session != nullptr && session->AnimationFrame(time);
+  ReadyWhenIdle();
+  if (awake) return EM_TRUE;
   looping = false;
   SleepIfStill();
   return EM_FALSE;
+}
+
+// What is left to ready waits for the browser's idle time, asked for once at a time; a
+// browser without it leaves the readying to the animation frames.
+bool idleAsked = false;
+bool idleMissing = false;
+void ReadyWhenIdle() {
+  if (idleAsked || idleMissing || session == nullptr || !session->NeedsReadying()) return;
+  idleAsked = velmora_request_idle() != 0;
+  idleMissing = !idleAsked;
 }
 
 void AskForFrames() {
@@ -85,6 +100,11 @@ EMSCRIPTEN_KEEPALIVE void velmora_start(double width, double height, double pixe
   session->SetPaused(paused != 0);
   session->Start();
   AskForFrames();
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_idle(double ms) {
+  idleAsked = false;
+  if (session != nullptr && session->ReadyWhileIdle(ms)) ReadyWhenIdle();
 }
 
 EMSCRIPTEN_KEEPALIVE void velmora_resize(double width, double height, double pixelRatio) {

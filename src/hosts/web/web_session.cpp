@@ -97,10 +97,11 @@ bool WebSession::AnimationFrame(double nowMs) {
     velmora_screen_changed(OnMainMenu() ? 1 : 0);
   }
   // The first frame goes out as soon as it can; the readying starts with the next one.
-  if (due > 0 && frames_ > 1 && !ready_) GetReady(emscripten_get_now() + kReadyingMs);
-  // Once everything is ready, the page waits for any change it can foresee, even the next
-  // frame's, by a timer: that costs it less than an animation frame.
-  if (ready_ && due > 0 && game_.engine.NextChangeKnown()) {
+  if (due > 0 && frames_ > 1 && !ready_ && !readyWhileIdle_)
+    GetReady(emscripten_get_now() + kReadyingMs);
+  // Once nothing is left to ready in its frames, the page waits for any change it can
+  // foresee, even the next frame's, by a timer: that costs it less than an animation frame.
+  if ((ready_ || readyWhileIdle_) && due > 0 && game_.engine.NextChangeKnown()) {
     still_ = game_.engine.StillFrames();
     asleep_ = true;
     return false;
@@ -125,6 +126,12 @@ void WebSession::GetReady(double deadlineMs) {
       nextFrame_ = 0;
     }
   }
+}
+
+bool WebSession::ReadyWhileIdle(double ms) {
+  readyWhileIdle_ = true;
+  if (NeedsReadying()) GetReady(emscripten_get_now() + ms);
+  return NeedsReadying();
 }
 
 void WebSession::SetPaused(bool paused) {

@@ -34,6 +34,12 @@ class WebSession : public Host {
   // pictures and sounds ready. False when the page may stop asking for animation frames: the
   // game has quit, is paused, or sleeps.
   bool AnimationFrame(double nowMs);
+  // Pictures and sounds are got ready in the time the browser says it idles, up to `ms` of
+  // it: a still menu then readies the table sooner than its frames' spare time would, and
+  // without delaying a frame. Until the page first calls this (a browser without such idle
+  // time never does), each animation frame readies a little. False once everything is ready.
+  bool ReadyWhileIdle(double ms);
+  bool NeedsReadying() const { return frames_ > 0 && !ready_; }
   // While paused (the tests hold still pictures so), no frame runs and time does not count.
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
@@ -104,6 +110,7 @@ class WebSession : public Host {
   int nextPicture_ = 0;
   int nextFrame_ = 0;
   bool ready_ = false;
+  bool readyWhileIdle_ = false;
   // The still frames ahead while asleep; the frames found due on waking beyond them.
   bool asleep_ = false;
   std::int64_t still_ = 0;
