@@ -15,8 +15,12 @@
 #   - a whole session in that browser, at 1x and 6x CPU, served through a link on 127.0.0.1
 #     of 1.6 Mbit/s and 150 ms latency: the first visit's first frame beside the empty page
 #     and the game's own bytes alone on the same link, the gaps between animation frames as
-#     the table opens, over 20 hands, through the interlude and under the advert, beside an
-#     empty animation-frame loop;
+#     the menu stands and the table opens, over 20 hands, through the interlude, under the
+#     advert and back, and over the whole session, beside an empty animation-frame loop and a
+#     canvas laid out as the game's painted whole; the page is asked only a few fields while
+#     it is timed (bench/web/quiet_page.mjs);
+#   - with the CPU slowed 6x, a trace of the table's opening: where its longest gaps between
+#     animation frames go, by thread and kind of work (bench/web/frame_trace.mjs);
 #   - the game's first frame in Chromium, Firefox and WebKit side by side, cold and on a
 #     reload, beside a blank page's first frame in each, and where each cold start goes.
 # With --no-browser the browser's figures are left out (they need the web build); with
@@ -204,6 +208,7 @@ if ((browser)); then
     (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   fi
   node bench/web/browser_bench.mjs
+  node bench/web/frame_trace.mjs opening
   node bench/web/player_hour.mjs
   node bench/web/engines_bench.mjs
 fi
