@@ -189,6 +189,7 @@ async function session(browser, port, rate) {
     const game = await placeOf(page, 'PokerJOB');
     await page.waitForTimeout(1500);
 
+    const {ready} = await watch(page, 'the menu', [], () => true);
     await enter(page, 'opening');
     await page.touchscreen.tap(...game);
     await page.waitForTimeout(2000);
@@ -228,7 +229,7 @@ async function session(browser, port, rate) {
                     state.fields.wonahand);
       }
     }
-    return {first, downloaded, menu: await gapsOf(page, 'menu'), opening: await gapsOf(page, 'opening'),
+    return {first, downloaded, ready, menu: await gapsOf(page, 'menu'), opening: await gapsOf(page, 'opening'),
             hands: await gapsOf(page, 'hands'), handCount: hands, interlude};
   } finally {
     await context.close();
@@ -295,7 +296,8 @@ try {
                 `(${(run.first / floor.bytes).toFixed(2)}x), the ${kb(run.downloaded)} that came ` +
                 `before the first frame ${linkTime.toFixed(0)} ms on the link (${(run.first / linkTime).toFixed(2)}x)`);
     console.log(`the menu, its first 1.5 s, while the pictures are readied: ${gapFigures(run.menu)}`);
-    console.log(`the table opening, its first 2 s: ${gapFigures(run.opening)} (target none > 50 ms)`);
+    console.log(`the table opening, its first 2 s: ${gapFigures(run.opening)} (target none > 50 ms), ` +
+                `every picture ${run.ready ? '' : 'not yet '}readied before the tap`);
     console.log(`${run.handCount} hands: ${gapFigures(run.hands)}`);
     if (run.interlude === null) {
       console.log('the interlude: none came');
