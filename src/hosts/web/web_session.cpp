@@ -19,6 +19,9 @@ namespace {
 // How much of an animation frame the game may spend getting pictures and sounds ready once
 // its own frames are done: well within one refresh.
 constexpr double kReadyingMs = 4;
+// At most this much of an idle period at a time, however long the browser offers: a browser
+// may offer 50 ms while frames and touches wait, and the page keeps its pace between slices.
+constexpr double kIdleSliceMs = 8;
 
 // The pay tables, full-screen pictures of many frames, are painted when first shown: a phone
 // keeps only so many screens' worth of pixels. A full-screen picture of one frame (the
@@ -99,9 +102,9 @@ bool WebSession::AnimationFrame(double nowMs) {
   // The first frame goes out as soon as it can; the readying starts with the next one.
   if (due > 0 && frames_ > 1 && !ready_ && !readyWhileIdle_)
     GetReady(emscripten_get_now() + kReadyingMs);
-  // Once nothing is left to ready in its frames, the page waits for any change it can
-  // foresee, even the next frame's, by a timer: that costs it less than an animation frame.
-  if ((ready_ || readyWhileIdle_) && due > 0 && game_.engine.NextChangeKnown()) {
+  // Once everything is ready, the page waits for any change it can foresee, even the next
+  // frame's, by a timer: that costs it less than an animation frame.
+  if (ready_ && due > 0 && game_.engine.NextChangeKnown()) {
     still_ = game_.engine.StillFrames();
     asleep_ = true;
     return false;
@@ -130,7 +133,7 @@ void WebSession::GetReady(double deadlineMs) {
 
 bool WebSession::ReadyWhileIdle(double ms) {
   readyWhileIdle_ = true;
-  if (NeedsReadying()) GetReady(emscripten_get_now() + ms);
+  if (NeedsReadying()) GetReady(emscripten_get_now() + std::min(ms, kIdleSliceMs));
   return NeedsReadying();
 }
 
