@@ -31,6 +31,9 @@ const SHARE_APART = 0.004;
 const SEED = 20270102;
 
 const reference = new Map();
+// The menu's title changes colour every half second and its statistics line every five: an
+// engine's shot of the menu waits, held still, for the moment Chromium's showed.
+const phases = new Map();
 const figures = {};
 let chromium = null;
 after(async () => {
@@ -102,16 +105,31 @@ async function walk(engine, t) {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const errors = [];
   const collect = async (tab) => errors.push(...(await tab.errors()));
+  const phase = async (tab) => {
+    const s = await inspect(tab);
+    return s && s.screen === 'MainMenu' ? `${s.fields.colorchange}/${s.fields.statsflashing}` : '';
+  };
   const shot = async (tab, name) => {
     // The game held still, the display given two frames to show it.
-    await tab.evaluate(() => new Promise((done) => {
+    const holdStill = () => tab.evaluate(() => new Promise((done) => {
       if (window.Module && Module._velmora_pause) Module._velmora_pause(1);
       // A tab in the background gets no animation frames.
       setTimeout(done, 500);
       requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 50)));
     }));
+    const go = () => tab.evaluate(() => window.Module && Module._velmora_pause && Module._velmora_pause(0));
+    await holdStill();
+    if (engine.name === 'chromium') {
+      phases.set(name, await phase(tab));
+    } else {
+      for (let tries = 0; tries < 40 && (await phase(tab)) !== phases.get(name); ++tries) {
+        await go();
+        await new Promise((done) => setTimeout(done, 120));
+        await holdStill();
+      }
+    }
     const png = await tab.screenshot();
-    await tab.evaluate(() => window.Module && Module._velmora_pause && Module._velmora_pause(0));
+    await go();
     writeFileSync(join(SHOTS, `${engine.name}-${name}.png`), png);
     if (engine.name === 'chromium') {
       reference.set(name, png);
