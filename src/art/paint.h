@@ -21,6 +21,11 @@ void PaintPanelOverScreen(Painter& painter, const Box& area, const Box& panel);
 void PaintTableFeltPieces(Painter& painter);
 void PaintUprightSurround(Painter& painter, const Box& area, const Box& band, const Box& deck);
 void PaintMenuSurround(Painter& painter, const Box& area);
+// The menu held upright: over its column the screen's fan of cards, its tallest card's top at
+// `fanTop`, in the light behind it, and the plate the title is written on, all centred on
+// `middle` (column pixels, as `area`).
+void PaintMenuColumnTop(Painter& painter, const Box& area, double middle, double fanTop,
+                        double plateTop, double plateWidth);
 // The felt of the record and the rules, over the whole view.
 void PaintPageSurround(Painter& painter, const Box& area);
 

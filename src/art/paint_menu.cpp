@@ -23,28 +23,43 @@ constexpr double kRoyalLift[5] = {26, 10, 0, 10, 26};
 
 }  // namespace
 
-void PaintMenuBackground(Painter& p, int, double x, double y) {
-  p.VerticalGradient(x, y, 960, 640, Rgb(22, 20, 92), Rgb(4, 4, 26));
-  // Rays from behind the cards.
-  const double cx = x + 480, cy = y + 150;
+namespace {
+
+// The light the fan of cards stands in: rays and rings round (cx, cy), inside the box at
+// (x, y) of w x h.
+void PaintFanLight(Painter& p, double cx, double cy, double x, double y, double w, double h) {
   for (int i = 0; i < 24; i += 2) {
     const double a0 = std::numbers::pi * 2 * i / 24, a1 = std::numbers::pi * 2 * (i + 1) / 24;
     const std::vector<Point> ray = {{cx, cy},
                                     {cx + 900 * std::cos(a0), cy + 900 * std::sin(a0)},
                                     {cx + 900 * std::cos(a1), cy + 900 * std::sin(a1)}};
-    Fill(p, ClipToRect(ray, x, y, 960, 640), Rgb(90, 90, 220), 0.07);
+    Fill(p, ClipToRect(ray, x, y, w, h), Rgb(90, 90, 220), 0.07);
   }
   for (int i = 0; i < 4; ++i)
-    Fill(p, ClipToRect(EllipseOutline(cx, cy, 330 - 60 * i, 150 - 28 * i, 96), x, y, 960, 640),
+    Fill(p, ClipToRect(EllipseOutline(cx, cy, 330 - 60 * i, 150 - 28 * i, 96), x, y, w, h),
          Rgb(130, 110, 255), 0.06);
+}
 
-  for (int i = 0; i < 5; ++i)
-    p.Picture(sCard, kRoyal[i], x + 204 + 110 * i, y + 64 + kRoyalLift[i]);
+// The five cards, `pitch` apart, the first one's left edge at x and the middle one's top at y.
+void PaintFan(Painter& p, double x, double y, double pitch) {
+  for (int i = 0; i < 5; ++i) p.Picture(sCard, kRoyal[i], x + pitch * i, y + kRoyalLift[i]);
+}
 
-  // The plate the title and the statistics line are written on.
-  p.FillRoundRect(x + 110, y + 292, 740, 84, 18, kBlack, 0.5);
-  p.FillRoundRect(x + 140, y + 293, 680, 1.5, 0, kGold, 0.8);
-  p.FillRoundRect(x + 140, y + 374, 680, 1.5, 0, kGold, 0.8);
+// The plate the title and the statistics line are written on, `w` wide.
+void PaintTitlePlate(Painter& p, double x, double y, double w) {
+  p.FillRoundRect(x, y, w, 84, 18, kBlack, 0.5);
+  p.FillRoundRect(x + 30, y + 1, w - 60, 1.5, 0, kGold, 0.8);
+  p.FillRoundRect(x + 30, y + 82, w - 60, 1.5, 0, kGold, 0.8);
+}
+
+}  // namespace
+
+void PaintMenuBackground(Painter& p, int, double x, double y) {
+  p.VerticalGradient(x, y, 960, 640, Rgb(22, 20, 92), Rgb(4, 4, 26));
+  // Rays from behind the cards.
+  PaintFanLight(p, x + 480, y + 150, x, y, 960, 640);
+  PaintFan(p, x + 204, y + 64, 110);
+  PaintTitlePlate(p, x + 110, y + 292, 740);
 
   // A marquee of bulbs round the screen.
   constexpr double kStep = 24;
@@ -102,6 +117,19 @@ void PaintMenuSurround(Painter& p, const Box& area) {
   // The night sky of the menu goes on past its marquee.
   const double w = area.right - area.left, h = area.bottom - area.top;
   p.VerticalGradient(area.left, area.top, w, h, Rgb(22, 20, 92), Rgb(4, 4, 26));
+}
+
+void PaintMenuColumnTop(Painter& p, const Box& area, double middle, double fanTop, double plateTop,
+                        double plateWidth) {
+  // The cards stand closer than on the screen so that the fan fits the column's width; the
+  // light shines from behind them down to the title's line, as it does over the screen.
+  constexpr double kPitch = 96;
+  const double fanLeft = middle - (4 * kPitch + 120) / 2;
+  const double lightBottom = plateTop + 42;
+  PaintFanLight(p, middle, fanTop + 86, area.left, area.top, area.right - area.left,
+                lightBottom - area.top);
+  PaintFan(p, fanLeft, fanTop, kPitch);
+  PaintTitlePlate(p, middle - plateWidth / 2, plateTop, plateWidth);
 }
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
 // The main menu: the game-type buttons, the exit button and the menu's controller.
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -79,8 +80,8 @@ class PageButton : public Object {
   const Screen& to_;
 };
 
-// The night sky with its fan of cards: on a menu cut into pieces the sky goes on behind them
-// and the fan, which would not fit, stays away.
+// The night sky with its fan of cards: on a menu cut into pieces the backdrop paints the sky
+// behind them and the fan over the column instead.
 class MenuBackground : public PlainObject {
  public:
   MenuBackground() : PlainObject("MenuBackground", sMenuBackground, 100) {}
@@ -103,52 +104,97 @@ void BuildMainMenu(Engine& e) {
   CreateTrainerSwitch(e, 765, 500);
 }
 
-void MainMenuBackdrop(Engine& e, Painter& painter) {
-  if (e.view().Extended()) PaintMenuSurround(painter, e.view().area);
+// Held upright the menu is one column: the fan of cards over the title and the balance, the
+// three games, the player's pages and switches two by two, the exit button, and the save
+// notices under them. Places are the column's own pixels.
+constexpr double kUprightWidth = 520;
+constexpr double kEdge = 4;  // CSS pixels clear of the safe area
+constexpr double kUprightMiddle = kUprightWidth / 2;
+constexpr double kFanHeight = 176;  // the side cards stand lower than the queen
+constexpr double kTitleHeight = 100;
+constexpr double kButtonPitch = 96;  // an 80-pixel button and a finger's gap
+constexpr double kPlateWidth = kUprightWidth - 12;
+constexpr double kPlateInPiece = 2;  // the plate's top below the title piece's
+// The least room between the parts, top to bottom: over the fan, fan and title, title and
+// games, games and pages, pages and exit, exit and notices.
+constexpr double kLeastGaps[] = {8, 12, 10, 24, 16, 2};
+constexpr double kLeastHeight = kLeastGaps[0] + kFanHeight + kLeastGaps[1] + kTitleHeight +
+                                kLeastGaps[2] + 3 * kButtonPitch - 16 + kLeastGaps[3] +
+                                2 * kButtonPitch - 16 + kLeastGaps[4] + 80 + kLeastGaps[5] + 60;
+
+// Where the parts stand in a column `height` tall: what the phone has over the least height
+// is shared among the gaps over the exit button, so that no band is left bare at the top or
+// the foot and the exit stays clear of the notices.
+struct UprightMenuPlaces {
+  double fan, title, games, pages, exit, notices;
+};
+UprightMenuPlaces PlacesFor(double height) {
+  const double extra = std::max(0.0, height - kLeastHeight) / 5;
+  UprightMenuPlaces at{};
+  at.fan = kLeastGaps[0] + extra;
+  at.title = at.fan + kFanHeight + kLeastGaps[1] + extra;
+  at.games = at.title + kTitleHeight + kLeastGaps[2] + extra;
+  at.pages = at.games + 3 * kButtonPitch - 16 + kLeastGaps[3] + extra;
+  at.exit = at.pages + 2 * kButtonPitch - 16 + kLeastGaps[4] + extra;
+  at.notices = at.exit + 80 + kLeastGaps[5];
+  return at;
 }
 
-// Held upright the menu is one column: the title and the balance, the three games, the
-// player's pages and switches two by two, the exit button, and the save notices under them.
-constexpr double kUprightWidth = 520;
-constexpr double kUprightHeight = 720;
-constexpr double kUprightColumn = (kUprightWidth - 2 * 150 - 16) / 2;
-const std::vector<Piece>& UprightMenuPieces() {
-  static const std::vector<Piece> pieces = [] {
-    const auto moved = [](const Box& from, double x, double y) {
-      return Piece{from, x - from.left, y - from.top};
-    };
-    const double middle = kUprightWidth / 2 - kScreenWidth / 2;
-    const double games = (kUprightWidth - 280) / 2;
-    const double right = kUprightColumn + 166;
-    return std::vector<Piece>{
-        moved({0, 290, 960, 390}, middle, 10),
-        moved({30, 400, 310, 480}, games, 120),
-        moved({340, 400, 620, 480}, games, 216),
-        moved({650, 400, 930, 480}, games, 312),
-        moved({45, 500, 195, 580}, kUprightColumn, 416),
-        moved({225, 500, 375, 580}, right, 416),
-        moved({585, 500, 735, 580}, kUprightColumn, 512),
-        moved({765, 500, 915, 580}, right, 512),
-        moved({405, 500, 555, 580}, (kUprightWidth - 150) / 2, 608),
-        moved({0, 580, 960, 640}, middle, 690),
-    };
-  }();
-  return pieces;
+std::vector<Piece> UprightMenuPieces(const UprightMenuPlaces& at) {
+  const auto moved = [](const Box& from, double x, double y) {
+    return Piece{from, x - from.left, y - from.top};
+  };
+  const double middle = kUprightMiddle - kScreenWidth / 2;
+  const double games = (kUprightWidth - 280) / 2;
+  const double left = (kUprightWidth - 2 * 150 - 16) / 2, right = left + 166;
+  return {
+      moved({0, 290, 960, 390}, middle, at.title),
+      moved({30, 400, 310, 480}, games, at.games),
+      moved({340, 400, 620, 480}, games, at.games + kButtonPitch),
+      moved({650, 400, 930, 480}, games, at.games + 2 * kButtonPitch),
+      moved({45, 500, 195, 580}, left, at.pages),
+      moved({225, 500, 375, 580}, right, at.pages),
+      moved({585, 500, 735, 580}, left, at.pages + kButtonPitch),
+      moved({765, 500, 915, 580}, right, at.pages + kButtonPitch),
+      moved({405, 500, 555, 580}, (kUprightWidth - 150) / 2, at.exit),
+      moved({0, 580, 960, 640}, middle, at.notices),
+  };
+}
+
+// The column's height in its own pixels, from the top of the safe area to its foot.
+double ColumnHeight(const View& v) {
+  return v.safe.bottom - v.safe.top - 2 * kEdge / v.scale;
+}
+
+View UprightMenuView(const View& viewport) {
+  View v = CutView(viewport, kUprightWidth, kLeastHeight, kEdge);
+  v.pieces = UprightMenuPieces(PlacesFor(ColumnHeight(v)));
+  KeepTextLegible(v);
+  return v;
+}
+
+// A phone held upright, or a tablet or window so much taller than wide that the column shows
+// the menu larger than the whole screen fitted to its width would.
+bool MenuInColumn(const View& viewport) {
+  if (HeldUpright(viewport.width, viewport.height)) return true;
+  if (viewport.height <= viewport.width) return false;
+  const View column = CutView(viewport, kUprightWidth, kLeastHeight, kEdge);
+  const View whole = FitView(viewport.width, viewport.height, viewport.insets, kEdge);
+  return column.scale > whole.scale;
+}
+
+void MainMenuBackdrop(Engine& e, Painter& painter) {
+  const View& v = e.view();
+  if (v.Extended()) PaintMenuSurround(painter, v.area);
+  if (!v.Cut()) return;
+  const UprightMenuPlaces at = PlacesFor(ColumnHeight(v));
+  PaintMenuColumnTop(painter, v.area, kUprightMiddle, at.fan, at.title + kPlateInPiece,
+                     kPlateWidth);
 }
 
 View MainMenuFit(Engine&, const View& viewport) {
-  if (!HeldUpright(viewport.width, viewport.height)) return LegibleSideways(viewport);
-  View v = CutView(viewport, kUprightWidth, kUprightHeight + 50, 4);
-  // The column in the middle of the height, not hung from its top.
-  const double spare = v.safe.bottom - v.safe.top - 8 / v.scale - kUprightHeight - 50;
-  if (spare > 0) {
-    v.top += spare / 2 * v.scale;
-    v.area = {v.area.left, v.area.top - spare / 2, v.area.right, v.area.bottom - spare / 2};
-    v.safe = {v.safe.left, v.safe.top - spare / 2, v.safe.right, v.safe.bottom - spare / 2};
-  }
-  v.pieces = UprightMenuPieces();
-  KeepTextLegible(v);
-  return v;
+  if (!MenuInColumn(viewport)) return LegibleSideways(viewport);
+  return UprightMenuView(viewport);
 }
 
 }  // namespace
