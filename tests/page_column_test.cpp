@@ -21,12 +21,20 @@ struct Shape {
   Insets insets;
 };
 // The phones held upright, with their notches, home indicators and status bars and without:
-// the commonest, the smallest still common, a narrow one and a large one.
+// the commonest, the smallest still common, a narrow one and a large one; and the tablets
+// held upright, whose column is height-bound.
 constexpr Shape kShapes[] = {
-    {"view 390 844 47 0 34 0\n", {47, 0, 34, 0}}, {"view 390 844\n", {}},
-    {"view 375 667 20 0 0 0\n", {20, 0, 0, 0}},   {"view 375 667\n", {}},
-    {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}},   {"view 360 800\n", {}},
+    {"view 390 844 47 0 34 0\n", {47, 0, 34, 0}},
+    {"view 390 844\n", {}},
+    {"view 375 667 20 0 0 0\n", {20, 0, 0, 0}},
+    {"view 375 667\n", {}},
+    {"view 360 800 24 0 0 0\n", {24, 0, 0, 0}},
+    {"view 360 800\n", {}},
     {"view 430 932 59 0 34 0\n", {59, 0, 34, 0}},
+    {"view 820 1180 24 0 20 0\n", {24, 0, 20, 0}},
+    {"view 820 1180\n", {}},
+    {"view 768 1024\n", {}},
+    {"view 1024 1366\n", {}},
 };
 constexpr double kEdge = 4;  // CSS pixels inside the safe area
 // CSS pixels: every button of the books, and on the advice page every card and setting.
@@ -48,7 +56,8 @@ std::vector<Tappable> Boxes(DriveSteps& s) {
 
 // The tallest bare band a page of the record or the rules may leave over its buttons, in CSS
 // pixels: a short page is spread down the column rather than left at its top, where a tall
-// phone left up to 400 bare.
+// phone left up to 400 bare. A tablet's column, larger, may leave an eighth of its height: the
+// shortest page, spread as far as it goes, leaves a ninth there.
 constexpr double kWidestBareBand = 150;
 
 // Checks the page the session shows now, in one shape.
@@ -57,12 +66,17 @@ void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string&
   SCOPED_TRACE(page);
   const View& v = testing_screens::TheEngine(s).view();
   ASSERT_FALSE(v.Cut());
-  ASSERT_LT(v.area.right - v.area.left, kScreenWidth) << "a column, not the screen shrunk";
+  ASSERT_TRUE(PagesInColumn(v));
+  // A phone's column is narrower than the screen; a tablet's, bound by its height, may be a
+  // little wider in its own pixels.
+  if (HeldUpright(v.width, v.height)) {
+    ASSERT_LT(v.area.right - v.area.left, kScreenWidth) << "a column, not the screen shrunk";
+  }
   double css[kFontCount] = {};
   std::istringstream fonts(s.Run("fonts\n"));
   for (int font; fonts >> font;) fonts >> css[font];
   const std::vector<Tappable> boxes = Boxes(s);
-  double buttonsTop = v.height;
+  double buttonsTop = v.height, buttonsBottom = 0;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const Box& b = boxes[i].box;
     const Tappable& t = boxes[i];
@@ -79,9 +93,14 @@ void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string&
     EXPECT_GE(b.top, shape.insets.top + kEdge - 0.01) << t.name;
     EXPECT_LE(b.bottom, v.height - shape.insets.bottom - kEdge + 0.01) << t.name;
     // The buttons at the foot; the advice page's cards and settings stand among the texts.
-    if (t.name.rfind("Page", 0) == 0 || t.name == "AdviceBack" || t.name == "AdviceRank")
+    if (t.name.rfind("Page", 0) == 0 || t.name == "AdviceBack" || t.name == "AdviceRank") {
       buttonsTop = std::min(buttonsTop, b.top);
+      buttonsBottom = std::max(buttonsBottom, b.bottom);
+    }
   }
+  // The buttons stand at the foot, under the thumb, not under the page's top with the height
+  // bare below them.
+  EXPECT_LE(v.height - shape.insets.bottom - buttonsBottom, v.height / 10) << "bare under them";
   int texts = 0;
   double lowest = 0;
   for (const testing_screens::Shown& t : testing_screens::Texts(s)) {
@@ -103,7 +122,8 @@ void ExpectLegibleInColumn(DriveSteps& s, const Shape& shape, const std::string&
   EXPECT_GT(texts, 3);
   // An empty log of mistakes has one short message to give, which stands in the middle.
   if (spread && !testing_screens::Drawn(s, "NO MISTAKE LOGGED YET")) {
-    EXPECT_LE(buttonsTop - lowest, kWidestBareBand) << "bare over the buttons";
+    const double widest = HeldUpright(v.width, v.height) ? kWidestBareBand : v.height / 8;
+    EXPECT_LE(buttonsTop - lowest, widest) << "bare over the buttons";
   }
 }
 

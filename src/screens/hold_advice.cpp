@@ -422,7 +422,7 @@ void ArrangeAdvice(Engine& e) {
 }
 
 View AdviceFit(Engine&, const View& viewport) {
-  if (!HeldUpright(viewport.width, viewport.height)) return viewport;
+  if (!PagesStandInColumn(viewport)) return viewport;
   return AllSuitsFit(viewport) ? PageColumnView(viewport)
                                : PageColumnView(viewport, kOneSuitColumnHeight);
 }

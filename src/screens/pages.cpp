@@ -135,8 +135,20 @@ View PageColumnView(const View& viewport, double leastHeight) {
   return v;
 }
 
+bool PagesStandInColumn(const View& viewport) {
+  if (HeldUpright(viewport.width, viewport.height)) return true;
+  if (viewport.height <= viewport.width) return false;
+  // Down to a hair smaller: a 4:3 tablet's column is height-bound at 1.6 % under the screen's
+  // scale, and it takes the whole height where the screen leaves two fifths of it bare.
+  constexpr double kHair = 0.98;
+  const View whole = FitView(viewport.width, viewport.height, viewport.insets, kColumnMargin);
+  return PageColumnView(viewport).scale >= kHair * whole.scale;
+}
+
 bool PagesInColumn(const View& v) {
-  return v.area.right - v.area.left < kScreenWidth;
+  // Told from the viewport, not from how wide the view is: a tablet's column is wider than
+  // the screen in its own pixels.
+  return PagesStandInColumn(v);
 }
 
 double PageMiddle(const View& v) {
@@ -220,7 +232,7 @@ void BuildPageBook(Engine& e, const PageBook& book) {
 }
 
 View PageBookFit(Engine&, const View& viewport) {
-  if (HeldUpright(viewport.width, viewport.height)) return PageColumnView(viewport);
+  if (PagesStandInColumn(viewport)) return PageColumnView(viewport);
   return LegibleSideways(viewport);
 }
 

@@ -24,6 +24,10 @@ View PageColumnView(const View& viewport);
 // than the books stands larger on the shortest phones.
 View PageColumnView(const View& viewport, double leastHeight);
 bool PagesInColumn(const View& view);
+// Whether the pages stand in the column in this viewport: on a phone held upright, and on a
+// tablet held upright, where the whole screen fitted to the width would leave a third of the
+// height bare and the column shows the pages as large.
+bool PagesStandInColumn(const View& viewport);
 // The least a finger surely hits, in CSS pixels.
 inline constexpr double kFingerWidth = 44;
 // The middle of the page across, and the width its lines may run to.
