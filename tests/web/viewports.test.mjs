@@ -88,6 +88,28 @@ function blackShare(page) {
   });
 }
 
+// The tallest run of the canvas's rows with nothing drawn across them (each row one colour, to
+// a hair), in CSS pixels: the menu's night sky is even across.
+function widestBareBand(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const cssRow = c.height / c.getBoundingClientRect().height;
+    let widest = 0, run = 0;
+    for (let y = 0; y < c.height; y += cssRow) {
+      const row = Math.floor(y) * c.width * 4;
+      let even = true;
+      for (let x = 0; x < c.width && even; x += 2) {
+        const at = row + x * 4;
+        for (let k = 0; k < 3; ++k) even = even && Math.abs(data[at + k] - data[row + k]) <= 3;
+      }
+      run = even ? run + 1 : 0;
+      widest = Math.max(widest, run);
+    }
+    return widest;
+  });
+}
+
 // The texts drawn when the whole picture is painted again, as a new view would.
 async function textsDrawn(page) {
   await page.evaluate(() => {
@@ -128,6 +150,13 @@ describe('the game at every shape of phone and tablet', () => {
       record.blackOnMenu = await blackShare(page);
       assert.ok(record.blackOnMenu < 0.02, `${(100 * record.blackOnMenu).toFixed(1)}% of the menu is black`);
       await page.screenshot({path: join(OUT, `view-${name}-menu.png`)});
+      // Held upright the menu is a column down the whole height, its fan over the title.
+      const tall = shape.upright || shape.height > shape.width;
+      if (tall) {
+        assert.ok(state.view.cut, 'the menu stands in its column');
+        record.menuBareBand = await widestBareBand(page);
+        assert.ok(record.menuBareBand <= shape.height / 10, `${record.menuBareBand} CSS pixels of the menu bare`);
+      }
 
       // Every font reads at least 11 CSS pixels on a phone held sideways or upright.
       const fonts = await page.evaluate(() => window.velmora.fontPixels());
@@ -136,11 +165,14 @@ describe('the game at every shape of phone and tablet', () => {
         for (const [font, height] of record.fonts.entries())
           assert.ok(height >= LEAST_TEXT, `font ${font} is ${height} CSS pixels high`);
 
-      // Held upright, MY RECORD stands in a column of its own, its lettering as legible.
-      if (shape.upright) {
+      // Held upright, MY RECORD stands in a column of its own, its lettering as legible, its
+      // buttons at the foot.
+      if (tall) {
         await tap(page, 'MenuRecord');
         state = await until(page, 'my record', (s) => s.screen === 'PlayerRecord' && s.frames > 2);
         record.record = checkControls(shape, controls(state), 'my record');
+        const foot = Math.max(...controls(state).map((c) => c.bottom));
+        assert.ok(shape.height - foot <= shape.height / 10, `${(shape.height - foot).toFixed(1)} CSS pixels bare under the buttons`);
         const pageFonts = await page.evaluate(() => window.velmora.fontPixels());
         for (const [font, pixels] of pageFonts.entries())
           assert.ok(pixels * state.view.scale >= LEAST_TEXT, `my record: font ${font} is ${(pixels * state.view.scale).toFixed(2)} CSS pixels high`);
