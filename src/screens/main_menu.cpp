@@ -112,15 +112,21 @@ constexpr double kEdge = 4;  // CSS pixels clear of the safe area
 constexpr double kUprightMiddle = kUprightWidth / 2;
 constexpr double kFanHeight = 176;  // the side cards stand lower than the queen
 constexpr double kTitleHeight = 100;
-constexpr double kButtonPitch = 96;  // an 80-pixel button and a finger's gap
+constexpr double kButtonHeight = 80;
+constexpr double kButtonPitch = 96;  // a button and a finger's gap
+constexpr double kNoticesHeight = 60;
+// How tall `n` rows of buttons stand, from the first one's top to the last one's foot.
+constexpr double Rows(int n) {
+  return n * kButtonPitch - (kButtonPitch - kButtonHeight);
+}
 constexpr double kPlateWidth = kUprightWidth - 12;
 constexpr double kPlateInPiece = 2;  // the plate's top below the title piece's
 // The least room between the parts, top to bottom: over the fan, fan and title, title and
 // games, games and pages, pages and exit, exit and notices.
 constexpr double kLeastGaps[] = {8, 12, 10, 24, 16, 2};
 constexpr double kLeastHeight = kLeastGaps[0] + kFanHeight + kLeastGaps[1] + kTitleHeight +
-                                kLeastGaps[2] + 3 * kButtonPitch - 16 + kLeastGaps[3] +
-                                2 * kButtonPitch - 16 + kLeastGaps[4] + 80 + kLeastGaps[5] + 60;
+                                kLeastGaps[2] + Rows(3) + kLeastGaps[3] + Rows(2) + kLeastGaps[4] +
+                                Rows(1) + kLeastGaps[5] + kNoticesHeight;
 
 // Where the parts stand in a column `height` tall: what the phone has over the least height
 // is shared among the gaps over the exit button, so that no band is left bare at the top or
@@ -134,9 +140,9 @@ UprightMenuPlaces PlacesFor(double height) {
   at.fan = kLeastGaps[0] + extra;
   at.title = at.fan + kFanHeight + kLeastGaps[1] + extra;
   at.games = at.title + kTitleHeight + kLeastGaps[2] + extra;
-  at.pages = at.games + 3 * kButtonPitch - 16 + kLeastGaps[3] + extra;
-  at.exit = at.pages + 2 * kButtonPitch - 16 + kLeastGaps[4] + extra;
-  at.notices = at.exit + 80 + kLeastGaps[5];
+  at.pages = at.games + Rows(3) + kLeastGaps[3] + extra;
+  at.exit = at.pages + Rows(2) + kLeastGaps[4] + extra;
+  at.notices = at.exit + Rows(1) + kLeastGaps[5];
   return at;
 }
 
