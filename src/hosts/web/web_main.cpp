@@ -99,6 +99,10 @@ EMSCRIPTEN_KEEPALIVE void velmora_start(double width, double height, double pixe
   session->SetView(width, height, pixelRatio, insets);
   session->SetPaused(paused != 0);
   session->Start();
+  // The pictures the first frame shows are painted now, in the task that starts the game,
+  // rather than in the first animation frame: that frame then only copies them, and comes as
+  // soon as the display can take it.
+  session->ReadyFirstScreen();
   AskForFrames();
 }
 

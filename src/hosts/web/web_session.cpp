@@ -42,6 +42,15 @@ WebSession::WebSession()
   adverts_.Follow([this] { return game_.CurrentGameType(); });
 }
 
+void WebSession::ReadyFirstScreen() {
+  // Read from the objects, not drawn: drawing runs the screen's handlers, which the first
+  // frame must find as the start left them. A picture that the first frame's own handlers
+  // change is painted when drawn, as any other.
+  game_.engine.ForEach([this](const Object& o) {
+    if (o.picture != nullptr && !o.suspended()) painter_.Prepare(o.picture->id, o.ShownFrame());
+  });
+}
+
 bool WebSession::OnMainMenu() const {
   return game_.OnMainMenu();
 }

@@ -28,6 +28,9 @@ class WebSession : public Host {
 
   // Game start: the save file is read and the main menu starts; no frame runs.
   void Start() { game_.Start(); }
+  // Before the first frame: paints and keeps the pictures the starting screen's objects show,
+  // so that the first frame only copies them.
+  void ReadyFirstScreen();
 
   // One animation frame of the page at `nowMs`: runs the game frames due, each painted (with
   // the advert above it) only when its picture changed, then uses what is left of the frame to get
