@@ -138,20 +138,24 @@
   // only its own keys, so two copies at once would leave a mix of both. A second copy waits,
   // saying so, and starts by itself once the first one closes.
   function takeLock() {
-    var hold = function () {
+    var hold = function (release) {
       lockHeld = true;
+      releaseLock = release;
       begin();
-      return new Promise(function (resolve) { releaseLock = resolve; });
     };
-    if (!navigator.locks || !navigator.locks.request) {
+    if (!Module.velmoraLock) {
       guardByHeartbeat();
       return;
     }
-    navigator.locks.request('velmora-game', {ifAvailable: true}, function (lock) {
-      if (lock) return hold();
+    // The page asked for it first, if free (index.html); a copy that finds it held waits.
+    Module.velmoraLock.then(function (release) {
+      if (release === undefined) return guardByHeartbeat();
+      if (release) return hold(release);
       root.classList.add('elsewhere');
-      navigator.locks.request('velmora-game', hold);
-    }).catch(guardByHeartbeat);
+      navigator.locks.request('velmora-game', function () {
+        return new Promise(hold);
+      }).catch(guardByHeartbeat);
+    });
   }
 
   // Without Web Locks (a plain-http address on the local network) the guard of
