@@ -17,9 +17,11 @@ namespace {
 
 std::unique_ptr<velmora::WebSession> session;
 velmora::Insets insets;
-// Whether the page asks for animation frames; the timer that wakes a sleeping game.
+// Whether the page asks for animation frames; the timer that wakes a sleeping game, and
+// whether it runs the frame after one that left the next unforeseen.
 bool looping = false;
 long wakeTimer = 0;
+bool settling = false;
 
 void AskForFrames();
 void ReadyWhenIdle();
@@ -45,12 +47,27 @@ void OnWakeTimer(void*) {
     AskForFrames();
     return;
   }
+  const long before = session->FramesRun();
   const bool awake = session->AnimationFrame(emscripten_get_now());
   ReadyWhenIdle();
-  if (awake)
-    AskForFrames();
-  else
+  if (!awake) {
+    settling = false;
     SleepIfStill();
+    return;
+  }
+  // A timer a little early ran no frame: it is set again for the frame's time. A frame that
+  // did something (a timer fired, an animation wrapped) leaves the next one unforeseen: that
+  // one comes by a timer too, as the two or three animation frames it would take cost more.
+  // A game that still cannot say when it next changes is moving, and goes back to the
+  // display's frames.
+  const bool ran = session->FramesRun() != before;
+  if (ran && settling) {
+    settling = false;
+    AskForFrames();
+    return;
+  }
+  settling = settling || ran;
+  wakeTimer = emscripten_set_timeout(OnWakeTimer, session->MsToWake(), nullptr);
 }
 
 EM_BOOL OnAnimationFrame(double time, void*) {
@@ -84,6 +101,7 @@ void Wake() {
   if (session == nullptr) return;
   if (wakeTimer != 0) emscripten_clear_timeout(wakeTimer);
   wakeTimer = 0;
+  settling = false;
   session->Wake(emscripten_get_now());
   AskForFrames();
 }

@@ -31,6 +31,7 @@ class WebSession : public Host {
   // Before the first frame: paints and keeps the pictures the starting screen's objects show,
   // so that the first frame only copies them.
   void ReadyFirstScreen();
+  long FramesRun() const { return frames_; }
 
   // One animation frame of the page at `nowMs`: runs the game frames due, each painted (with
   // the advert above it) only when its picture changed, then uses what is left of the frame to get
