@@ -49,6 +49,9 @@ void WebSession::ReadyFirstScreen() {
   game_.engine.ForEach([this](const Object& o) {
     if (o.picture != nullptr && !o.suspended()) painter_.Prepare(o.picture->id, o.ShownFrame());
   });
+  // The screen's canvas sets up its pixels at its first painting, which then falls in the
+  // wait for the display rather than in the first frame; that frame paints it whole anyway.
+  painter_.BeginFrame();
 }
 
 bool WebSession::OnMainMenu() const {
