@@ -8,7 +8,9 @@
 #   - the desktop game's whole-process start-up to its first menu frame; each desktop figure
 #     beside the same figure of a bare SDL window with a sound device;
 #   - in headless Chromium as on a phone (844 x 390, three device pixels to a CSS pixel),
-#     the page's main thread busy while the menu idles and while the table waits for DEAL,
+#     the first frame of a first visit and that frame's script, at 1x and 4x CPU, beside a
+#     blank page's first frame; the page's main thread busy while the menu idles and while
+#     the table waits for DEAL,
 #     and at 6x CPU throttling the worst animation-frame gap of the first 4 s on a table
 #     with a deal running, and the main thread's seconds a player's hour costs, each beside
 #     an empty page that only runs requestAnimationFrame;

@@ -1,5 +1,7 @@
 // Figures of the game in headless Chromium as on a phone held sideways (844 x 390 CSS pixels
-// at three device pixels each): how busy the page's main thread keeps while the menu idles and
+// at three device pixels each): the first frame of a first visit, at the CPU's own speed and
+// slowed four times, and the script of that frame, each beside a blank page's first frame;
+// how busy the page's main thread keeps while the menu idles and
 // while the table waits for DEAL; with the CPU slowed six times, the longest gap between
 // animation frames in the first four seconds on a table with a deal running; and a whole
 // session, at the CPU's own speed and slowed six times, from the first visit through a slow
@@ -11,6 +13,10 @@ import {openLink} from '../../tests/web/slow_link.mjs';
 
 const SETTLE_MS = 1500;
 const BUSY_SECONDS = 10;
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return (sorted[(sorted.length - 1) >> 1] + sorted[sorted.length >> 1]) / 2;
+};
 
 // The share of wall time the page's main thread spent on tasks over `seconds`, each second
 // apart and over all of them. This machine shares its processors, and a neighbour's burst
@@ -30,9 +36,7 @@ async function busy(page, cdp, seconds) {
     shares.push((100 * (next.task - last.task)) / (next.wall - last.wall));
     last = next;
   }
-  shares.sort((a, b) => a - b);
-  const median = (shares[(seconds - 1) >> 1] + shares[seconds >> 1]) / 2;
-  return {whole: (100 * (last.task - first.task)) / (last.wall - first.wall), median};
+  return {whole: (100 * (last.task - first.task)) / (last.wall - first.wall), median: median(shares)};
 }
 
 const shown = ({whole, median}) =>
@@ -93,6 +97,60 @@ async function busyFor(page, cdp, ms) {
   await page.waitForTimeout(ms);
   const last = await sample();
   return (100 * (last.task - first.task)) / (last.wall - first.wall);
+}
+
+const FIRST_FRAME_RUNS = 7;
+const BLANK_PAGE = '<!doctype html><html><body><canvas></canvas><script>' +
+    'requestAnimationFrame(() => { window.firstFrameMs = performance.now(); });</script></body></html>';
+
+// Each animation frame's script, timed from inside the page: the game's first frame is the
+// first one that runs a game frame.
+function timeAnimationFrames() {
+  window.benchFrames = [];
+  const request = window.requestAnimationFrame;
+  window.requestAnimationFrame = function (callback) {
+    return request.call(window, (time) => {
+      const start = performance.now();
+      callback(time);
+      if (window.benchFrames.length < 4) window.benchFrames.push(performance.now() - start);
+    });
+  };
+}
+
+// The first frame of a first visit (a new context: nothing cached, no worker) at `rate`, ms
+// after navigation, the script of that frame, and a blank page's first frame in the same
+// context kind; medians of FIRST_FRAME_RUNS, the blank page and the game taking turns.
+async function firstFrames(browser, port, rate) {
+  const link = await openLink(port, {pages: {'/blank.html': BLANK_PAGE}});
+  const runs = {blank: [], game: [], script: []};
+  try {
+    for (let run = 0; run < FIRST_FRAME_RUNS; ++run) {
+      for (const blank of [true, false]) {
+        const {context, page} = await throttled(browser, rate);
+        try {
+          if (blank) {
+            await page.goto(link.url + 'blank.html');
+            await page.waitForFunction(() => window.firstFrameMs, null, {polling: 50});
+            runs.blank.push(await page.evaluate(() => window.firstFrameMs));
+            continue;
+          }
+          await context.addInitScript(timeAnimationFrames);
+          await page.goto(link.url);
+          await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null,
+                                     null, {polling: 50, timeout: 60000});
+          const {first, script} = await page.evaluate(
+              () => ({first: window.velmora.firstFrameMs(), script: window.benchFrames[0]}));
+          runs.game.push(first);
+          runs.script.push(script);
+        } finally {
+          await context.close();
+        }
+      }
+    }
+  } finally {
+    link.close();
+  }
+  return {blank: median(runs.blank), game: median(runs.game), script: median(runs.script)};
 }
 
 async function throttled(browser, rate) {
@@ -239,6 +297,12 @@ async function session(browser, port, rate) {
 
 const {browser, server, url, stop} = await startBrowser();
 try {
+  for (const [rate, target] of [[1, 60], [4, 250]]) {
+    const first = await firstFrames(browser, server.address().port, rate);
+    console.log(`browser first frame of a first visit at ${rate}x CPU: ${first.game.toFixed(0)} ms after ` +
+                `navigation (target <= ${target}), its script ${first.script.toFixed(1)} ms (target <= 15); ` +
+                `the floor, a blank page's first frame: ${first.blank.toFixed(0)} ms; median of ${FIRST_FRAME_RUNS}`);
+  }
   {
     const {context, page, cdp} = await open(browser);
     await page.goto(url);
@@ -258,8 +322,9 @@ try {
     await empty.page.waitForTimeout(SETTLE_MS);
     const floor = await busy(empty.page, empty.cdp, BUSY_SECONDS);
     await empty.context.close();
-    console.log(`browser main thread busy, menu idle:              ${shown(menu)}  (target <= 1 %)`);
-    console.log(`browser main thread busy, table waiting for DEAL: ${shown(table)}  (target <= 1 %)`);
+    const ofFloor = ({whole}) => `${((100 * whole) / floor.whole).toFixed(0)} % of the floor`;
+    console.log(`browser main thread busy, menu idle:              ${shown(menu)}, ${ofFloor(menu)}  (target <= 50 %)`);
+    console.log(`browser main thread busy, table waiting for DEAL: ${shown(table)}, ${ofFloor(table)}  (target <= 50 %)`);
     console.log(`  the floor on this machine, an empty animation-frame loop: ${shown(floor)}`);
   }
   {
