@@ -40,10 +40,8 @@ void OnWakeTimer(void*) {
   wakeTimer = 0;
   if (session == nullptr) return;
   // A hidden page runs no frames, as it gets no animation frames: the one asked for comes
-  // when the page is shown again.
-  EmscriptenVisibilityChangeEvent visibility;
-  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
-      visibility.hidden) {
+  // when the page is shown again. Asked of the document alone, as it is on every wake.
+  if (EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0) {
     AskForFrames();
     return;
   }
