@@ -4,6 +4,7 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -28,10 +29,16 @@ void ReadyWhenIdle();
 
 void OnWakeTimer(void*);
 
+// A timer for the moment the next frame is due. Browsers count a timer's delay in whole
+// milliseconds, dropping the fraction, so it is rounded up: a timer a little early finds
+// the frame not yet due.
+void WakeAtNextChange() {
+  wakeTimer = emscripten_set_timeout(OnWakeTimer, std::ceil(session->MsToWake()), nullptr);
+}
+
 // Still: no animation frame is asked for until the next change or any input.
 void SleepIfStill() {
-  if (session != nullptr && session->Sleeping())
-    wakeTimer = emscripten_set_timeout(OnWakeTimer, session->MsToWake(), nullptr);
+  if (session != nullptr && session->Sleeping()) WakeAtNextChange();
 }
 
 // The change a sleep waited for is run and painted from the timer itself: a single changed
@@ -45,7 +52,6 @@ void OnWakeTimer(void*) {
     AskForFrames();
     return;
   }
-  const long before = session->FramesRun();
   const bool awake = session->AnimationFrame(emscripten_get_now());
   ReadyWhenIdle();
   if (!awake) {
@@ -53,19 +59,19 @@ void OnWakeTimer(void*) {
     SleepIfStill();
     return;
   }
-  // A timer a little early ran no frame: it is set again for the frame's time. A frame that
-  // did something (a timer fired, an animation wrapped) leaves the next one unforeseen: that
-  // one comes by a timer too, as the two or three animation frames it would take cost more.
-  // A game that still cannot say when it next changes is moving, and goes back to the
-  // display's frames.
-  const bool ran = session->FramesRun() != before;
+  // A timer still early ran no frame but the still ones: it is set again for the frame's
+  // time. A frame that did something (a timer fired, an animation wrapped) leaves the next
+  // one unforeseen: that one comes by a timer too, as the two or three animation frames it
+  // would take cost more. A game that still cannot say when it next changes is moving, and
+  // goes back to the display's frames.
+  const bool ran = session->FramesStepped() > 0;
   if (ran && settling) {
     settling = false;
     AskForFrames();
     return;
   }
   settling = settling || ran;
-  wakeTimer = emscripten_set_timeout(OnWakeTimer, session->MsToWake(), nullptr);
+  WakeAtNextChange();
 }
 
 EM_BOOL OnAnimationFrame(double time, void*) {

@@ -95,9 +95,11 @@ double WebSession::MsToWake() const {
 }
 
 bool WebSession::AnimationFrame(double nowMs) {
+  stepped_ = 0;
   if (quit_ || paused_) return false;
   const int due = owed_ + CatchUp(FramesDue(nowMs));
   owed_ = 0;
+  stepped_ = due;
   for (int i = 0; i < due && !quit_; ++i) {
     StepFrame();
     ++frames_;

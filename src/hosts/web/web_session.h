@@ -31,13 +31,14 @@ class WebSession : public Host {
   // Before the first frame: paints and keeps the pictures the starting screen's objects show,
   // so that the first frame only copies them.
   void ReadyFirstScreen();
-  long FramesRun() const { return frames_; }
 
   // One animation frame of the page at `nowMs`: runs the game frames due, each painted (with
   // the advert above it) only when its picture changed, then uses what is left of the frame to get
   // pictures and sounds ready. False when the page may stop asking for animation frames: the
   // game has quit, is paused, or sleeps.
   bool AnimationFrame(double nowMs);
+  // How many frames the last AnimationFrame ran and drew, beyond the still ones it stepped.
+  int FramesStepped() const { return stepped_; }
   // Pictures and sounds are got ready in the time the browser says it idles, up to `ms` of
   // it: a still menu then readies the table sooner than its frames' spare time would, and
   // without delaying a frame. Until the page first calls this (a browser without such idle
@@ -110,6 +111,7 @@ class WebSession : public Host {
   bool paused_ = false;
   bool quit_ = false;
   long frames_ = 0;
+  int stepped_ = 0;
   const Screen* lastScreen_ = nullptr;
   int nextPicture_ = 0;
   int nextFrame_ = 0;
