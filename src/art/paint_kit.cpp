@@ -73,6 +73,9 @@ std::vector<Point> ClipToHalfPlane(const std::vector<Point>& outline, double a, 
                                    double c) {
   std::vector<Point> out;
   const std::size_t n = outline.size();
+  // A convex outline gains at most one point; the buttons' gradient bands clip hundreds of
+  // outlines a picture, and growing each result a point at a time cost more than the clipping.
+  out.reserve(n + 1);
   auto side = [&](const Point& p) { return a * p.x + b * p.y - c; };
   for (std::size_t i = 0; i < n; ++i) {
     const Point& from = outline[i];
