@@ -204,6 +204,44 @@ BruteForce Build(const CompletionTables& tables, int bpl, int lines,
   return b;
 }
 
+// The sums a hold's lines can carry next are all kept, in the chain's order, each with the very
+// chance NextSums gives it however small, and none it cannot reach: the solve and the endings
+// add only these, and a sum left out or a chance moved would change their figures.
+TEST(MultiplierChain, ReachedSumsAreTheOnesAHoldCanReach) {
+  const struct {
+    int pokertype, bpl, lines;
+    const char* hand;
+    int hold;   // bit k - 1 for the card in slot k
+    int least;  // sums it reaches at the fewest
+  } cases[] = {
+      {1, 10, 3, "Ta Ja Qa Ka 2b", 0b01111, 2},   // four to a royal: the top award one in 47
+      {2, 10, 2, "Aa Ab Ac Ad 5a", 0b11111, 1},   // kept whole: one award on every line
+      {3, 10, 3, "2a 7b 9c Jd 4a", 0b00000, 10},  // all drawn: every award, rare ones too
+      {1, 10, 1, "9a 9b 5c 5d Kb", 0b01111, 2},  {2, 5, 3, "6a 7b 8c 9d Kd", 0b01111, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pokertype << " " << c.bpl << " " << c.lines << " "
+                                    << c.hand << " " << c.hold);
+    const CompletionTables& tables = Tables(c.pokertype);
+    const ChainRules rules = RulesOf(tables, c.bpl, c.lines);
+    const DealOutlook outlook = OutlookOf(rules, EveryHoldCategoryCounts(tables, Cards(c.hand)));
+    BySum next{};
+    NextSums(rules, outlook[c.hold].chance, next);
+    const ReachedSums reached = ReachedOf(rules, next);
+    int k = 0;
+    for (int i = 0; i < rules.States(); ++i) {
+      const double chance = next[rules.State(i)];
+      if (chance == 0) continue;
+      ASSERT_LT(k, reached.count) << "state " << i;
+      EXPECT_EQ(reached.state[k], i);
+      EXPECT_EQ(reached.chance[k], chance) << "state " << i;
+      ++k;
+    }
+    EXPECT_EQ(reached.count, k);
+    EXPECT_GE(reached.count, c.least);
+  }
+}
+
 // Deals where the multipliers earned and the pay now pull apart: a straight draw against a
 // lone ace, four to a flush against a pair of jacks, four to a royal, four aces with a kicker,
 // two pair, and nothing at all. Weighted unevenly, as deal kinds are.

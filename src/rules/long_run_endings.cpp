@@ -48,17 +48,21 @@ void PlayKind(const Play& play, const std::array<CategoryCounts, kHolds>& counts
     if (bounds.may_win[hold]) later[hold] = LaterWorth(rules, *play.relative, outlook[hold].chance);
   // Neighbouring sums mostly keep the same hold, whose next sums need working out only once.
   int moved_hold = -1;
-  BySum next{};
+  ReachedSums next;
   for (int i = 0; i < rules.States(); ++i) {
     const int best = BestLongRunHold(rules, outlook, later, rules.State(i), bounds.may_win);
     const double completions = static_cast<double>(Completions(best));
+    // A hand the hold never ends in adds nothing, as a sum it never reaches.
     for (int c = 0; c < kHandCategories; ++c)
-      sums.endings[i][c] += w * static_cast<double>(counts[best][c]) / completions;
+      if (counts[best][c] != 0)
+        sums.endings[i][c] += w * static_cast<double>(counts[best][c]) / completions;
     if (best != moved_hold) {
-      NextSums(rules, outlook[best].chance, next);
+      BySum by_sum{};
+      NextSums(rules, outlook[best].chance, by_sum);
+      next = ReachedOf(rules, by_sum);
       moved_hold = best;
     }
-    for (int j = 0; j < rules.States(); ++j) sums.move[i][j] += w * next[rules.State(j)];
+    for (int k = 0; k < next.count; ++k) sums.move[i][next.state[k]] += w * next.chance[k];
   }
 }
 

@@ -114,6 +114,18 @@ void NextSums(const ChainRules& rules, const std::array<double, kMaxAwardGroups>
   SumsOf(rules, PossibleAwards(rules, chance), rules.lines, next);
 }
 
+ReachedSums ReachedOf(const ChainRules& rules, const BySum& next) {
+  ReachedSums reached;
+  for (int i = 0; i < rules.States(); ++i) {
+    const double chance = next[rules.State(i)];
+    if (chance == 0) continue;
+    reached.state[reached.count] = i;
+    reached.chance[reached.count] = chance;
+    ++reached.count;
+  }
+  return reached;
+}
+
 double LaterWorth(const ChainRules& rules, const BySum& relative,
                   const std::array<double, kMaxAwardGroups>& chance) {
   // The last line's draw goes straight into the relative values, sparing the last table.

@@ -83,6 +83,18 @@ int BestHoldNow(const ChainRules& rules, const DealOutlook& outlook, int sum);
 void NextSums(const ChainRules& rules, const std::array<double, kMaxAwardGroups>& chance,
               BySum& next);
 
+// Of the chances NextSums wrote, only the states they reach (by the chain's state index, rising)
+// and their chances. What a play is summed to gains nothing from a state it cannot reach, a
+// zero chance, so leaving those out changes no sum by as much as its last digit.
+struct ReachedSums {
+  int count = 0;
+  // Only the first `count` are set: clearing the rest would cost more than the sums they spare.
+  std::array<int, kMaxMultiplierSum + 1> state;
+  std::array<double, kMaxMultiplierSum + 1> chance;
+};
+
+ReachedSums ReachedOf(const ChainRules& rules, const BySum& next);
+
 // What the multipliers a hold may earn are worth over the long run: the expected relative value
 // of the next hand's sum.
 double LaterWorth(const ChainRules& rules, const BySum& relative,

@@ -83,14 +83,14 @@ void PlayDeal(const ChainRules& rules, const BySum& relative, const AwardReach& 
   const HoldBounds bounds = BoundsOf(rules, reach, outlook);
   const std::array<double, kHolds>& per_unit = bounds.per_unit;
   const std::array<bool, kHolds>& may_win = bounds.may_win;
-  // Each hold's next sums, in the order of the chain's states, once asked for.
-  std::array<std::array<double, kStates>, kHolds> next;
+  // Each hold's next sums, those it can reach, once asked for.
+  std::array<ReachedSums, kHolds> next;
   std::array<bool, kHolds> known{};
-  const auto next_of = [&](int hold) -> const std::array<double, kStates>& {
+  const auto next_of = [&](int hold) -> const ReachedSums& {
     if (!known[hold]) {
       BySum by_sum;
       NextSums(rules, outlook[hold].chance, by_sum);
-      for (int j = 0; j < n; ++j) next[hold][j] = by_sum[rules.State(j)];
+      next[hold] = ReachedOf(rules, by_sum);
       known[hold] = true;
     }
     return next[hold];
@@ -98,32 +98,38 @@ void PlayDeal(const ChainRules& rules, const BySum& relative, const AwardReach& 
   std::array<double, kHolds> rest;
   for (int hold = 0; hold < kHolds; ++hold) {
     if (!may_win[hold]) continue;
-    const std::array<double, kStates>& to = next_of(hold);
+    const ReachedSums& to = next_of(hold);
     rest[hold] = bounds.now_rest[hold];
-    for (int j = 0; j < n; ++j) rest[hold] += to[j] * relative[rules.State(j)];
+    for (int k = 0; k < to.count; ++k)
+      rest[hold] += to.chance[k] * relative[rules.State(to.state[k])];
   }
   const double w = kind.deals;
   sums.deals += w;
   const auto add = [&](PlaySums& play, int i, int sum, int hold) {
     play.reward[i] += w * PayNow(rules, outlook[hold], hold, sum);
-    const std::array<double, kStates>& to = next_of(hold);
-    for (int j = 0; j < n; ++j) play.move[i][j] += w * to[j];
+    const ReachedSums& to = next_of(hold);
+    for (int k = 0; k < to.count; ++k) play.move[i][to.state[k]] += w * to.chance[k];
   };
   // Where no pay escapes the multiplier, the hand alone ranks the holds alike at every sum.
   const bool all_scaled =
       std::all_of(outlook.begin(), outlook.end(), [](const HoldOutlook& o) { return o.flat == 0; });
+  // The holds that may win, in the tie order.
+  std::array<int, kHolds> contenders;
+  int contending = 0;
+  for (int hold : kHoldTieOrder)
+    if (may_win[hold]) contenders[contending++] = hold;
   int single = -1;
   for (int i = 0; i < n; ++i) {
     const int sum = rules.State(i);
     if (single < 0 || !all_scaled) single = BestHoldNow(rules, outlook, sum);
     // The first in the tie order of those with the highest worth, as over every hold: the
     // holds passed over are all worth less.
-    int best = -1;
-    double best_worth = 0;
-    for (int hold : kHoldTieOrder) {
-      if (!may_win[hold]) continue;
+    int best = contenders[0];
+    double best_worth = sum * per_unit[best] + rest[best];
+    for (int c = 1; c < contending; ++c) {
+      const int hold = contenders[c];
       const double worth = sum * per_unit[hold] + rest[hold];
-      if (best < 0 || worth > best_worth) {
+      if (worth > best_worth) {
         best = hold;
         best_worth = worth;
       }
