@@ -39,6 +39,22 @@ class Output {
   std::uint32_t At(int x, int y) const {
     return static_cast<const std::uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
   }
+  // Whether any pixel outside `places` differs from `before` (an output of the same size).
+  bool ChangedOutside(const Output& before, const std::vector<SDL_Rect>& places) const {
+    for (int y = 0; y < surface_->h; ++y)
+      for (int x = 0; x < surface_->w; ++x) {
+        if (At(x, y) == before.At(x, y)) continue;
+        const SDL_Point at{x, y};
+        if (std::none_of(places.begin(), places.end(),
+                         [&](const SDL_Rect& place) { return SDL_PointInRect(&at, &place); }))
+          return true;
+      }
+    return false;
+  }
+  void CopyFrom(const Output& other) {
+    for (int y = 0; y < surface_->h; ++y)
+      for (int x = 0; x < surface_->w; ++x) Set(x, y, other.At(x, y));
+  }
 
  private:
   SDL_Surface* surface_ = nullptr;
@@ -165,11 +181,19 @@ TEST(SdlPainter, APaintedChangeLeavesTheOutputAsAWholePainting) {
       SdlPainter painter(whole.renderer(), Game::Art());
       for (SdlPainter* p : {&patcher, &painter}) p->SetView(scale, 20 * scale, 20 * scale);
       patcher.PaintChange(nullptr, from);
+      EXPECT_TRUE(patcher.PresentsWhole());
+      patcher.Present();
       // Far from every change: the right-hand bar beside the screen.
       patched.Set(width - 2, 3, 0xFF123456);
+      Output before(width, height);
+      before.CopyFrom(patched);
       patcher.PaintChange(&from, to);
       painter.PaintChange(nullptr, to);
       EXPECT_EQ(patched.At(width - 2, 3), 0xFF123456u) << "the whole output was painted";
+      // Only the changed places go to the window, and every pixel painted anew is among them.
+      EXPECT_FALSE(patcher.PresentsWhole());
+      EXPECT_FALSE(patcher.PresentedPlaces().empty());
+      EXPECT_FALSE(patched.ChangedOutside(before, patcher.PresentedPlaces()));
       int differing = 0;
       for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

@@ -98,7 +98,7 @@ void ShowFrame(DesktopWindow& window, DesktopSession& session) {
   LoopState loop{window, session, window.Map()};
   session.game().engine.ForceRedraw();
   StepFrame(loop);
-  SDL_RenderPresent(window.renderer());
+  session.painter().Present();
 }
 
 int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* script,
@@ -148,7 +148,7 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
     }
     if (loop.repaint) Repaint(loop), painted = true;
     if (painted) {
-      SDL_RenderPresent(window.renderer());
+      session.painter().Present();
       if (!shownFirst) {
         // Scripted runs say when the first frame is on the window, so that start-up can be
         // timed from outside, the whole process included.

@@ -91,6 +91,7 @@ void SdlPainter::SetView(double scale, double left, double top, double textScale
   left_ = left;
   top_ = top;
   holdsLast_ = false;
+  unshownWhole_ = true;
 }
 
 void SdlPainter::PaintChange(const DrawList* before, const DrawList& after) {
@@ -133,6 +134,7 @@ void SdlPainter::PaintChange(const DrawList* before, const DrawList& after) {
     // Each place on its own: a primitive is painted again only where it may have painted, so
     // the output there is what the whole frame paints, and nothing outside it is touched.
     SDL_RenderSetClipRect(renderer_, &clips[i]);
+    unshown_.push_back(clips[i]);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &clips[i]);
@@ -141,6 +143,22 @@ void SdlPainter::PaintChange(const DrawList* before, const DrawList& after) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   patching_ = false;
+}
+
+void SdlPainter::Present() {
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  bool whole = unshownWhole_ || window == nullptr;
+  if (!whole) {
+    SDL_RenderFlush(renderer_);
+    // The window's surface may have gone with a change of size; the renderer's whole present
+    // then takes the new one.
+    whole =
+        !unshown_.empty() && SDL_UpdateWindowSurfaceRects(window, unshown_.data(),
+                                                          static_cast<int>(unshown_.size())) != 0;
+  }
+  if (whole) SDL_RenderPresent(renderer_);
+  unshownWhole_ = false;
+  unshown_.clear();
 }
 
 void SdlPainter::BeginFrame() {
@@ -152,7 +170,10 @@ void SdlPainter::BeginFrame() {
 void SdlPainter::BeginOverlay() {
   ++frame_;
   // Painted over by something other than the frame kept, or about to be painted whole.
-  if (!patching_) holdsLast_ = false;
+  if (!patching_) {
+    holdsLast_ = false;
+    unshownWhole_ = true;
+  }
 }
 
 void SdlPainter::EndFrame() {

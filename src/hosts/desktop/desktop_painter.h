@@ -51,6 +51,13 @@ class SdlPainter : public Painter {
   // as a whole painting of the frame leaves it. Elsewhere, and after anything else painted
   // over the output, the frame is painted whole.
   void PaintChange(const DrawList* before, const DrawList& after) override;
+  // Shows on the window what was painted since the last present. When all of it was changed
+  // places painted into a kept output, only they are sent to the window: the rest of it
+  // already shows what the output holds.
+  void Present();
+  // What the next Present sends: the whole output, or only these places on it.
+  bool PresentsWhole() const { return unshownWhole_; }
+  const std::vector<SDL_Rect>& PresentedPlaces() const { return unshown_; }
 
   // A frame starts on a black output, the bars beside the game screen included.
   void BeginFrame() override;
@@ -119,6 +126,9 @@ class SdlPainter : public Painter {
   bool holdsLast_ = false;
   bool patching_ = false;
   std::vector<Box> areas_;
+  // What was painted since the last present: the whole output, or only these places.
+  bool unshownWhole_ = true;
+  std::vector<SDL_Rect> unshown_;
   std::vector<Box> one_;
   SdlFonts fonts_;
   double scale_ = 1;
