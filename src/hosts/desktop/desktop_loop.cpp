@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -112,12 +113,21 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
   std::string error;
   // Frames found due on waking beyond the still ones, to run as any other.
   int owed = 0;
+  // Reading the window's events costs a few calls to the display each time: the loop leaves it
+  // out where SDL's wait has just found none, and right after a frame is shown when the next
+  // is not due yet, since the wait that follows reads them and returns at once on any.
+  bool noneWaiting = false;
+  bool shown = false;
   while (true) {
-    Pump(loop);
-    if (loop.quit) return 0;
     const int due = owed + clock.FramesDue(time.Now());
     owed = 0;
     time.Step();
+    if (!noneWaiting && !(shown && due == 0 && time.waits())) {
+      Pump(loop);
+      if (loop.quit) return 0;
+    }
+    noneWaiting = false;
+    shown = false;
     bool painted = false;
     for (int i = 0; i < due; ++i) {
       if (script != nullptr) {
@@ -157,6 +167,7 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
         session.audio().Open();
       }
       shownFirst = true;
+      shown = true;
     } else if (due == 0 && time.waits()) {
       // Asleep until the next frame is due, and on through the frames the game promises still
       // (a script's next event ends them too), or until the player does something; at least a
@@ -167,7 +178,9 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
       if (script != nullptr)
         still = std::clamp<std::int64_t>(script->NextEventFrame() - frame - 1, 0, still);
       const double seconds = clock.SecondsToNext() + static_cast<double>(still) / kFrameRate;
-      SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
+      // Rounded up: woken a fraction of a millisecond early, the loop would only wait again.
+      noneWaiting = SDL_WaitEventTimeout(
+                        nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000)))) == 0;
       if (still > 0) {
         // The still frames that passed run at once, undrawn, before the event that woke the
         // loop is read: it reaches the frame it would have reached awake.
