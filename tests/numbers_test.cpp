@@ -25,7 +25,14 @@ TEST(NumberText, ShowsWholeValuesBareAndOthersWithTwoDecimals) {
                {9999999999.99, "9999999999.99"},
                {-9999999999.99, "-9999999999.99"},
                {9999999999, "9999999999"},
-               {1234567890.05, "1234567890.05"}};
+               {1234567890.05, "1234567890.05"},
+               // Either side of where the digits stop being written from whole cents.
+               {9999999999999.99, "9999999999999.99"},
+               {-9999999999999.5, "-9999999999999.50"},
+               {10000000000000.25, "10000000000000.25"},
+               {1e20, "100000000000000000000"},
+               {0.005, "0.01"},
+               {-100.004, "-100"}};
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 

@@ -36,6 +36,28 @@ std::string NumberText(double value) {
   if (!std::isfinite(value)) return "0";
   const double cents = std::round(value * 100.0);
   if (cents == 0) return "0";
+  // Below this a whole number of cents over 100 lies within a thousandth of a cent of its
+  // decimal figure, so the integer's own digits are what the formatting below writes, at a
+  // small part of its cost: a table frame writes several such figures.
+  if (std::fabs(cents) < 1e15) {
+    auto rest = static_cast<long long>(std::fabs(cents));
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    if (rest % 100 == 0) {
+      rest /= 100;
+    } else {
+      for (int decimal = 0; decimal < 2; ++decimal, rest /= 10)
+        *--at = static_cast<char>('0' + rest % 10);
+      *--at = '.';
+    }
+    do {
+      *--at = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest > 0);
+    if (cents < 0) *--at = '-';
+    return std::string(at, end);
+  }
   char buffer[64];
   if (std::fmod(cents, 100.0) == 0) {
     std::snprintf(buffer, sizeof buffer, "%.0f", cents / 100.0);
