@@ -344,7 +344,7 @@ TEST(MultiplierOptimum, TheHoldsTheBoundsPassOverAreNeverTheBest) {
         passed_over +=
             static_cast<int>(std::count(bounds.may_win.begin(), bounds.may_win.end(), false));
         for (int i = 0; i < rules.States(); ++i)
-          ASSERT_EQ(BestLongRunHold(rules, outlook, later, rules.State(i), bounds.may_win),
+          ASSERT_EQ(BestLongRunHold(rules, outlook, later, rules.State(i), bounds),
                     BestLongRunHold(rules, outlook, later, rules.State(i)))
               << "sum " << rules.State(i);
       }

@@ -50,7 +50,7 @@ void PlayKind(const Play& play, const std::array<CategoryCounts, kHolds>& counts
   int moved_hold = -1;
   ReachedSums next;
   for (int i = 0; i < rules.States(); ++i) {
-    const int best = BestLongRunHold(rules, outlook, later, rules.State(i), bounds.may_win);
+    const int best = BestLongRunHold(rules, outlook, later, rules.State(i), bounds);
     const double completions = static_cast<double>(Completions(best));
     // A hand the hold never ends in adds nothing, as a sum it never reaches.
     for (int c = 0; c < kHandCategories; ++c)

@@ -113,11 +113,7 @@ void PlayDeal(const ChainRules& rules, const BySum& relative, const AwardReach& 
   // Where no pay escapes the multiplier, the hand alone ranks the holds alike at every sum.
   const bool all_scaled =
       std::all_of(outlook.begin(), outlook.end(), [](const HoldOutlook& o) { return o.flat == 0; });
-  // The holds that may win, in the tie order.
-  std::array<int, kHolds> contenders;
-  int contending = 0;
-  for (int hold : kHoldTieOrder)
-    if (may_win[hold]) contenders[contending++] = hold;
+  const std::array<int, kHolds>& contenders = bounds.contenders;
   int single = -1;
   for (int i = 0; i < n; ++i) {
     const int sum = rules.State(i);
@@ -126,7 +122,7 @@ void PlayDeal(const ChainRules& rules, const BySum& relative, const AwardReach& 
     // holds passed over are all worth less.
     int best = contenders[0];
     double best_worth = sum * per_unit[best] + rest[best];
-    for (int c = 1; c < contending; ++c) {
+    for (int c = 1; c < bounds.contending; ++c) {
       const int hold = contenders[c];
       const double worth = sum * per_unit[hold] + rest[hold];
       if (worth > best_worth) {
@@ -292,6 +288,8 @@ HoldBounds BoundsOf(const ChainRules& rules, const AwardReach& reach, const Deal
           std::max(low[sure_lo] + sum * per_unit[sure_lo], low[sure_hi] + sum * per_unit[sure_hi]);
       if (high[hold] + sum * per_unit[hold] >= floor) bounds.may_win[hold] = true;
     }
+  for (int hold : kHoldTieOrder)
+    if (bounds.may_win[hold]) bounds.contenders[bounds.contending++] = hold;
   return bounds;
 }
 
@@ -310,15 +308,14 @@ int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
 }
 
 int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
-                    const std::array<double, kHolds>& later, int sum,
-                    const std::array<bool, kHolds>& may_win) {
+                    const std::array<double, kHolds>& later, int sum, const HoldBounds& bounds) {
   // The first in the tie order of those with the highest worth, as over every hold.
-  int best = -1;
-  double best_worth = 0;
-  for (int hold : kHoldTieOrder) {
-    if (!may_win[hold]) continue;
+  int best = bounds.contenders[0];
+  double best_worth = PayNow(rules, outlook[best], best, sum) + later[best];
+  for (int c = 1; c < bounds.contending; ++c) {
+    const int hold = bounds.contenders[c];
     const double worth = PayNow(rules, outlook[hold], hold, sum) + later[hold];
-    if (best < 0 || worth > best_worth) {
+    if (worth > best_worth) {
       best = hold;
       best_worth = worth;
     }

@@ -71,6 +71,9 @@ struct HoldBounds {
   std::array<double, kHolds> per_unit{};
   std::array<double, kHolds> now_rest{};
   std::array<bool, kHolds> may_win{};
+  // The holds may_win marks, in the tie order: never none, since the surest hold is one.
+  std::array<int, kHolds> contenders{};
+  int contending = 0;
 };
 
 HoldBounds BoundsOf(const ChainRules& rules, const AwardReach& reach, const DealOutlook& outlook);
@@ -81,10 +84,9 @@ HoldBounds BoundsOf(const ChainRules& rules, const AwardReach& reach, const Deal
 int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
                     const std::array<double, kHolds>& later, int sum);
 
-// The same among the holds `may_win` marks, when every other hold is worth less; `later` need
+// The same among the bounds' contenders, when every other hold is worth less; `later` need
 // only be known for those.
 int BestLongRunHold(const ChainRules& rules, const DealOutlook& outlook,
-                    const std::array<double, kHolds>& later, int sum,
-                    const std::array<bool, kHolds>& may_win);
+                    const std::array<double, kHolds>& later, int sum, const HoldBounds& bounds);
 
 }  // namespace velmora
