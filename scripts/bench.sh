@@ -3,8 +3,8 @@
 #   - the worst game-work time in any one frame of a whole scripted headless session, and
 #     its 99th percentile;
 #   - the desktop game's process CPU on the still menu and the still table, under a virtual
-#     display, with a house advert standing over the table, and the CPU seconds a player's
-#     hour of play costs;
+#     display (and that display server's CPU meanwhile), with a house advert standing over the
+#     table, and the CPU seconds a player's hour of play costs;
 #   - the desktop game's whole-process start-up to its first menu frame; each desktop figure
 #     beside the same figure of a bare SDL window with a sound device;
 #   - in headless Chromium as on a phone (844 x 390, three device pixels to a CSS pixel),
@@ -88,18 +88,22 @@ ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # A program's CPU, as a share of one core over 20 s, three seconds after it starts (the hint's
-# tables are ready two seconds after the table opens): `idle COMMAND...`.
+# tables are ready two seconds after the table opens), then the display server's over the same
+# 20 s (what putting the program's pictures on the screen costs there): `idle COMMAND...`.
 idle() {
   "$@" 2>/dev/null &
   local pid=$!
   sleep 3
-  local before after
+  local before after server_before server_after
   before=$(cpu_ticks "$pid")
+  server_before=$(cpu_ticks "$xvfb_pid")
   sleep 20
   after=$(cpu_ticks "$pid")
+  server_after=$(cpu_ticks "$xvfb_pid")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  awk -v t="$((after - before))" -v hz="$ticks" 'BEGIN {printf "%.2f", 100 * t / hz / 20}'
+  awk -v t="$((after - before))" -v s="$((server_after - server_before))" -v hz="$ticks" \
+    'BEGIN {printf "%.2f %.2f\n", 100 * t / hz / 20, 100 * s / hz / 20}'
 }
 # The game with a fresh save file, playing a script: `play NAME SCRIPT`.
 play() {
@@ -112,10 +116,11 @@ play() {
 
 # The main menu and the table of Jacks or Better left alone, beside the floor: a bare window
 # with a sound device, waiting on its events.
-floor=$(idle build/release/bench_bare_window)
-menu=$(idle play menu '99999 close\n')
-table=$(idle play table '1 tap PokerJOB\n99999 close\n')
+read -r floor floor_server < <(idle build/release/bench_bare_window)
+read -r menu menu_server < <(idle play menu '99999 close\n')
+read -r table table_server < <(idle play table '1 tap PokerJOB\n99999 close\n')
 echo "still menu: ${menu} % of one core, still table: ${table} % (target <= 0.3 %; the floor, a bare window: ${floor} %)"
+echo "the display server meanwhile: ${menu_server} % on the still menu, ${table_server} % on the still table (beside the bare window: ${floor_server} %)"
 
 # A player's hour: a minute of play at the default dealing speed, a hand every six seconds
 # with two cards held, and the process's CPU seconds scaled to an hour, beside the bare
