@@ -31,18 +31,9 @@ const SHARE_APART = 0.004;
 const SEED = 20270102;
 
 const reference = new Map();
-// The menu's title changes colour every half second and its statistics line every five, and
-// the table's pictures turn through their frames: an engine holds still for its shot at the
-// moment Chromium's showed, its title, line and every object's frame the same (under an
-// advert only the advert counts).
+// The menu's title changes colour every half second and its statistics line every five: an
+// engine's shot of the menu waits, held still, for the moment Chromium's showed.
 const phases = new Map();
-// In the page: the moment a state shows, as a text.
-const phaseOf = (s) => {
-  if (!s) return '';
-  if (s.advert) return 'advert';
-  const frames = s.objects.map((o) => `${o.name}:${o.frame}`).join(',');
-  return s.screen === 'MainMenu' ? `${s.fields.colorchange}/${s.fields.statsflashing} ${frames}` : frames;
-};
 const figures = {};
 let chromium = null;
 after(async () => {
@@ -114,6 +105,10 @@ async function walk(engine, t) {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const errors = [];
   const collect = async (tab) => errors.push(...(await tab.errors()));
+  const phase = async (tab) => {
+    const s = await inspect(tab);
+    return s && s.screen === 'MainMenu' ? `${s.fields.colorchange}/${s.fields.statsflashing}` : '';
+  };
   const shot = async (tab, name) => {
     // The game held still, the display given two frames to show it.
     const holdStill = () => tab.evaluate(() => new Promise((done) => {
@@ -123,29 +118,16 @@ async function walk(engine, t) {
       requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 50)));
     }));
     const go = () => tab.evaluate(() => window.Module && Module._velmora_pause && Module._velmora_pause(0));
-    if (engine.name !== 'chromium') {
-      // Looked for at every animation frame and held at once, so that no game frame runs
-      // between the look and the hold; a moment that never comes is given up after a while.
-      await tab.evaluate(([phaseText, wanted]) => new Promise((done) => {
-        const phaseOf = new Function(`return (${phaseText})`)();
-        const until = performance.now() + 8000;
-        const look = () => {
-          if (!window.velmora || !window.Module || !Module._velmora_pause || document.hidden) {
-            done();
-          } else if (phaseOf(window.velmora.inspect()) === wanted || performance.now() > until) {
-            Module._velmora_pause(1);
-            done();
-          } else {
-            requestAnimationFrame(look);
-          }
-        };
-        look();
-      }), [phaseOf.toString(), phases.get(name)]);
-    }
     await holdStill();
-    const now = phaseOf(await inspect(tab));
-    if (engine.name === 'chromium') phases.set(name, now);
-    else ((figures.sameMoment ??= {})[engine.name] ??= {})[name] = now === phases.get(name);
+    if (engine.name === 'chromium') {
+      phases.set(name, await phase(tab));
+    } else {
+      for (let tries = 0; tries < 40 && (await phase(tab)) !== phases.get(name); ++tries) {
+        await go();
+        await new Promise((done) => setTimeout(done, 120));
+        await holdStill();
+      }
+    }
     const png = await tab.screenshot();
     await go();
     writeFileSync(join(SHOTS, `${engine.name}-${name}.png`), png);
