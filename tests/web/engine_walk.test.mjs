@@ -29,6 +29,8 @@ const BLOCK = 8;
 const LEVELS = 48;
 const SHARE_APART = 0.004;
 const SEED = 20270102;
+// How many moments an engine's shot may be taken at before it is held to differ.
+const SHOT_ATTEMPTS = 8;
 
 const reference = new Map();
 // The menu's title changes colour every half second and its statistics line every five: an
@@ -128,19 +130,30 @@ async function walk(engine, t) {
         await holdStill();
       }
     }
-    const png = await tab.screenshot();
-    await go();
-    writeFileSync(join(SHOTS, `${engine.name}-${name}.png`), png);
-    if (engine.name === 'chromium') {
-      reference.set(name, png);
-      return;
+    // The table's pictures turn through their frames too, which no field tells: a shot that
+    // caught one at another frame than Chromium's is taken again at another moment. A picture
+    // missing or out of place differs at every moment.
+    for (let attempt = 1; ; ++attempt) {
+      const png = await tab.screenshot();
+      await go();
+      writeFileSync(join(SHOTS, `${engine.name}-${name}.png`), png);
+      if (engine.name === 'chromium') {
+        reference.set(name, png);
+        return;
+      }
+      const against = reference.get(name);
+      assert.ok(against, `no screenshot of ${name} in Chromium to compare with`);
+      const {apart, of, size} = await pixelsApart(chromium.browser, against, png, {levels: LEVELS, block: BLOCK});
+      assert.ok(!size, `${name}: ${size} against Chromium's size`);
+      (figures[engine.name] ??= {})[name] = apart;
+      if (apart <= of * SHARE_APART || attempt === SHOT_ATTEMPTS) {
+        assert.ok(apart <= of * SHARE_APART, `${name}: ${apart} of ${of} pixels apart from Chromium's`);
+        return;
+      }
+      ((figures.retaken ??= {})[engine.name] ??= {})[name] = attempt;
+      await new Promise((done) => setTimeout(done, 90 + 70 * attempt));
+      await holdStill();
     }
-    const against = reference.get(name);
-    assert.ok(against, `no screenshot of ${name} in Chromium to compare with`);
-    const {apart, of, size} = await pixelsApart(chromium.browser, against, png, {levels: LEVELS, block: BLOCK});
-    assert.ok(!size, `${name}: ${size} against Chromium's size`);
-    (figures[engine.name] ??= {})[name] = apart;
-    assert.ok(apart <= of * SHARE_APART, `${name}: ${apart} of ${of} pixels apart from Chromium's`);
   };
 
   try {
