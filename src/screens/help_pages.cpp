@@ -8,6 +8,7 @@
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
 #include "screens/hold_advice.h"
+#include "screens/page_colours.h"
 #include "screens/pages.h"
 #include "screens/record_screens.h"
 
@@ -15,7 +16,7 @@ namespace velmora {
 
 namespace {
 
-constexpr Colour kHeading = Rgb(255, 214, 80);
+constexpr Colour kHeading = kPageGold;
 
 struct HelpPage {
   std::string_view heading;

@@ -12,6 +12,7 @@
 #include "rules/long_run_values.h"
 #include "rules/multipliers.h"
 #include "screens/hold_ranking.h"
+#include "screens/page_colours.h"
 #include "screens/pages.h"
 #include "screens/painted_button.h"
 #include "screens/record_charts.h"
@@ -174,8 +175,8 @@ constexpr std::string_view kMultiNames[] = {"AdviceMulti1", "AdviceMulti2", "Adv
 // By the suits' blocks of card codes, (code - 1) / 13.
 constexpr std::string_view kSuitNames[] = {"AdviceClubs", "AdviceDiamonds", "AdviceHearts",
                                            "AdviceSpades"};
-constexpr Colour kCaption = Rgb(190, 210, 200);
-constexpr Colour kChosen = Rgb(255, 214, 80);
+constexpr Colour kCaption = kCaptionGrey;
+constexpr Colour kChosen = kPageGold;
 
 // The picker's cards, by code 1..52, so that a script can tap any of them by name.
 const std::array<std::string, kLastCard + 1>& PickNames() {
@@ -243,7 +244,7 @@ class AdviceBoard : public Object {
 
   void OnDraw(Engine& e, Painter& p) override {
     const AdviceLayout& l = LayoutFor(e.view());
-    Lettering(p, kFontTitle, Rgb(255, 214, 80), l.middle, l.titleMiddle, "ADVICE ON ANY HAND");
+    Lettering(p, kFontTitle, kPageGold, l.middle, l.titleMiddle, "ADVICE ON ANY HAND");
     for (int k = 0; k < 5; ++k)
       PaintChip(p, l.slotsLeft + k * l.slotPitch, l.slotsTop, l.slotWidth, l.slotHeight,
                 hand.dealt[k], true, !ranking && k == selected, l.cardFont);

@@ -8,6 +8,7 @@
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
 #include "screens/game_layout.h"
+#include "screens/page_colours.h"
 #include "state/money.h"
 
 namespace velmora {
@@ -108,7 +109,7 @@ constexpr std::string_view kRanks[14] = {"",  "2", "3",  "4", "5", "6", "7",
 // Suit block (code - 1) / 13: clubs, diamonds, hearts, spades.
 constexpr std::string_view kSuitGlyphs[4] = {"\u2663", "\u2666", "\u2665", "\u2660"};
 constexpr Colour kHeading = Rgb(255, 226, 80);
-constexpr Colour kCaption = Rgb(190, 210, 200);
+constexpr Colour kCaption = kCaptionGrey;
 constexpr Colour kOwn = Rgb(120, 200, 255);
 
 void PaintRanking(Painter& p, const RankingLayout& l, double x, double y,

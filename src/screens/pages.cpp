@@ -8,6 +8,7 @@
 #include "art/paint_kit.h"
 #include "play/game_objects.h"
 #include "screens/game_layout.h"
+#include "screens/page_colours.h"
 #include "screens/page_spread.h"
 #include "screens/painted_button.h"
 #include "screens/screens.h"
@@ -17,7 +18,7 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kControllerName = "PageController";
-constexpr Colour kTitleGold = Rgb(255, 214, 80);
+constexpr Colour kTitleGold = kPageGold;
 
 // The column's width is the upright table's; it is at least this tall, so that the advice
 // page's picker of all four suits fits under its settings.
@@ -56,7 +57,7 @@ class PageController : public Object {
     const bool column = PagesInColumn(e.view());
     Lettering(p, kFontTitle, kTitleGold, column ? kColumnWidth / 2 - 60 : 480, 40, book_.title);
     if (pages() > 1)
-      CentredText(p, kFontButton, Rgb(190, 210, 200), column ? kColumnWidth - 90 : 860, 40,
+      CentredText(p, kFontButton, kCaptionGrey, column ? kColumnWidth - 90 : 860, 40,
                   "PAGE " + std::to_string(page_ + 1) + " OF " + std::to_string(pages()));
     if (!column) {
       book_.pages[page_](e, p);

@@ -14,6 +14,7 @@
 #include "rules/hand_names.h"
 #include "rules/pay_tables.h"
 #include "screens/game_layout.h"
+#include "screens/page_colours.h"
 #include "screens/pages.h"
 #include "state/game_types.h"
 #include "state/money.h"
@@ -61,10 +62,10 @@ constexpr UprightColumn kUprightColumns[kPaytableBetColumns] = {
 constexpr double kUprightBoardWidth = 682;
 constexpr double kUprightTagWidths[kPaytableBetColumns] = {0, 0, 0, 0, 36, 44};
 constexpr double kUprightTallestRow = 96;
-constexpr Colour kBoard = Rgb(10, 22, 60);
+constexpr Colour kBoard = kPayBoardBlue;
 constexpr Colour kStripe = Rgb(30, 50, 110);
 constexpr Colour kTagFace = Rgb(130, 20, 30);
-constexpr Colour kCaptionColour = Rgb(190, 210, 200);
+constexpr Colour kCaptionColour = kCaptionGrey;
 
 // What the multipliers do, under the table: at the top bet for every hand, and at bet 5 for
 // the hands that earn one there too. Said in the lit colour when the table is at 10 a line.
@@ -201,8 +202,7 @@ class PayoutsOverlay : public Object {
     const Box& a = v.area;
     p.FillRoundRect(a.left, a.top, a.right - a.left, a.bottom - a.top, 0, Rgb(4, 8, 24));
     p.FillRoundRect(left, at, kUprightBoardWidth, height, 12, kBoard, 0.97);
-    p.StrokeRoundRect(left + 1, at + 1, kUprightBoardWidth - 2, height - 2, 12, 2,
-                      Rgb(255, 214, 80));
+    p.StrokeRoundRect(left + 1, at + 1, kUprightBoardWidth - 2, height - 2, 12, 2, kPageGold);
     const double middle = left + kUprightBoardWidth / 2;
     CentredText(p, kFontTitle, kWhite, middle, at + 34, std::string(GameName(pokertype_)));
     // The explaining lines at the foot, those of one colour run together and broken again to

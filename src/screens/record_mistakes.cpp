@@ -7,6 +7,7 @@
 #include "art/paint_kit.h"
 #include "art/pictures.h"
 #include "play/game_objects.h"
+#include "screens/page_colours.h"
 #include "screens/pages.h"
 #include "screens/painted_button.h"
 #include "state/game_types.h"
@@ -28,8 +29,8 @@ struct MistakesLayout {
 constexpr MistakesLayout kLayout{90, 126, 160, 165, 196, 130, 400, 438, 478};
 constexpr MistakesLayout kColumnLayout{100, 140, 180, 28, 270, 130, 490, 534, 620};
 constexpr double kColumnPitch = 30;
-constexpr Colour kHeading = Rgb(255, 214, 80);
-constexpr Colour kCaption = Rgb(190, 210, 200);
+constexpr Colour kHeading = kPageGold;
+constexpr Colour kCaption = kCaptionGrey;
 constexpr Colour kMajor = Rgb(255, 90, 80);
 constexpr Colour kMinor = Rgb(255, 170, 60);
 

@@ -9,6 +9,7 @@
 #include "play/game_objects.h"
 #include "save/statistics.h"
 #include "screens/hold_advice.h"
+#include "screens/page_colours.h"
 #include "screens/pages.h"
 #include "screens/record_charts.h"
 #include "screens/record_mistakes.h"
@@ -20,8 +21,8 @@ namespace velmora {
 
 namespace {
 
-constexpr Colour kHeading = Rgb(255, 214, 80);
-constexpr Colour kCaption = Rgb(190, 210, 200);
+constexpr Colour kHeading = kPageGold;
+constexpr Colour kCaption = kCaptionGrey;
 constexpr Colour kPlayerBar = Rgb(250, 190, 40);
 constexpr Colour kPerfectBar = Rgb(60, 220, 110);
 

@@ -8,15 +8,16 @@
 #include "rules/classifier.h"
 #include "rules/hand_names.h"
 #include "rules/pay_tables.h"
+#include "screens/page_colours.h"
 #include "state/money.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr Colour kBoard = Rgb(10, 22, 60);
-constexpr Colour kRim = Rgb(255, 214, 80);
-constexpr Colour kName = Rgb(190, 210, 200);
+constexpr Colour kBoard = kPayBoardBlue;
+constexpr Colour kRim = kPageGold;
+constexpr Colour kName = kCaptionGrey;
 constexpr Colour kLitInk = Rgb(60, 20, 0);
 constexpr double kHeaderHeight = 30;
 

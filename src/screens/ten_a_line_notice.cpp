@@ -8,6 +8,7 @@
 #include "play/game_objects.h"
 #include "play/table_places.h"
 #include "screens/game_layout.h"
+#include "screens/page_colours.h"
 #include "state/hand_stage.h"
 
 namespace velmora {
@@ -103,7 +104,7 @@ class TenALineNotice : public Object {
     double middle = l.firstMiddle + down;
     for (std::string_view line : l.lines) {
       const Colour c = line == l.lines.front()  ? Rgb(255, 226, 80)
-                       : line == l.lines.back() ? Rgb(190, 210, 200)
+                       : line == l.lines.back() ? kCaptionGrey
                                                 : kWhite;
       CentredText(p, kFontLabel, c, l.textX + across, middle, line);
       middle += l.pitch;
