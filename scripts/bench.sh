@@ -10,7 +10,9 @@
 #   - in headless Chromium as on a phone (844 x 390, three device pixels to a CSS pixel),
 #     the first frame of a first visit and that frame's script, at 1x and 4x CPU, beside a
 #     blank page's first frame; the page's main thread busy while the menu idles and while
-#     the table waits for DEAL,
+#     the table waits for DEAL, and on MY RECORD, HOW TO PLAY, the interlude and a house
+#     advert, each beside an empty requestAnimationFrame page timed before and after it
+#     (bench/web/still_bench.mjs),
 #     and at 6x CPU throttling the worst animation-frame gap of the first 4 s on a table
 #     with a deal running, and the main thread's seconds a player's hour costs, each beside
 #     an empty page that only runs requestAnimationFrame;
@@ -215,6 +217,7 @@ if ((browser)); then
     (cd "$npm_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   fi
   node bench/web/browser_bench.mjs
+  node bench/web/still_bench.mjs
   node bench/web/frame_trace.mjs opening
   node bench/web/player_hour.mjs
   node bench/web/engines_bench.mjs
