@@ -74,5 +74,28 @@ TEST(MultiplierSounds, RiseWithinThemselvesAndClimbHigherAndLongerWithTheLevel) 
   }
 }
 
+// The browser makes its sounds a note at a time between frames, and a sound played before it
+// is done is finished at once while another may be under way: each sound's parts, taken in
+// turn with another sound's, make the samples it has when made whole.
+TEST(SoundParts, MadeInTurnWithAnotherSoundGiveTheSamplesOfTheWholeSound) {
+  for (int sound = 0; sound < kSoundCount; ++sound) {
+    const int other = (sound + 1) % kSoundCount;
+    SoundInProgress making{.sound = sound, .rate = 22050};
+    SoundInProgress beside{.sound = other, .rate = 22050};
+    bool done = false;
+    bool besideDone = false;
+    int parts = 0;
+    while (!done) {
+      done = SynthesiseSoundPart(making);
+      if (!besideDone) besideDone = SynthesiseSoundPart(beside);
+      ++parts;
+    }
+    while (!besideDone) besideDone = SynthesiseSoundPart(beside);
+    EXPECT_EQ(making.samples, SynthesiseSound(sound, 22050)) << SoundDetails(sound).name;
+    EXPECT_EQ(beside.samples, SynthesiseSound(other, 22050)) << SoundDetails(other).name;
+    EXPECT_GT(parts, 1) << SoundDetails(sound).name << " is made in one go";
+  }
+}
+
 }  // namespace
 }  // namespace velmora

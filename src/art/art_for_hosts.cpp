@@ -29,8 +29,8 @@ std::vector<std::int16_t> Synthesise(int sound, int rate) {
   return SynthesiseSound(sound, rate);
 }
 
-constexpr GameArt kGameArt{kPictureCount, PictureOf, PaintPicture, kFontCount, FontOf,
-                           kSoundCount,   SoundOf,   Synthesise,   kSynthRate};
+constexpr GameArt kGameArt{kPictureCount, PictureOf, PaintPicture, kFontCount,          FontOf,
+                           kSoundCount,   SoundOf,   Synthesise,   SynthesiseSoundPart, kSynthRate};
 
 }  // namespace
 

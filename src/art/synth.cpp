@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "art/sounds.h"
 
@@ -277,19 +278,32 @@ void AddNote(std::vector<double>& mix, const Note& note, int rate) {
 
 }  // namespace
 
-std::vector<std::int16_t> SynthesiseSound(int sound, int rate) {
-  const Recipe& recipe = kRecipes[sound];
-  const auto n = static_cast<std::size_t>(std::lround(SoundDetails(sound).seconds * rate));
-  std::vector<double> mix(n, 0.0);
-  for (const Note& note : recipe.notes) AddNote(mix, note, rate);
-
+bool SynthesiseSoundPart(SoundInProgress& making) {
+  const Recipe& recipe = kRecipes[making.sound];
+  const int rate = making.rate;
+  if (making.parts == 0)
+    making.mix.assign(
+        static_cast<std::size_t>(std::lround(SoundDetails(making.sound).seconds * rate)), 0.0);
+  if (making.parts < recipe.notes.size()) {
+    AddNote(making.mix, recipe.notes[making.parts++], rate);
+    return false;
+  }
+  const std::vector<double> mix = std::move(making.mix);
   double loudest = 0;
   for (double s : mix) loudest = std::max(loudest, std::abs(s));
   const double gain = loudest > 0 ? recipe.peak / loudest : 0;
-  std::vector<std::int16_t> pcm(n);
-  for (std::size_t i = 0; i < n; ++i)
+  std::vector<std::int16_t>& pcm = making.samples;
+  pcm.resize(mix.size());
+  for (std::size_t i = 0; i < mix.size(); ++i)
     pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(mix[i] * gain, -1.0, 1.0) * 32767));
-  return pcm;
+  return true;
+}
+
+std::vector<std::int16_t> SynthesiseSound(int sound, int rate) {
+  SoundInProgress making{.sound = sound, .rate = rate};
+  while (!SynthesiseSoundPart(making)) {
+  }
+  return std::move(making.samples);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,16 @@ struct SoundData {
   double seconds;
 };
 
+// A sound synthesised a part at a time (GameArt::synthesisePart), for a host that readies its
+// sounds between frames: no frame then waits for the whole of a long one.
+struct SoundInProgress {
+  int sound = 0;
+  int rate = 0;
+  std::size_t parts = 0;  // how many have been added
+  std::vector<double> mix{};
+  std::vector<std::int16_t> samples{};  // the finished sound, once the last part is in
+};
+
 struct GameArt {
   int pictureCount;
   const PictureInfo& (*picture)(int id);
@@ -38,6 +49,9 @@ struct GameArt {
   SoundData (*sound)(int sound);
   // A sound's 16-bit mono samples at `rate` per second, exactly its length long.
   std::vector<std::int16_t> (*synthesise)(int sound, int rate);
+  // Adds the next part of `making`; true once its samples are finished, the same ones
+  // `synthesise` gives. Not called again after that.
+  bool (*synthesisePart)(SoundInProgress& making);
   int sampleRate;  // the rate the game's sounds are made for
 
   bool IsPicture(int id) const { return id >= 0 && id < pictureCount; }

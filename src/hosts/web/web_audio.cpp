@@ -8,20 +8,35 @@
 
 namespace velmora {
 
-void WebAudio::Prepare(int sound) {
-  if (prepared_[sound]) return;
+void WebAudio::Load(int sound, const std::vector<std::int16_t>& samples) {
   prepared_[sound] = true;
-  const std::vector<std::int16_t> samples = art_.synthesise(sound, art_.sampleRate);
   velmora_audio_load(sound, samples.data(), static_cast<int>(samples.size()), art_.sampleRate);
 }
 
-bool WebAudio::PrepareNext() {
-  for (int sound = 0; sound < art_.soundCount; ++sound)
-    if (!prepared_[sound]) {
-      Prepare(sound);
-      return true;
+void WebAudio::Prepare(int sound) {
+  if (prepared_[sound]) return;
+  if (making_ && making_->sound == sound) {
+    while (!art_.synthesisePart(*making_)) {
     }
-  return false;
+    Load(sound, making_->samples);
+    making_.reset();
+    return;
+  }
+  Load(sound, art_.synthesise(sound, art_.sampleRate));
+}
+
+bool WebAudio::PrepareNext() {
+  if (!making_) {
+    int sound = 0;
+    while (sound < art_.soundCount && prepared_[sound]) ++sound;
+    if (sound == art_.soundCount) return false;
+    making_ = SoundInProgress{.sound = sound, .rate = art_.sampleRate};
+  }
+  if (art_.synthesisePart(*making_)) {
+    Load(making_->sound, making_->samples);
+    making_.reset();
+  }
+  return true;
 }
 
 void WebAudio::Play(int sound) {

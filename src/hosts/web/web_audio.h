@@ -4,6 +4,7 @@
 // same answers either way.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/audio.h"
@@ -20,16 +21,20 @@ class WebAudio : public Audio {
   void Stop(int sound) override;
   bool IsPlaying(int sound) const override;
 
-  // Synthesises the next sound not yet handed to the page; false when all of them are.
-  // Called while the game idles, so that the first play of a sound does not wait for it.
+  // Synthesises a part of the next sound not yet handed to the page; false when all of them
+  // are. Called while the game idles, so that the first play of a sound does not wait for
+  // it; a part at a time, so that a long sound holds back no frame.
   bool PrepareNext();
 
  private:
   void Prepare(int sound);
+  void Load(int sound, const std::vector<std::int16_t>& samples);
 
   const GameArt& art_;
   std::vector<bool> prepared_;
   std::vector<double> playingUntil_;  // milliseconds of the page's clock
+  // The sound PrepareNext is part way through, if any.
+  std::optional<SoundInProgress> making_;
 };
 
 }  // namespace velmora
