@@ -35,6 +35,7 @@ var VelmoraLibrary = {
       VM.pixels = 0;
       VM.clock = 0;
       VM.painting = null;
+      VM.made = [];     // canvases made ahead for pictures about to be painted: {canvas, ctx}
       VM.patches = [];  // the small canvases shown over the screen's: {canvas, ctx, l, t, r, b}
       VM.spare = [];    // the ones not shown now, kept to be used again
       VM.plan = [];     // where the places being painted go: {ctx, l, t, rects}
@@ -148,9 +149,19 @@ var VelmoraLibrary = {
       VM.patches = [];
     },
 
+    // A picture's canvas with its context, blank.
+    newCanvas: function (width, height) {
+      var canvas = document.createElement('canvas');
+      canvas.width = Math.max(1, width);
+      canvas.height = Math.max(1, height);
+      return {canvas: canvas, ctx: VM.context(canvas)};
+    },
+
     forget: function () {
       VM.pictures.forEach(function (kept) { kept.canvas.width = 0; });
       VM.pictures.clear();
+      VM.made.forEach(function (m) { m.canvas.width = 0; });
+      VM.made = [];
       VM.pixels = 0;
     },
 
@@ -436,12 +447,21 @@ var VelmoraLibrary = {
 
   velmora_begin_picture__deps: ['$VM'],
   velmora_begin_picture: function (key, width, height) {
-    var canvas = document.createElement('canvas');
-    canvas.width = Math.max(1, width);
-    canvas.height = Math.max(1, height);
-    VM.painting = {key: key, canvas: canvas};
-    VM.target = VM.context(canvas);
+    var made = VM.made.findIndex(function (m) {
+      return m.canvas.width === Math.max(1, width) && m.canvas.height === Math.max(1, height);
+    });
+    var canvas = made >= 0 ? VM.made.splice(made, 1)[0] : VM.newCanvas(width, height);
+    VM.painting = {key: key, canvas: canvas.canvas};
+    VM.target = canvas.ctx;
     VM.target.setTransform(VM.scale, 0, 0, VM.scale, 0, 0);
+  },
+
+  velmora_make_canvas__deps: ['$VM'],
+  velmora_make_canvas: function (width, height) {
+    var made = VM.newCanvas(width, height);
+    // The canvas sets up its pixels at the first call that reaches them, a transform's too.
+    made.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    VM.made.push(made);
   },
 
   velmora_end_picture__deps: ['$VM'],

@@ -37,6 +37,9 @@ int velmora_has_picture(int key);
 // Between these two, drawing goes to a new offscreen canvas of that many device pixels, kept
 // under `key` afterwards.
 void velmora_begin_picture(int key, int width, int height);
+// A canvas of that many device pixels made now, for the next picture of that size to be
+// painted into.
+void velmora_make_canvas(int width, int height);
 void velmora_end_picture();
 
 // Sounds: 16-bit mono samples handed over once, then played by number.

@@ -65,6 +65,14 @@ bool CanvasPainter::Prepare(int picture, int frame) {
   return true;
 }
 
+bool CanvasPainter::MakeCanvas(int picture, int frame) {
+  if (!IsFrame(picture, frame) || painting_) return false;
+  if (velmora_has_picture(picture * kFrameSlots + frame) != 0) return false;
+  const PictureInfo& info = art_.picture(picture);
+  velmora_make_canvas(DevicePixels(info.width, scale_), DevicePixels(info.height, scale_));
+  return true;
+}
+
 void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
   // Past this many places, or this share of the screen, one whole painting costs less.
   constexpr std::size_t kMostAreas = 6;

@@ -26,6 +26,10 @@ class CanvasPainter : public Painter {
   // Paints and keeps a picture frame now, without drawing it, so that play never waits for
   // it; false when it was kept already.
   bool Prepare(int picture, int frame);
+  // Makes the canvas a picture frame not yet kept will be painted into, and no more; false
+  // when it is kept already. A large canvas's first pixels take as long as painting most
+  // pictures: the two steps apart each fit between frames.
+  bool MakeCanvas(int picture, int frame);
 
   // Only the places that changed are painted again, clipped, when they are few and small.
   void PaintChange(const DrawList* before, const DrawList& after) override;

@@ -31,6 +31,12 @@ bool WorthReadying(const PictureInfo& info) {
   return info.frames == 1 || info.width * info.height < kScreenWidth * kScreenHeight;
 }
 
+// A picture this large has its canvas made in a step of its own before it is painted: on a
+// slow phone the first pixels of a full-screen canvas alone take more than a frame.
+bool CanvasMadeApart(const PictureInfo& info) {
+  return 4 * info.width * info.height >= kScreenWidth * kScreenHeight;
+}
+
 }  // namespace
 
 WebSession::WebSession()
@@ -137,6 +143,12 @@ void WebSession::GetReady(double deadlineMs) {
     }
     const PictureInfo& info = art.picture(nextPicture_);
     const bool worth = WorthReadying(info);
+    if (worth && !canvasMade_ && CanvasMadeApart(info) &&
+        painter_.MakeCanvas(nextPicture_, nextFrame_)) {
+      canvasMade_ = true;
+      continue;
+    }
+    canvasMade_ = false;
     if (worth) painter_.Prepare(nextPicture_, nextFrame_);
     if (!worth || ++nextFrame_ >= info.frames) {
       ++nextPicture_;
@@ -175,6 +187,7 @@ void WebSession::FollowView() {
   if (scale != painter_.scale()) {
     nextPicture_ = nextFrame_ = 0;
     ready_ = false;
+    canvasMade_ = false;
   }
   // Every kept picture is let go at a new scale; the ones worth it are got ready again as
   // play goes on.

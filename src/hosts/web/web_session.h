@@ -115,6 +115,8 @@ class WebSession : public Host {
   const Screen* lastScreen_ = nullptr;
   int nextPicture_ = 0;
   int nextFrame_ = 0;
+  // The canvas of that picture frame has been made, and it is to be painted next.
+  bool canvasMade_ = false;
   bool ready_ = false;
   bool readyWhileIdle_ = false;
   // The still frames ahead while asleep; the frames found due on waking beyond them.
