@@ -92,6 +92,7 @@
   function begin() {
     if (started || ended || !runtimeReady || !lockHeld) return;
     started = true;
+    Module.velmoraStarted = true;
     mark('velmora-start');
     root.classList.remove('elsewhere');
     var v = fit();
@@ -268,8 +269,9 @@
   var ready = function () {
     runtimeReady = true;
     mark('velmora-ready');
-    progress(0.95);
     begin();
+    // Shown only while the game waits (for the lock): see index.html.
+    if (!started) progress(0.95);
   };
   if (runtimeInitialized) ready();
   else Module.onRuntimeInitialized = ready;
