@@ -41,6 +41,9 @@ describe('the pictures got ready while the menu stands', () => {
       await page.waitForFunction(() => window.velmora.peek([]).ready, null, {polling: 50, timeout: 20000});
       const readied = await pictureCanvases(page);
       assert.ok(readied > 100, `only ${readied} pictures readied`);
+      // A large picture's canvas is made a step ahead of its painting, which takes it: none
+      // is left over, holding a screen's worth of memory for nothing.
+      assert.equal(await page.evaluate(() => VM.made.length), 0, 'canvases made and never painted');
 
       await tap(page, 'PokerJOB');
       await until(page, 'the table', (s) => s.screen === 'GameRoom' && s.frames > 10);
