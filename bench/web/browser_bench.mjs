@@ -101,7 +101,22 @@ async function busyFor(page, cdp, ms) {
 
 const FIRST_FRAME_RUNS = 7;
 const BLANK_PAGE = '<!doctype html><html><body><canvas></canvas><script>' +
-    'requestAnimationFrame(() => { window.firstFrameMs = performance.now(); });</script></body></html>';
+    'requestAnimationFrame(() => { window.firstFrameMs = performance.now(); console.log("first frame"); });' +
+    '</script></body></html>';
+
+// Says "first frame" on the console once the game's first frame has run. The wait for it
+// asks nothing of the page: a look into the page through the test tool (a poll for the
+// frame) puts the tool's own script into it, a task of 30 ms with the CPU slowed four times
+// that would land in the start it times.
+function sayFirstFrame() {
+  new PerformanceObserver((list, observer) => {
+    if (!list.getEntries().some((e) => e.name === 'velmora-first-frame')) return;
+    observer.disconnect();
+    console.log('first frame');
+  }).observe({entryTypes: ['mark']});
+}
+const firstFrameSaid = (page, timeout) =>
+    page.waitForEvent('console', {predicate: (m) => m.text() === 'first frame', timeout});
 
 // Each animation frame's script, timed from inside the page: the game's first frame is the
 // first one that runs a game frame.
@@ -128,16 +143,17 @@ async function firstFrames(browser, port, rate) {
       for (const blank of [true, false]) {
         const {context, page} = await throttled(browser, rate);
         try {
+          if (!blank) {
+            await context.addInitScript(timeAnimationFrames);
+            await context.addInitScript(sayFirstFrame);
+          }
+          const said = firstFrameSaid(page, 60000);
+          await page.goto(link.url + (blank ? 'blank.html' : ''), {waitUntil: 'commit'});
+          await said;
           if (blank) {
-            await page.goto(link.url + 'blank.html');
-            await page.waitForFunction(() => window.firstFrameMs, null, {polling: 50});
             runs.blank.push(await page.evaluate(() => window.firstFrameMs));
             continue;
           }
-          await context.addInitScript(timeAnimationFrames);
-          await page.goto(link.url);
-          await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null,
-                                     null, {polling: 50, timeout: 60000});
           const {first, script} = await page.evaluate(
               () => ({first: window.velmora.firstFrameMs(), script: window.benchFrames[0]}));
           runs.game.push(first);
@@ -235,9 +251,10 @@ async function session(browser, port, rate) {
       if (localStorage.getItem(key) === null) localStorage.setItem(key, '[prefs]\nspeedpick = 4\n');
     }, [SAVE_KEY]);
     await context.addInitScript(recordGaps);
-    await page.goto(link.url);
-    await page.waitForFunction(() => window.velmora && window.velmora.firstFrameMs() !== null,
-                               null, {timeout: 120000});
+    await context.addInitScript(sayFirstFrame);
+    const said = firstFrameSaid(page, 120000);
+    await page.goto(link.url, {waitUntil: 'commit'});
+    await said;
     const first = await page.evaluate(() => window.velmora.firstFrameMs());
     const downloaded = link.responses.filter((r) => r.status === 200).reduce((a, r) => a + r.bytes, 0);
     await until(page, 'the menu', (s) => s.screen === 'MainMenu' && s.frames > 2, 60000);
