@@ -456,6 +456,11 @@ var VelmoraLibrary = {
     VM.target.setTransform(VM.scale, 0, 0, VM.scale, 0, 0);
   },
 
+  velmora_ready_screen__deps: ['$VM'],
+  velmora_ready_screen: function () {
+    VM.ctx();
+  },
+
   velmora_make_canvas__deps: ['$VM'],
   velmora_make_canvas: function (width, height) {
     var made = VM.newCanvas(width, height);

@@ -40,6 +40,8 @@ void velmora_begin_picture(int key, int width, int height);
 // A canvas of that many device pixels made now, for the next picture of that size to be
 // painted into.
 void velmora_make_canvas(int width, int height);
+// The screen's canvas set up to be painted, its pixels untouched.
+void velmora_ready_screen();
 void velmora_end_picture();
 
 // Sounds: 16-bit mono samples handed over once, then played by number.

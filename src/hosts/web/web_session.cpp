@@ -55,9 +55,10 @@ void WebSession::ReadyFirstScreen() {
   game_.engine.ForEach([this](const Object& o) {
     if (o.picture != nullptr && !o.suspended()) painter_.Prepare(o.picture->id, o.ShownFrame());
   });
-  // The screen's canvas sets up its pixels at its first painting, which then falls in the
-  // wait for the display rather than in the first frame; that frame paints it whole anyway.
-  painter_.BeginFrame();
+  // The screen's canvas sets up its pixels at the first call that reaches them, which then
+  // falls in the start rather than in the first frame. Painting them too would only be done
+  // again: that frame paints the canvas whole.
+  velmora_ready_screen();
 }
 
 bool WebSession::OnMainMenu() const {
