@@ -32,16 +32,30 @@ SdlAudio::SdlAudio(const GameArt& art)
 void SdlAudio::Open() {
   if (opened_) return;
   opened_ = true;
-  const GameArt& art = art_;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", SDL_GetError());
     return;
   }
   subsystem_ = true;
+  // Making the sounds takes a few frames' time: they are made on a thread of their own while
+  // the game plays on, and a sound asked for before then waits for them.
+  const GameArt& art = art_;
+  making_ = std::async(std::launch::async, [&art] {
+    Samples made(art.soundCount);
+    for (int sound = 0; sound < art.soundCount; ++sound)
+      made[sound] = art.synthesise(sound, art.sampleRate);
+    return made;
+  });
+}
+
+bool SdlAudio::OpenDevice() {
+  if (device_ != 0) return true;
+  if (!subsystem_ || noDevice_) return false;
+  if (closing_.joinable()) closing_.join();
   // The sounds as they are made, one channel at their own rate: SDL converts them to what the
   // device plays. A short buffer keeps the clicks on the taps that cause them.
   SDL_AudioSpec wanted{};
-  wanted.freq = art.sampleRate;
+  wanted.freq = art_.sampleRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 1;
   wanted.samples = 512;
@@ -50,21 +64,28 @@ void SdlAudio::Open() {
   SDL_AudioSpec got{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   if (device_ == 0) {
+    noDevice_ = true;
     std::fprintf(stderr, "velmora: no sound device (%s); playing without sound\n", SDL_GetError());
-    return;
+    return false;
   }
-  // Making the sounds takes a few frames' time: they are made on a thread of their own while
-  // the game plays on, and a sound asked for before then waits for them.
-  making_ = std::async(std::launch::async, [&art] {
-    Samples made(art.soundCount);
-    for (int sound = 0; sound < art.soundCount; ++sound)
-      made[sound] = art.synthesise(sound, art.sampleRate);
-    return made;
-  });
   SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlAudio::Rest(std::uint64_t nowMs) {
+  if (device_ == 0 || nowMs < quietFrom_ + kQuietBeforeRest) return;
+  {
+    // A sound the device was slow to play out is heard to its end.
+    const DeviceLock lock(device_);
+    for (std::size_t sound = 0; sound < samples_.size(); ++sound)
+      if (at_[sound] < samples_[sound].size()) return;
+  }
+  closing_ = std::thread([device = device_] { SDL_CloseAudioDevice(device); });
+  device_ = 0;
 }
 
 SdlAudio::~SdlAudio() {
+  if (closing_.joinable()) closing_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -95,14 +116,17 @@ void SdlAudio::Mix(void* self, Uint8* stream, int bytes) {
 
 void SdlAudio::Play(int sound) {
   Open();
-  if (device_ != 0) {
+  const std::uint64_t now = SDL_GetTicks64();
+  const std::uint64_t length =
+      static_cast<std::uint64_t>(std::lround(art_.sound(sound).seconds * 1000));
+  if (OpenDevice()) {
     Ready();
+    quietFrom_ = std::max(quietFrom_, now + length);
     const DeviceLock lock(device_);
     at_[sound] = 0;
     return;
   }
-  silentUntil_[sound] =
-      SDL_GetTicks64() + static_cast<std::uint64_t>(std::lround(art_.sound(sound).seconds * 1000));
+  silentUntil_[sound] = now + length;
 }
 
 void SdlAudio::Stop(int sound) {

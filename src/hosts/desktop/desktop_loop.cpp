@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "hosts/desktop/desktop_audio.h"
 #include "hosts/desktop/desktop_clock.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/desktop_session.h"
@@ -179,8 +180,14 @@ int RunDesktopLoop(DesktopWindow& window, DesktopSession& session, HostScript* s
         still = std::clamp<std::int64_t>(script->NextEventFrame() - frame - 1, 0, still);
       const double seconds = clock.SecondsToNext() + static_cast<double>(still) / kFrameRate;
       // Rounded up: woken a fraction of a millisecond early, the loop would only wait again.
-      noneWaiting = SDL_WaitEventTimeout(
-                        nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000)))) == 0;
+      int wait = std::max(1, static_cast<int>(std::ceil(seconds * 1000)));
+      // The sound device closes when the sounds have long ended, and the loop wakes for that.
+      SdlAudio& audio = session.audio();
+      const std::uint64_t ticks = SDL_GetTicks64();
+      audio.Rest(ticks);
+      if (const std::uint64_t rest = audio.RestAt(); rest != 0)
+        wait = static_cast<int>(std::clamp<std::uint64_t>(rest - std::min(rest, ticks), 1, wait));
+      noneWaiting = SDL_WaitEventTimeout(nullptr, wait) == 0;
       if (still > 0) {
         // The still frames that passed run at once, undrawn, before the event that woke the
         // loop is read: it reaches the frame it would have reached awake.
