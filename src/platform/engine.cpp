@@ -56,6 +56,7 @@ void Object::Arm(Engine& engine, int timer, int frames) {
     left_[timer] = frames;
   } else {
     due_[timer] = engine.now() + frames;
+    engine.Due(due_[timer]);
   }
 }
 
@@ -83,10 +84,12 @@ void Engine::SetView(const View& viewport) {
 void Engine::RefreshView() {
   View next =
       screen_ != nullptr && screen_->fit != nullptr ? screen_->fit(*this, viewport_) : viewport_;
-  if (next == view_) return;
-  ++events_;
-  view_ = std::move(next);
-  if (screen_ != nullptr && screen_->arrange != nullptr) screen_->arrange(*this);
+  if (!(next == view_)) {
+    ++events_;
+    view_ = std::move(next);
+    if (screen_ != nullptr && screen_->arrange != nullptr) screen_->arrange(*this);
+  }
+  fittedAt_ = events_;
 }
 
 void Engine::StartScreen(const Screen& screen) {
@@ -123,7 +126,7 @@ void Engine::RunFrame(bool draw) {
   RunUpdates();
   RunMotion();
   // An overlay opened this frame may want the screen whole: it is drawn so from its first frame.
-  RefreshView();
+  if (events_ != fittedAt_) RefreshView();
   if (draw || events_ != events || forceRedraw_)
     Draw();
   else
@@ -192,6 +195,9 @@ bool Engine::Touching(const Object& o) const {
 }
 
 void Engine::RunTimers() {
+  if (now_ < firstDue_) return;
+  // Found again as the timers are looked at; any armed meanwhile lowers it as it is armed.
+  firstDue_ = std::numeric_limits<std::int64_t>::max();
   const std::size_t n = objects_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Object& o = *objects_[i];
@@ -201,6 +207,8 @@ void Engine::RunTimers() {
         o.due_[t] = 0;
         ++events_;
         o.OnTimer(*this, t);
+      } else if (o.due_[t] != 0) {
+        Due(o.due_[t]);
       }
     }
   }
@@ -360,7 +368,7 @@ void Engine::ResumeAll() {
     if (o.removed_ || !o.suspended_) continue;
     o.suspended_ = false;
     for (int t = 0; t < kTimerCount; ++t) {
-      if (o.left_[t] != 0) o.due_[t] = now_ + o.left_[t];
+      if (o.left_[t] != 0) Due(o.due_[t] = now_ + o.left_[t]);
       o.left_[t] = 0;
     }
   }

@@ -2,6 +2,7 @@
 // one frame per call. Hosts call Frame() sixty times a second; tests call it as they please.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -106,7 +107,9 @@ struct Screen {
   // Paints what lies behind every object, over the whole view, whatever is suspended.
   void (*backdrop)(Engine&, Painter&) = nullptr;
   // The view this screen is shown in, as it stands now, for the host's view of the viewport;
-  // none: that view itself.
+  // none: that view itself. It answers to the viewport and to which objects there are, so
+  // the engine asks again only after a frame in which something happened (an object made,
+  // removed or turned, a timer fired, input handled) or for a new viewport.
   View (*fit)(Engine&, const View& viewport) = nullptr;
 };
 
@@ -222,9 +225,11 @@ class Engine {
   }
 
  private:
+  friend class Object;
   struct Tap {
     double x, y;
   };
+  void Due(std::int64_t frame) { firstDue_ = std::min(firstDue_, frame); }
   void Replace(Object& old, std::unique_ptr<Object> replacement);
   void StartScreen(const Screen& screen);
   void RunFrame(bool draw);
@@ -264,6 +269,13 @@ class Engine {
   // so the next frame runs the same way, save for what animation moves on.
   std::uint64_t events_ = 0;
   bool settled_ = false;
+  // The events counted when the screen last fitted its view: while none has been added since,
+  // its answer stands.
+  std::uint64_t fittedAt_ = ~std::uint64_t{0};
+  // No timer is due before this frame: the frames in between, most of a still table's, pass
+  // no timer to look at. A timer disarmed, or gone with its object, may leave it early, which
+  // costs only a look.
+  std::int64_t firstDue_ = 0;
 };
 
 }  // namespace velmora
