@@ -126,9 +126,11 @@ echo "the display server meanwhile: ${menu_server} % on the still menu, ${table_
 
 # A player's hour: a minute of play at the default dealing speed, a hand every six seconds
 # with two cards held, and the process's CPU seconds scaled to an hour, beside the bare
-# window's over the same minute.
+# window's over the same minute. An hour starts the program once, not sixty times: the minute
+# counted begins ten seconds in, once the program has started and dealt its first hands; the
+# first minute from the start, as it was counted before, is printed beside it.
 script='1 tap PokerJOB\n'
-for hand in $(seq 0 8); do
+for hand in $(seq 0 11); do
   start=$((60 + 360 * hand))
   script+="$start tap DealSpin\n$((start + 120)) tap AllCards6\n$((start + 130)) tap AllCards7\n"
   script+="$((start + 150)) tap DealSpin\n"
@@ -136,16 +138,21 @@ done
 hour() {
   "$@" 2>/dev/null &
   local pid=$!
-  sleep 60
-  local used
-  used=$(cpu_ticks "$pid")
+  sleep 10
+  local settled first last
+  settled=$(cpu_ticks "$pid")
+  sleep 50
+  first=$(cpu_ticks "$pid")
+  sleep 10
+  last=$(cpu_ticks "$pid")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  awk -v t="$used" -v hz="$ticks" 'BEGIN {printf "%.1f", t / hz * 60}'
+  awk -v t="$((last - settled))" -v f="$first" -v hz="$ticks" \
+    'BEGIN {printf "%.1f %.1f\n", t / hz * 60, f / hz * 60}'
 }
-played=$(hour play hour "${script}99999 close\n")
-bare=$(hour build/release/bench_bare_window)
-echo "a player's hour (nine hands a minute): ${played} s of CPU (the floor, a bare window: ${bare} s)"
+read -r played played_first < <(hour play hour "${script}99999 close\n")
+read -r bare bare_first < <(hour build/release/bench_bare_window)
+echo "a player's hour (nine hands a minute): ${played} s of CPU (the floor, a bare window: ${bare} s); the first minute from the start: ${played_first} s (bare window ${bare_first} s)"
 
 # A house advert standing over that table: hands at the fastest speed, each with a tap where
 # the interlude's continue button stands, until an advert comes (the first can come on the
