@@ -50,13 +50,16 @@ TEST_F(SdlAudioRest, ClosesOnlyWhenQuietAndOpensForTheNextSound) {
 
   audio.Play(song);
   ASSERT_TRUE(audio.open());
-  const std::uint64_t quietAt = audio.RestAt();
-  // A device slow to play the song out has it still sounding when it should have ended.
-  audio.Rest(quietAt + 60'000);
+  // A device slow to play the song out has it still sounding when it should have ended; the
+  // loop that waits for the rest must not be woken for it again at once.
+  const std::uint64_t late = audio.RestAt() + 60'000;
+  audio.Rest(late);
   EXPECT_TRUE(audio.open()) << "closed under a sound still being heard";
   EXPECT_TRUE(audio.IsPlaying(song));
+  EXPECT_GT(audio.RestAt(), late);
 
   audio.Stop(song);
+  const std::uint64_t quietAt = audio.RestAt();
   audio.Rest(quietAt - 1);
   EXPECT_TRUE(audio.open()) << "closed before the quiet after the sound had passed";
   audio.Rest(quietAt);

@@ -75,10 +75,15 @@ bool SdlAudio::OpenDevice() {
 void SdlAudio::Rest(std::uint64_t nowMs) {
   if (device_ == 0 || nowMs < quietFrom_ + kQuietBeforeRest) return;
   {
-    // A sound the device was slow to play out is heard to its end.
+    // A sound the device was slow to play out is heard to its end, and the quiet is counted
+    // again from now: a device that stalled must not have the loop waking for it at once.
     const DeviceLock lock(device_);
-    for (std::size_t sound = 0; sound < samples_.size(); ++sound)
-      if (at_[sound] < samples_[sound].size()) return;
+    for (std::size_t sound = 0; sound < samples_.size(); ++sound) {
+      if (at_[sound] < samples_[sound].size()) {
+        quietFrom_ = nowMs;
+        return;
+      }
+    }
   }
   closing_ = std::thread([device = device_] { SDL_CloseAudioDevice(device); });
   device_ = 0;
