@@ -46,31 +46,31 @@ TEST_F(SdlAudioRest, ClosesOnlyWhenQuietAndOpensForTheNextSound) {
   ASSERT_GE(click, 0);
   SdlAudio audio(Game::Art());
   audio.Open();
-  EXPECT_FALSE(audio.open()) << "nothing has played yet";
+  EXPECT_FALSE(audio.deviceOpen()) << "nothing has played yet";
 
   audio.Play(song);
-  ASSERT_TRUE(audio.open());
+  ASSERT_TRUE(audio.deviceOpen());
   // A device slow to play the song out has it still sounding when it should have ended; the
   // loop that waits for the rest must not be woken for it again at once.
   const std::uint64_t late = audio.RestAt() + 60'000;
   audio.Rest(late);
-  EXPECT_TRUE(audio.open()) << "closed under a sound still being heard";
+  EXPECT_TRUE(audio.deviceOpen()) << "closed under a sound still being heard";
   EXPECT_TRUE(audio.IsPlaying(song));
   EXPECT_GT(audio.RestAt(), late);
 
   audio.Stop(song);
   const std::uint64_t quietAt = audio.RestAt();
   audio.Rest(quietAt - 1);
-  EXPECT_TRUE(audio.open()) << "closed before the quiet after the sound had passed";
+  EXPECT_TRUE(audio.deviceOpen()) << "closed before the quiet after the sound had passed";
   audio.Rest(quietAt);
-  EXPECT_FALSE(audio.open());
+  EXPECT_FALSE(audio.deviceOpen());
   EXPECT_FALSE(audio.IsPlaying(song));
   EXPECT_EQ(audio.RestAt(), 0u);
   audio.Rest(quietAt + 60'000);  // resting again does nothing
 
   // The next sound opens the device again (after the closing one has gone) and plays at once.
   audio.Play(click);
-  ASSERT_TRUE(audio.open());
+  ASSERT_TRUE(audio.deviceOpen());
   EXPECT_TRUE(audio.IsPlaying(click));
   EXPECT_FALSE(audio.IsPlaying(song));
 }
@@ -80,7 +80,7 @@ TEST_F(SdlAudioRest, WithoutADeviceSoundsAreTimedAndNothingRests) {
   const int click = SoundNamed("MenuSelect");
   SdlAudio audio(Game::Art());
   audio.Play(click);
-  EXPECT_FALSE(audio.open());
+  EXPECT_FALSE(audio.deviceOpen());
   EXPECT_TRUE(audio.IsPlaying(click));
   EXPECT_EQ(audio.RestAt(), 0u);
   audio.Rest(SDL_GetTicks64() + 60'000);

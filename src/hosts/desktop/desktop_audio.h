@@ -46,7 +46,7 @@ class SdlAudio : public Audio {
   bool IsPlaying(int sound) const override;
 
   // True when the device is open and playing.
-  bool open() const { return device_ != 0; }
+  bool deviceOpen() const { return device_ != 0; }
 
  private:
   using Samples = std::vector<std::vector<std::int16_t>>;
