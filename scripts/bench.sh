@@ -88,6 +88,29 @@ export SDL_AUDIODRIVER=dummy
 echo "== desktop"
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# A process's CPU in nanoseconds, read from its threads' own counts, which are far finer than
+# the stat file's ticks (a still screen now costs a few ticks in 20 s), with the threads' ids:
+# "NS TICKS ID...". A thread that ends takes its count with it, so between two readings whose
+# threads differ only the ticks hold it all.
+cpu_now() {
+  local ns=0 task own
+  for task in /proc/"$1"/task/*; do
+    own=$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || true)
+    ns=$((ns + ${own:-0}))
+  done
+  echo "$ns $(cpu_ticks "$1") $(ls /proc/"$1"/task | sort -n | tr '\n' ' ')"
+}
+# The share of one core, in per cent, spent between two cpu_now readings SECONDS apart:
+# `share BEFORE AFTER SECONDS`.
+share() {
+  awk -v b="$1" -v a="$2" -v s="$3" -v hz="$ticks" 'BEGIN {
+    nb = split(b, x, " "); na = split(a, y, " ")
+    same = nb == na
+    for (i = 3; same && i <= nb; i++) same = x[i] == y[i]
+    used = same ? (y[1] - x[1]) / 1e9 : (y[2] - x[2]) / hz
+    printf "%.2f", 100 * used / s
+  }'
+}
 
 # A program's CPU, as a share of one core over 20 s, three seconds after it starts (the hint's
 # tables are ready two seconds after the table opens), then the display server's over the same
@@ -97,15 +120,14 @@ idle() {
   local pid=$!
   sleep 3
   local before after server_before server_after
-  before=$(cpu_ticks "$pid")
-  server_before=$(cpu_ticks "$xvfb_pid")
+  before=$(cpu_now "$pid")
+  server_before=$(cpu_now "$xvfb_pid")
   sleep 20
-  after=$(cpu_ticks "$pid")
-  server_after=$(cpu_ticks "$xvfb_pid")
+  after=$(cpu_now "$pid")
+  server_after=$(cpu_now "$xvfb_pid")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  awk -v t="$((after - before))" -v s="$((server_after - server_before))" -v hz="$ticks" \
-    'BEGIN {printf "%.2f %.2f\n", 100 * t / hz / 20, 100 * s / hz / 20}'
+  echo "$(share "$before" "$after" 20) $(share "$server_before" "$server_after" 20)"
 }
 # The game with a fresh save file, playing a script: `play NAME SCRIPT`.
 play() {
@@ -173,12 +195,10 @@ for _ in $(seq 900); do
 done
 if grep -q "house advert shown" "$work/advert.err"; then
   sleep 1
-  before=$(cpu_ticks "$game")
+  before=$(cpu_now "$game")
   sleep 10
-  after=$(cpu_ticks "$game")
-  awk -v t="$((after - before))" -v hz="$ticks" \
-    -v floor="$floor" \
-    'BEGIN {printf "house advert standing over the table: %.2f %% of one core over 10 s (target: as the still table; the floor, a bare window: %s %%)\n", 100 * t / hz / 10, floor}'
+  after=$(cpu_now "$game")
+  echo "house advert standing over the table: $(share "$before" "$after" 10) % of one core over 10 s (target: as the still table; the floor, a bare window: ${floor} %)"
 else
   echo "house advert standing over the table: no advert came in twenty hands"
 fi
