@@ -112,13 +112,14 @@ share() {
   }'
 }
 
-# A program's CPU, as a share of one core over 20 s, three seconds after it starts (the hint's
-# tables are ready two seconds after the table opens), then the display server's over the same
-# 20 s (what putting the program's pictures on the screen costs there): `idle COMMAND...`.
+# A program's CPU, as a share of one core over 20 s, thirteen seconds after it starts (the
+# hint's tables are ready two seconds after the table opens, and the game lets its sound device
+# rest after ten quiet seconds), then the display server's over the same 20 s (what putting the
+# program's pictures on the screen costs there): `idle COMMAND...`.
 idle() {
   "$@" 2>/dev/null &
   local pid=$!
-  sleep 3
+  sleep 13
   local before after server_before server_after
   before=$(cpu_now "$pid")
   server_before=$(cpu_now "$xvfb_pid")

@@ -39,7 +39,9 @@ class SdlAudio : public Audio {
   void Rest(std::uint64_t nowMs);
   // The SDL ticks at which Rest would close the open device; 0 while none is open.
   std::uint64_t RestAt() const { return device_ != 0 ? quietFrom_ + kQuietBeforeRest : 0; }
-  static constexpr std::uint64_t kQuietBeforeRest = 2000;
+  // Long enough that play, with its pauses to think, keeps the device open: opening one on a
+  // sound server is a round trip the sound would wait for. A game left standing rests.
+  static constexpr std::uint64_t kQuietBeforeRest = 10000;
 
   void Play(int sound) override;
   void Stop(int sound) override;
