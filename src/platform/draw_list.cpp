@@ -132,9 +132,9 @@ void Merge(std::vector<Box>& areas) {
 
 }  // namespace
 
-bool DrawList::SameAs(const DrawList& other, std::size_t i) const {
+bool DrawList::SameAs(std::size_t i, const DrawList& other, std::size_t j) const {
   const Op& a = ops_[i];
-  const Op& b = other.ops_[i];
+  const Op& b = other.ops_[j];
   if (a.kind != b.kind || a.b != b.b || a.c1 != b.c1 || a.c2 != b.c2 ||
       !std::equal(a.v, a.v + 7, b.v))
     return false;
@@ -200,12 +200,64 @@ Box DrawList::Extent(const Op& op, const GameArt& art) const {
 
 bool DrawList::ChangedAreas(const DrawList& before, const GameArt& art,
                             std::vector<Box>& areas) const {
+  // Past this many primitives drawn more, fewer or otherwise, the frame is new.
+  constexpr int kMostEdits = 96;
   areas.clear();
-  if (ops_.size() != before.ops_.size()) return false;
-  for (std::size_t i = 0; i < ops_.size(); ++i) {
-    if (SameAs(before, i)) continue;
-    areas.push_back(Extent(ops_[i], art));
-    areas.push_back(before.Extent(before.ops_[i], art));
+  // The shortest way from `before` to this frame in primitives taken out and put in (the
+  // greedy search of "An O(ND) Difference Algorithm"): reach_[k] is how far along `before`
+  // the furthest path on diagonal k has come; its value before each round is kept to trace
+  // the way back. A pixel no unmatched primitive reaches sees the matched ones, the same in
+  // the same order, in both frames.
+  const int n = static_cast<int>(before.ops_.size());
+  const int m = static_cast<int>(ops_.size());
+  const int most = std::min(kMostEdits, n + m);
+  const int width = 2 * most + 3;
+  const int middle = most + 1;
+  reach_.assign(static_cast<std::size_t>(width), 0);
+  reaches_.clear();
+  int edits = -1;
+  for (int d = 0; d <= most && edits < 0; ++d) {
+    reaches_.insert(reaches_.end(), reach_.begin(), reach_.end());
+    for (int k = -d; k <= d; k += 2) {
+      int* at = &reach_[static_cast<std::size_t>(middle + k)];
+      int x = (k == -d || (k != d && at[-1] < at[1])) ? at[1] : at[-1] + 1;
+      int y = x - k;
+      while (x < n && y < m &&
+             SameAs(static_cast<std::size_t>(y), before, static_cast<std::size_t>(x))) {
+        ++x;
+        ++y;
+      }
+      *at = x;
+      if (x >= n && y >= m) {
+        edits = d;
+        break;
+      }
+    }
+  }
+  if (edits < 0) {
+    // Too many to match one by one: frames of one length are then compared place by place.
+    if (n != m) return false;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+      if (SameAs(i, before, i)) continue;
+      areas.push_back(Extent(ops_[i], art));
+      areas.push_back(before.Extent(before.ops_[i], art));
+    }
+    Merge(areas);
+    return true;
+  }
+  // Back along the way found, each step a primitive taken out of `before` or put in.
+  for (int d = edits, x = n, y = m; d > 0; --d) {
+    const int* at = &reaches_[static_cast<std::size_t>(d * width + middle + (x - y))];
+    const int k = x - y;
+    const bool putIn = k == -d || (k != d && at[-1] < at[1]);
+    const int fromX = putIn ? at[1] : at[-1];
+    const int fromY = fromX - (putIn ? k + 1 : k - 1);
+    if (putIn)
+      areas.push_back(Extent(ops_[static_cast<std::size_t>(fromY)], art));
+    else
+      areas.push_back(before.Extent(before.ops_[static_cast<std::size_t>(fromX)], art));
+    x = fromX;
+    y = fromY;
   }
   Merge(areas);
   return true;

@@ -42,9 +42,10 @@ class DrawList : public Painter {
   bool operator==(const DrawList& other) const;
 
   // For a painter that repaints only what changed: the places where this frame's primitives
-  // that differ from `before`'s, and the ones of `before` they replace, may paint, merged
-  // into a few boxes in game-screen pixels. False when the two frames differ in their number
-  // of primitives: then the whole frame is new.
+  // that `before` lacks, and the ones of `before` this frame lacks, may paint, merged into a
+  // few boxes in game-screen pixels. The primitives the two frames share are matched in
+  // order, so that a few drawn more or fewer (a card's face for its back) leave the rest
+  // matched. False when too many differ: then the whole frame is new.
   bool ChangedAreas(const DrawList& before, const GameArt& art, std::vector<Box>& areas) const;
   // Paints the primitives that may paint inside any of `areas`, in order, with no
   // BeginFrame or EndFrame: the painter clips to the areas around it.
@@ -74,7 +75,8 @@ class DrawList : public Painter {
   };
 
   void Replay(Painter& painter, const Op& op) const;
-  bool SameAs(const DrawList& other, std::size_t i) const;
+  // Whether this frame's primitive i is the other's primitive j.
+  bool SameAs(std::size_t i, const DrawList& other, std::size_t j) const;
   // Everywhere the primitive may put paint, a pixel to spare.
   Box Extent(const Op& op, const GameArt& art) const;
 
@@ -82,6 +84,9 @@ class DrawList : public Painter {
   std::string chars_;
   std::vector<double> points_;          // x, y pairs
   mutable std::vector<Point> polygon_;  // a polygon's points while it is replayed
+  // The matching's furthest reaches, kept between frames so that it allocates nothing.
+  mutable std::vector<int> reach_;
+  mutable std::vector<int> reaches_;
 };
 
 }  // namespace velmora

@@ -138,10 +138,16 @@ struct TableFrame {
   double button_x = 400;
   const char* prompt = "PRESS DEAL";
   Colour button = 0xFF2040C0;
+  // A card's mark drawn over it: a frame with more primitives than the last.
+  bool held = false;
   void DrawInto(DrawList& list) const {
     list.BeginFrame();
     list.Picture(sTableFelt, 0, 0, 0);
     list.Picture(sCard, card, 13, 7);
+    if (held) {
+      list.FillRoundRect(40, 150, 120, 30, 6, 0xFF10A0F0, 0.85);
+      list.Text(kFontPrompt, kWhite, 100, 152, "HELD");
+    }
     list.Picture(sCard, 12, 213, 7);
     list.FillRoundRect(button_x, 520, 140, 60, 12, button);
     list.StrokeRoundRect(button_x, 520, 140, 60, 12, 3, kWhite);
@@ -166,6 +172,8 @@ TEST(SdlPainter, APaintedChangeLeavesTheOutputAsAWholePainting) {
       {"the prompt's text", {}, {.prompt = "PRESS DRAW"}},
       {"the button moved", {}, {.button_x = 430}},
       {"several at once", {}, {.card = 40, .badge = 6, .prompt = "GOOD LUCK"}},
+      {"a mark drawn more", {}, {.held = true}},
+      {"a mark drawn no more, and a badge", {.held = true}, {.badge = 7}},
   };
   for (const double scale : {1.0, 1.25}) {
     const int width = static_cast<int>(1000 * scale), height = static_cast<int>(680 * scale);

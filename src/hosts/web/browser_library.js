@@ -20,6 +20,9 @@ var VelmoraLibrary = {
     // copies only that small canvas to the display, not the whole screen's canvas.
     mostPatches: 6,
     patchShare: 0.25,
+    // Gradients are dithered in a pattern laid from the canvas's corner: a small canvas
+    // whose corner stands on a multiple of this shows the same pattern as the screen's.
+    ditherCell: 8,
 
     init: function () {
       VM.canvas = null;
@@ -70,6 +73,11 @@ var VelmoraLibrary = {
         VM.target.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
       }
       return VM.target;
+    },
+
+    // Down to the dither pattern's grid.
+    grid: function (at) {
+      return Math.floor(at / VM.ditherCell) * VM.ditherCell;
     },
 
     // A blue-green-red integer as a CSS colour.
@@ -288,8 +296,8 @@ var VelmoraLibrary = {
   // Sorts the `count` places of `ltrb` (left, top, right, bottom in game-screen pixels, each
   // widened to whole device pixels) among the canvases: a place inside a small canvas over
   // the screen's is painted there; a small place clear of them gets one of its own; any other
-  // goes on the screen's canvas and on every small one it reaches. Returns how many canvases
-  // are to be painted.
+  // goes on the screen's canvas and on every small one it reaches. Returns how many
+  // rectangles, each on one canvas, are to be painted.
   velmora_patch_plan__deps: ['$VM'],
   velmora_patch_plan: function (ltrb, count) {
     var at = ltrb >> 3;
@@ -302,10 +310,10 @@ var VelmoraLibrary = {
     VM.patches.forEach(function (p) { p.rects = []; });
     for (var i = 0; i < count; ++i) {
       var rect = {
-        l: Math.max(0, Math.floor(VM.left + HEAPF64[at + 4 * i] * VM.scale)),
-        t: Math.max(0, Math.floor(VM.top + HEAPF64[at + 4 * i + 1] * VM.scale)),
-        r: Math.min(width, Math.ceil(VM.left + HEAPF64[at + 4 * i + 2] * VM.scale)),
-        b: Math.min(height, Math.ceil(VM.top + HEAPF64[at + 4 * i + 3] * VM.scale)),
+        l: VM.grid(Math.max(0, Math.floor(VM.left + HEAPF64[at + 4 * i] * VM.scale))),
+        t: VM.grid(Math.max(0, Math.floor(VM.top + HEAPF64[at + 4 * i + 1] * VM.scale))),
+        r: Math.min(width, -VM.grid(-Math.ceil(VM.left + HEAPF64[at + 4 * i + 2] * VM.scale))),
+        b: Math.min(height, -VM.grid(-Math.ceil(VM.top + HEAPF64[at + 4 * i + 3] * VM.scale))),
       };
       if (rect.r <= rect.l || rect.b <= rect.t) continue;
       var home = VM.patches.find(function (p) { return inside(p, rect); });
@@ -325,18 +333,26 @@ var VelmoraLibrary = {
                         r: Math.min(p.r, rect.r), b: Math.min(p.b, rect.b)});
       });
     }
-    VM.plan = main.length > 0 ? [{ctx: screen, l: 0, t: 0, rects: main}] : [];
+    var onScreen = {ctx: screen, l: 0, t: 0};
+    VM.plan = main.map(function (rect) { return {patch: onScreen, rect: rect}; });
     VM.patches.forEach(function (p) {
-      if (p.rects.length > 0) VM.plan.push(p);
+      p.rects.forEach(function (rect) { VM.plan.push({patch: p, rect: rect}); });
     });
     return VM.plan.length;
   },
 
-  // Between these two, drawing goes to the canvas `index` of the plan, reaching only its
-  // places there.
+  // Between these two, drawing goes to the rectangle `index` of the plan, on its canvas and
+  // nowhere else; `ltrb` is given that rectangle in game-screen pixels. Each rectangle is a
+  // clip of its own: browsers blend under a clip of several rectangles through a mask, which
+  // rounds soft edges a level of colour away from the same drawing unclipped, while one
+  // rectangle on whole device pixels clips exactly.
   velmora_patch_begin__deps: ['$VM'],
-  velmora_patch_begin: function (index) {
-    var patch = VM.plan[index];
+  velmora_patch_begin: function (index, ltrb) {
+    var patch = VM.plan[index].patch, r = VM.plan[index].rect, at = ltrb >> 3;
+    HEAPF64[at] = (r.l - VM.left) / VM.scale;
+    HEAPF64[at + 1] = (r.t - VM.top) / VM.scale;
+    HEAPF64[at + 2] = (r.r - VM.left) / VM.scale;
+    HEAPF64[at + 3] = (r.b - VM.top) / VM.scale;
     VM.patch = patch;
     VM.left -= patch.l;
     VM.top -= patch.t;
@@ -345,7 +361,7 @@ var VelmoraLibrary = {
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.beginPath();
-    patch.rects.forEach(function (r) { ctx.rect(r.l - patch.l, r.t - patch.t, r.r - r.l, r.b - r.t); });
+    ctx.rect(r.l - patch.l, r.t - patch.t, r.r - r.l, r.b - r.t);
     ctx.clip();
     ctx.setTransform(VM.scale, 0, 0, VM.scale, VM.left, VM.top);
   },

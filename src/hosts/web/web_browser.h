@@ -10,11 +10,12 @@ extern "C" {
 // Drawing on the canvas, or on the offscreen canvas of a picture being painted.
 void velmora_begin_frame();
 // Repainting only the `count` boxes of `ltrb` (left, top, right, bottom in game-screen pixels,
-// each widened to whole device pixels): the plan says on how many canvases they are painted
-// (the screen's, or small ones laid over it); between begin and end drawing goes to the canvas
-// `index` of them and reaches only those boxes there.
+// each widened to whole device pixels): the plan says how many rectangles, each on one canvas
+// (the screen's, or a small one laid over it), they are painted as; between begin and end
+// drawing goes to the rectangle `index` of them and reaches nothing else, and `ltrb` is
+// given that rectangle in game-screen pixels.
 int velmora_patch_plan(const double* ltrb, int count);
-void velmora_patch_begin(int index);
+void velmora_patch_begin(int index, double* ltrb);
 void velmora_patch_end();
 void velmora_set_view(double scale, double left, double top);
 void velmora_set_font(int font, double pixels, int bold);

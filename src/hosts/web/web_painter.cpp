@@ -74,11 +74,9 @@ bool CanvasPainter::MakeCanvas(int picture, int frame) {
 }
 
 void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
-  // Past this many places, or this share of the screen, one whole painting costs less.
-  constexpr std::size_t kMostAreas = 6;
+  // Past this share of the screen, one whole painting costs less.
   constexpr double kMostShare = 0.4;
-  if (before == nullptr || painting_ || !after.ChangedAreas(*before, art_, areas_) ||
-      areas_.size() > kMostAreas) {
+  if (before == nullptr || painting_ || !after.ChangedAreas(*before, art_, areas_)) {
     after.ReplayInto(*this);
     return;
   }
@@ -99,11 +97,13 @@ void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
     return;
   }
   if (areas_.empty()) return;
-  const int canvases = velmora_patch_plan(clip_.data(), static_cast<int>(areas_.size()));
-  for (int canvas = 0; canvas < canvases; ++canvas) {
-    velmora_patch_begin(canvas);
+  const int places = velmora_patch_plan(clip_.data(), static_cast<int>(areas_.size()));
+  for (int place = 0; place < places; ++place) {
+    double ltrb[4];
+    velmora_patch_begin(place, ltrb);
+    place_[0] = {ltrb[0], ltrb[1], ltrb[2], ltrb[3]};
     BeginFrame();
-    after.ReplayOver(*this, areas_, art_);
+    after.ReplayOver(*this, place_, art_);
     velmora_patch_end();
   }
 }

@@ -31,7 +31,8 @@ class CanvasPainter : public Painter {
   // pictures: the two steps apart each fit between frames.
   bool MakeCanvas(int picture, int frame);
 
-  // Only the places that changed are painted again, clipped, when they are few and small.
+  // Only the places that changed are painted again, each under a clip of its own, when
+  // together they are a small part of the screen.
   void PaintChange(const DrawList* before, const DrawList& after) override;
   void BeginFrame() override;
   void FillRoundRect(double x, double y, double w, double h, double radius, Colour c,
@@ -56,6 +57,8 @@ class CanvasPainter : public Painter {
   Box canvas_{0, 0, kScreenWidth, kScreenHeight};
   std::vector<Box> areas_;
   std::vector<double> clip_;
+  // The one place being painted, in the shape ReplayOver takes.
+  std::vector<Box> place_ = std::vector<Box>(1);
   // While a picture is being painted offscreen, the pictures it is made of are painted into
   // it too, not kept on their own.
   bool painting_ = false;
