@@ -389,9 +389,10 @@ try {
                   `${run.interlude.advertBusy.toFixed(2)} %`);
       console.log(`back from the advert to the table, its first second: ${gapFigures(run.interlude.back)}`);
     }
-    const whole = [run.opening, run.hands, ...(run.interlude === null ? [] :
+    const whole = [run.menu, run.opening, run.hands, ...(run.interlude === null ? [] :
         [run.interlude.gaps, run.interlude.advert, run.interlude.back])].flat();
-    console.log(`the whole session: ${gapFigures(whole)} (target <= 50 ms, no more than 5 > 25 ms)`);
+    console.log(`the whole session, the menu's first 1.5 s with it: ${gapFigures(whole)} ` +
+                `(target <= 50 ms, no more than 5 > 25 ms)`);
     console.log(`  the floor, an empty animation-frame loop at ${rate}x: ${gapFigures(floor.gaps)}, ` +
                 `main thread busy ${floor.busy.toFixed(2)} %; a canvas of the game's size painted ` +
                 `whole twice a second: ${gapFigures(floor.whole)}`);

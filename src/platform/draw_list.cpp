@@ -263,6 +263,30 @@ bool DrawList::ChangedAreas(const DrawList& before, const GameArt& art,
   return true;
 }
 
+void DrawList::WholeShapesIn(std::vector<Box>& areas, const GameArt& art) const {
+  const auto within = [](const Box& inner, const Box& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+  };
+  for (bool widened = true; widened;) {
+    widened = false;
+    for (const Op& op : ops_) {
+      const bool cut = op.kind == Kind::kStrokeRoundRect || op.kind == Kind::kFillCircle ||
+                       op.kind == Kind::kFillPolygon ||
+                       (op.kind == Kind::kFillRoundRect && op.v[4] > 0);
+      if (!cut) continue;
+      const Box extent = Extent(op, art);
+      for (Box& area : areas)
+        if (extent.Overlaps(area) && !within(extent, area)) {
+          area = {std::min(area.left, extent.left), std::min(area.top, extent.top),
+                  std::max(area.right, extent.right), std::max(area.bottom, extent.bottom)};
+          widened = true;
+        }
+    }
+    if (widened) Merge(areas);
+  }
+}
+
 void DrawList::ReplayOver(Painter& painter, const std::vector<Box>& areas,
                           const GameArt& art) const {
   for (const Op& op : ops_) {

@@ -47,6 +47,12 @@ class DrawList : public Painter {
   // order, so that a few drawn more or fewer (a card's face for its back) leave the rest
   // matched. False when too many differ: then the whole frame is new.
   bool ChangedAreas(const DrawList& before, const GameArt& art, std::vector<Box>& areas) const;
+  // Widens `areas` until no shape of this frame with a slanted or curved outline (a round
+  // rectangle, a circle, a polygon) that reaches one is cut by its edge: a browser works out
+  // such an outline's soft edge along its whole length, and a clip across it may round some
+  // of its pixels a level of colour differently. Pictures, rectangles and texts are cut
+  // exactly.
+  void WholeShapesIn(std::vector<Box>& areas, const GameArt& art) const;
   // Paints the primitives that may paint inside any of `areas`, in order, with no
   // BeginFrame or EndFrame: the painter clips to the areas around it.
   void ReplayOver(Painter& painter, const std::vector<Box>& areas, const GameArt& art) const;

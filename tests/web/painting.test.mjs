@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {PHONE, differingOnDisplay, patchesShown, tap, until, useBrowser} from './harness.mjs';
+import {ENGINES, launch, waitFor} from './engines.mjs';
+import {PAGE, PHONE, differingOnDisplay, patchesShown, tap, until, useBrowser} from './harness.mjs';
+import {serveStatic} from './static_host.mjs';
 
 const shared = useBrowser();
 
@@ -118,4 +120,86 @@ test('the small canvases over the screen stand on its device pixels, at any size
     if (laidOver) assert.ok(patches > 0, `${when}: the changes are laid over the screen`);
     assert.equal(differ, 0, `${when}: ${differ} pixels of the display differ`);
   }
+});
+
+// In each engine, through a deal, a hold and a draw, whose frames draw more or fewer
+// primitives than the ones before (a card's face for its back): every few frames, the screen
+// as its canvases show it against the same frame painted whole, to the last level of colour.
+// Done inside the page, which every engine's driver can run: the game is held between the
+// two looks, and the frames painted in places after each whole painting build on the small
+// canvases of the ones before.
+const lookInPlaces = () => new Promise((done) => {
+  const canvas = document.getElementById('screen');
+  const pixels = (source, patches) => {
+    const c = document.createElement('canvas');
+    c.width = canvas.width;
+    c.height = canvas.height;
+    const ctx = c.getContext('2d');
+    ctx.drawImage(source, 0, 0);
+    for (const patch of patches) ctx.drawImage(patch, +patch.dataset.left, +patch.dataset.top);
+    return ctx.getImageData(0, 0, c.width, c.height).data;
+  };
+  const look = () => {
+    const shown = pixels(canvas, document.querySelectorAll('canvas.patch:not([hidden])'));
+    window.dispatchEvent(new Event('resize'));
+    const whole = pixels(canvas, []);
+    let apart = 0;
+    for (let i = 0; i < shown.length; ++i) if (shown[i] !== whole[i]) ++apart;
+    return apart;
+  };
+  // The frames between two looks, changing from look to look, so that some build on many.
+  const gaps = [2, 5, 3, 9, 4, 7];
+  const looks = [];
+  let frames = 0;
+  const frame = () => {
+    if (++frames >= gaps[looks.length % gaps.length]) {
+      frames = 0;
+      looks.push(look());
+    }
+    if (looks.length < 24) requestAnimationFrame(frame);
+    else done(looks);
+  };
+  requestAnimationFrame(frame);
+});
+
+const tapObject = (name) => {
+  const s = window.velmora.inspect();
+  const o = s.objects.find((o) => o.name === name);
+  if (!o) return false;
+  Module._velmora_tap((o.box[0] + o.box[2]) / 2 * s.view.scale + s.view.left,
+                      (o.box[1] + o.box[3]) / 2 * s.view.scale + s.view.top);
+  return true;
+};
+
+test('in each engine, a deal and a draw painted in places show what a whole painting shows', {timeout: 240000}, async () => {
+  const server = await serveStatic(PAGE);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const apart = [];
+  try {
+    for (const name of ENGINES) {
+      const engine = await launch(name);
+      try {
+        const tab = await engine.open();
+        await tab.goto(url);
+        const state = () => window.velmora && window.velmora.inspect();
+        await waitFor(tab, 'the menu', state, (s) => s && s.screen === 'MainMenu' && s.frames > 2);
+        await tab.evaluate(tapObject, 'PokerJOB');
+        await waitFor(tab, 'the table', state, (s) => s && s.screen === 'GameRoom' && s.frames > 0);
+        const moments = [['the deal', 'DealSpin', (s) => s.fields.stopped === 6],
+                         ['a card held', 'AllCards3', () => true],
+                         ['the draw', 'DealSpin', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0]];
+        for (const [when, button, settled] of moments) {
+          assert.ok(await tab.evaluate(tapObject, button), `${name}: no ${button} for ${when}`);
+          apart.push([`${name}, ${when}`, await tab.evaluate(lookInPlaces)]);
+          await waitFor(tab, `${when} to settle`, state, (s) => s && settled(s));
+        }
+      } finally {
+        await engine.close();
+      }
+    }
+  } finally {
+    server.close();
+  }
+  for (const [when, looks] of apart)
+    assert.ok(looks.every((n) => n === 0), `${when}: values apart at each look ${looks.join(' ')}`);
 });

@@ -20,9 +20,12 @@ var VelmoraLibrary = {
     // copies only that small canvas to the display, not the whole screen's canvas.
     mostPatches: 6,
     patchShare: 0.25,
-    // Gradients are dithered in a pattern laid from the canvas's corner: a small canvas
-    // whose corner stands on a multiple of this shows the same pattern as the screen's.
-    ditherCell: 8,
+    // Chromium dithers gradients in a pattern of 8 x 8 pixels laid from the canvas's
+    // corner: there a small canvas whose corner stands on that grid shows the same pattern as
+    // the screen's. Others do not, and one (Firefox) then rounds a gradient on a canvas moved
+    // so a level apart: there the places keep their own corners. Found out at the first
+    // place painted (null until then).
+    ditherCell: null,
 
     init: function () {
       VM.canvas = null;
@@ -78,6 +81,28 @@ var VelmoraLibrary = {
     // Down to the dither pattern's grid.
     grid: function (at) {
       return Math.floor(at / VM.ditherCell) * VM.ditherCell;
+    },
+
+    // 8 where a gradient painted on a small canvas standing off the 8-pixel grid shows
+    // other pixels than the same gradient on a large one (the engine dithers), else 1.
+    ditherGrid: function () {
+      var paint = function (size, left, top) {
+        var canvas = document.createElement('canvas');
+        canvas.width = canvas.height = size;
+        var ctx = canvas.getContext('2d', {willReadFrequently: true});
+        ctx.setTransform(1, 0, 0, 1, -left, -top);
+        var g = ctx.createLinearGradient(0, 0, 0, 256);
+        g.addColorStop(0, '#12367f');
+        g.addColorStop(1, '#061646');
+        ctx.fillStyle = g;
+        ctx.fillRect(0, 0, 256, 256);
+        return ctx.getImageData(0, 0, size, size).data;
+      };
+      var whole = paint(256, 0, 0), part = paint(32, 3, 101);
+      for (var y = 0; y < 32; ++y)
+        for (var x = 0; x < 32 * 4; ++x)
+          if (part[y * 32 * 4 + x] !== whole[(y + 101) * 256 * 4 + 3 * 4 + x]) return 8;
+      return 1;
     },
 
     // A blue-green-red integer as a CSS colour.
@@ -302,6 +327,7 @@ var VelmoraLibrary = {
   velmora_patch_plan: function (ltrb, count) {
     var at = ltrb >> 3;
     var screen = VM.screenContext();
+    if (VM.ditherCell === null) VM.ditherCell = VM.ditherGrid();
     var width = screen.canvas.width, height = screen.canvas.height;
     var fit = null;
     var main = [];

@@ -80,6 +80,7 @@ void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
     after.ReplayInto(*this);
     return;
   }
+  after.WholeShapesIn(areas_, art_);
   // A text's place runs the whole width of the row: only the part on the canvas counts.
   std::erase_if(areas_, [this](Box& area) {
     area = {std::max(area.left, canvas_.left), std::max(area.top, canvas_.top),
