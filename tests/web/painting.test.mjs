@@ -124,11 +124,16 @@ test('the small canvases over the screen stand on its device pixels, at any size
 
 // In each engine, through a deal, a hold and a draw, whose frames draw more or fewer
 // primitives than the ones before (a card's face for its back): every few frames, the screen
-// as its canvases show it against the same frame painted whole, to the last level of colour.
+// as its canvases show it against the same frame painted whole, to the last level of colour
+// where the engine paints exactly under a clip.
 // Done inside the page, which every engine's driver can run: the game is held between the
 // two looks, and the frames painted in places after each whole painting build on the small
 // canvases of the ones before.
-const lookInPlaces = () => new Promise((done) => {
+// WebKit rounds soft pixels under a clip a few levels of colour apart from the same drawing
+// unclipped, whatever the places (its painting before this did so too): there those are let
+// pass. A part left unpainted, painted twice or out of place is many levels off.
+const LEVELS_APART = {chromium: 0, firefox: 0, webkit: 4};
+const lookInPlaces = (levels) => new Promise((done) => {
   const canvas = document.getElementById('screen');
   const pixels = (source, patches) => {
     const c = document.createElement('canvas');
@@ -144,7 +149,7 @@ const lookInPlaces = () => new Promise((done) => {
     window.dispatchEvent(new Event('resize'));
     const whole = pixels(canvas, []);
     let apart = 0;
-    for (let i = 0; i < shown.length; ++i) if (shown[i] !== whole[i]) ++apart;
+    for (let i = 0; i < shown.length; ++i) if (Math.abs(shown[i] - whole[i]) > levels) ++apart;
     return apart;
   };
   // The frames between two looks, changing from look to look, so that some build on many.
@@ -190,7 +195,7 @@ test('in each engine, a deal and a draw painted in places show what a whole pain
                          ['the draw', 'DealSpin', (s) => s.fields.gameover === 1 && s.fields.ispicking === 0]];
         for (const [when, button, settled] of moments) {
           assert.ok(await tab.evaluate(tapObject, button), `${name}: no ${button} for ${when}`);
-          apart.push([`${name}, ${when}`, await tab.evaluate(lookInPlaces)]);
+          apart.push([`${name}, ${when}`, await tab.evaluate(lookInPlaces, LEVELS_APART[name])]);
           await waitFor(tab, `${when} to settle`, state, (s) => s && settled(s));
         }
       } finally {
