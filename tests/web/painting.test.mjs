@@ -12,8 +12,7 @@ const shared = useBrowser();
 
 // Within one task, so that no frame runs between: the screen's canvas with the small ones
 // drawn over it where they stand, then the canvas as a new size (the same one) has it
-// painted whole; the number of pixels more than a level or two of colour apart (the browser
-// blends a picture's soft edges by another road under a clip).
+// painted whole; the number of pixels apart in any level of colour.
 const differingPixels = (page) => page.evaluate(() => {
   const canvas = document.getElementById('screen');
   const shown = document.createElement('canvas');
@@ -28,8 +27,7 @@ const differingPixels = (page) => page.evaluate(() => {
   const b = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   let differ = 0;
   for (let i = 0; i < a.length; i += 4)
-    if (Math.abs(a[i] - b[i]) > 2 || Math.abs(a[i + 1] - b[i + 1]) > 2 || Math.abs(a[i + 2] - b[i + 2]) > 2)
-      ++differ;
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++differ;
   return differ;
 });
 
