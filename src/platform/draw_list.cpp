@@ -203,11 +203,11 @@ bool DrawList::ChangedAreas(const DrawList& before, const GameArt& art,
   // Past this many primitives drawn more, fewer or otherwise, the frame is new.
   constexpr int kMostEdits = 96;
   areas.clear();
-  // The shortest way from `before` to this frame in primitives taken out and put in (the
-  // greedy search of "An O(ND) Difference Algorithm"): reach_[k] is how far along `before`
-  // the furthest path on diagonal k has come; its value before each round is kept to trace
-  // the way back. A pixel no unmatched primitive reaches sees the matched ones, the same in
-  // the same order, in both frames.
+  // The shortest way from `before` to this frame in primitives taken out and put in, found
+  // greedily one edit more each round: reach_[k] is how far along `before` the furthest path
+  // on diagonal k (`before`'s place minus this frame's) has come; its values before each
+  // round are kept to trace the way back. A pixel no unmatched primitive reaches sees the
+  // matched ones, the same in the same order, in both frames.
   const int n = static_cast<int>(before.ops_.size());
   const int m = static_cast<int>(ops_.size());
   const int most = std::min(kMostEdits, n + m);
