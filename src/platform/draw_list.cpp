@@ -263,25 +263,36 @@ bool DrawList::ChangedAreas(const DrawList& before, const GameArt& art,
   return true;
 }
 
-void DrawList::WholeShapesIn(std::vector<Box>& areas, const GameArt& art) const {
+void DrawList::WholeShapesIn(std::vector<Box>& areas, const GameArt& art, double near) const {
   const auto within = [](const Box& inner, const Box& outer) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
   };
+  // Whether an area's edge at `at` runs through the rectangle from `low` to `high` within
+  // `near` of either end.
+  const auto close = [near](double at, double low, double high) {
+    return at > low && at < high && (at - low < near || high - at < near);
+  };
   for (bool widened = true; widened;) {
     widened = false;
     for (const Op& op : ops_) {
-      const bool cut = op.kind == Kind::kStrokeRoundRect || op.kind == Kind::kFillCircle ||
-                       op.kind == Kind::kFillPolygon ||
-                       (op.kind == Kind::kFillRoundRect && op.v[4] > 0);
-      if (!cut) continue;
+      const bool rectangle =
+          op.kind == Kind::kGradient || (op.kind == Kind::kFillRoundRect && !(op.v[4] > 0));
+      const bool curved = op.kind == Kind::kStrokeRoundRect || op.kind == Kind::kFillCircle ||
+                          op.kind == Kind::kFillPolygon || op.kind == Kind::kFillRoundRect;
+      if (!rectangle && !curved) continue;
       const Box extent = Extent(op, art);
-      for (Box& area : areas)
-        if (extent.Overlaps(area) && !within(extent, area)) {
-          area = {std::min(area.left, extent.left), std::min(area.top, extent.top),
-                  std::max(area.right, extent.right), std::max(area.bottom, extent.bottom)};
-          widened = true;
-        }
+      for (Box& area : areas) {
+        if (!extent.Overlaps(area) || within(extent, area)) continue;
+        if (rectangle && !close(area.left, extent.left, extent.right) &&
+            !close(area.right, extent.left, extent.right) &&
+            !close(area.top, extent.top, extent.bottom) &&
+            !close(area.bottom, extent.top, extent.bottom))
+          continue;
+        area = {std::min(area.left, extent.left), std::min(area.top, extent.top),
+                std::max(area.right, extent.right), std::max(area.bottom, extent.bottom)};
+        widened = true;
+      }
     }
     if (widened) Merge(areas);
   }

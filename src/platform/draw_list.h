@@ -48,11 +48,11 @@ class DrawList : public Painter {
   // matched. False when too many differ: then the whole frame is new.
   bool ChangedAreas(const DrawList& before, const GameArt& art, std::vector<Box>& areas) const;
   // Widens `areas` until no shape of this frame with a slanted or curved outline (a round
-  // rectangle, a circle, a polygon) that reaches one is cut by its edge: a browser works out
-  // such an outline's soft edge along its whole length, and a clip across it may round some
-  // of its pixels a level of colour differently. Pictures, rectangles and texts are cut
-  // exactly.
-  void WholeShapesIn(std::vector<Box>& areas, const GameArt& art) const;
+  // rectangle, a circle, a polygon) that reaches one is cut by its edge, and no rectangle is
+  // cut within `near` of its own edge: a browser works out a soft edge along the whole
+  // outline, and a clip across it, or beside a rectangle's soft row of pixels, may round some
+  // of them a level of colour differently. Pictures and texts are cut exactly.
+  void WholeShapesIn(std::vector<Box>& areas, const GameArt& art, double near) const;
   // Paints the primitives that may paint inside any of `areas`, in order, with no
   // BeginFrame or EndFrame: the painter clips to the areas around it.
   void ReplayOver(Painter& painter, const std::vector<Box>& areas, const GameArt& art) const;

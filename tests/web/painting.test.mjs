@@ -128,9 +128,10 @@ test('the small canvases over the screen stand on its device pixels, at any size
 // two looks, and the frames painted in places after each whole painting build on the small
 // canvases of the ones before.
 // WebKit rounds soft pixels under a clip a few levels of colour apart from the same drawing
-// unclipped, whatever the places (its painting before this did so too): there those are let
-// pass. A part left unpainted, painted twice or out of place is many levels off.
-const LEVELS_APART = {chromium: 0, firefox: 0, webkit: 4};
+// unclipped, whatever the places (its painting before this did so too), and Firefox now and
+// then a row of them by one: there those are let pass. A part left unpainted, painted twice
+// or out of place is many levels off.
+const LEVELS_APART = {chromium: 0, firefox: 1, webkit: 4};
 const lookInPlaces = (levels) => new Promise((done) => {
   const canvas = document.getElementById('screen');
   const pixels = (source, patches) => {

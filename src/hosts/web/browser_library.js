@@ -87,7 +87,9 @@ var VelmoraLibrary = {
     // other pixels than the same gradient on a large one (the engine dithers), else 1.
     ditherGrid: function () {
       var paint = function (size, left, top) {
-        var canvas = document.createElement('canvas');
+        // Off the page where the browser can: no element for a look.
+        var canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(size, size)
+                                                           : document.createElement('canvas');
         canvas.width = canvas.height = size;
         var ctx = canvas.getContext('2d', {willReadFrequently: true});
         ctx.setTransform(1, 0, 0, 1, -left, -top);

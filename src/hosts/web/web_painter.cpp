@@ -11,6 +11,8 @@ namespace {
 
 // Frames of one picture are kept under picture × this + frame.
 constexpr int kFrameSlots = 64;
+// How far past its place in the game a picture's copy may reach, in device pixels.
+constexpr double kPictureRounding = 2;
 static_assert(sizeof(Point) == 2 * sizeof(double), "points are handed over as x, y pairs");
 
 }  // namespace
@@ -80,7 +82,14 @@ void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
     after.ReplayInto(*this);
     return;
   }
-  after.WholeShapesIn(areas_, art_);
+  // A picture is copied onto whole device pixels, its corner rounded and its size a whole
+  // number of them: its last row or column may stand a device pixel and a half past where the
+  // game places it, beyond the game pixel a primitive's place spares at a low density.
+  const double rounding = kPictureRounding / scale_;
+  for (Box& area : areas_)
+    area = {area.left - rounding, area.top - rounding, area.right + rounding,
+            area.bottom + rounding};
+  after.WholeShapesIn(areas_, art_, (kPictureRounding + 1) / scale_);
   // A text's place runs the whole width of the row: only the part on the canvas counts.
   std::erase_if(areas_, [this](Box& area) {
     area = {std::max(area.left, canvas_.left), std::max(area.top, canvas_.top),
@@ -102,7 +111,8 @@ void CanvasPainter::PaintChange(const DrawList* before, const DrawList& after) {
   for (int place = 0; place < places; ++place) {
     double ltrb[4];
     velmora_patch_begin(place, ltrb);
-    place_[0] = {ltrb[0], ltrb[1], ltrb[2], ltrb[3]};
+    // Every primitive whose copy may reach the place, its pictures' rounding with it.
+    place_[0] = {ltrb[0] - rounding, ltrb[1] - rounding, ltrb[2] + rounding, ltrb[3] + rounding};
     BeginFrame();
     after.ReplayOver(*this, place_, art_);
     velmora_patch_end();
