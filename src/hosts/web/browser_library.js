@@ -20,9 +20,9 @@ var VelmoraLibrary = {
     // copies only that small canvas to the display, not the whole screen's canvas.
     mostPatches: 6,
     patchShare: 0.25,
-    // Chromium dithers gradients in a pattern of 8 x 8 pixels laid from the canvas's
+    // Some engines dither gradients in a pattern of 8 x 8 pixels laid from the canvas's
     // corner: there a small canvas whose corner stands on that grid shows the same pattern as
-    // the screen's. Others do not, and one (Firefox) then rounds a gradient on a canvas moved
+    // the screen's. Others do not, and one of them then rounds a gradient on a canvas moved
     // so a level apart: there the places keep their own corners. Found out at the first
     // place painted (null until then).
     ditherCell: null,
