@@ -140,21 +140,59 @@ var VelmoraLibrary = {
       return r.left === 0 && r.top === 0;
     },
 
+    // A small canvas laid over the screen's, hidden until it is given a place.
+    spareCanvas: function () {
+      var screen = VM.screenContext().canvas;
+      var canvas = document.createElement('canvas');
+      canvas.className = 'patch';
+      canvas.setAttribute('aria-hidden', 'true');
+      var style = canvas.style;
+      style.position = 'fixed';
+      style.left = style.top = '0';
+      style.pointerEvents = 'none';
+      style.transformOrigin = '0 0';
+      canvas.hidden = true;
+      screen.parentNode.insertBefore(canvas, screen.nextSibling);
+      return canvas;
+    },
+
+    // The first small canvas the browser shows over the screen's sets up its way to the
+    // display, a long task on a slow phone: one is shown, blank, and hidden again while the
+    // page idles, a step at a time, before the first place is painted. True while a step
+    // was taken.
+    warming: 0,
+    warmPatch: function () {
+      if (VM.warming > 2 || VM.screen === null) return false;
+      if (VM.warming === 0) {
+        if (VM.patches.length > 0 || VM.spare.length > 0) {
+          VM.warming = 3;
+          return false;
+        }
+        var canvas = VM.spareCanvas();
+        canvas.width = canvas.height = 8;
+        canvas.style.width = canvas.style.height = '8px';
+        canvas.dataset.left = canvas.dataset.top = 0;
+        VM.context(canvas, {desynchronized: true});
+        VM.spare.push(canvas);
+      } else if (VM.warming === 1) {
+        var spare = VM.spare[VM.spare.length - 1];
+        if (spare === undefined) {
+          VM.warming = 3;
+          return false;
+        }
+        spare.hidden = false;
+        spare.getContext('2d').clearRect(0, 0, 8, 8);
+      } else {
+        VM.spare.forEach(function (c) { c.hidden = true; });
+      }
+      ++VM.warming;
+      return true;
+    },
+
     // A small canvas over the screen's, showing its device pixels `rect` (painted next).
     newPatch: function (rect) {
-      var screen = VM.screenContext().canvas;
       var canvas = VM.spare.pop();
-      if (canvas === undefined) {
-        canvas = document.createElement('canvas');
-        canvas.className = 'patch';
-        canvas.setAttribute('aria-hidden', 'true');
-        var style = canvas.style;
-        style.position = 'fixed';
-        style.left = style.top = '0';
-        style.pointerEvents = 'none';
-        style.transformOrigin = '0 0';
-        screen.parentNode.insertBefore(canvas, screen.nextSibling);
-      }
+      if (canvas === undefined) canvas = VM.spareCanvas();
       var w = rect.r - rect.l, h = rect.b - rect.t, dpr = window.devicePixelRatio || 1;
       canvas.width = w;
       canvas.height = h;
@@ -615,7 +653,10 @@ var VelmoraLibrary = {
 
   velmora_request_idle: function () {
     if (!window.requestIdleCallback) return 0;
-    window.requestIdleCallback(function (deadline) { _velmora_idle(deadline.timeRemaining()); });
+    window.requestIdleCallback(function (deadline) {
+      if (VM.warmPatch()) return _velmora_idle(0);
+      _velmora_idle(deadline.timeRemaining());
+    });
     return 1;
   },
 
