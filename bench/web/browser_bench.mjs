@@ -8,7 +8,7 @@
 // link to an advert. Figures only: nothing here passes or fails. Run by scripts/bench.sh,
 // which builds the page first.
 import {openMeasured as open, SAVE_KEY, startBrowser, tap, until} from '../../tests/web/harness.mjs';
-import {enter, placeOf, playHandAt, watch} from './quiet_page.mjs';
+import {enter, placeOf, playHandAt, taskSeconds, watch} from './quiet_page.mjs';
 import {openLink} from '../../tests/web/slow_link.mjs';
 
 const SETTLE_MS = 1500;
@@ -23,10 +23,7 @@ const median = (values) => {
 // stretches whatever task is running then: the median second shows the page's own steady cost
 // beside the whole.
 async function busy(page, cdp, seconds) {
-  const sample = async () => {
-    const {metrics} = await cdp.send('Performance.getMetrics');
-    return {task: metrics.find((m) => m.name === 'TaskDuration').value, wall: Date.now() / 1000};
-  };
+  const sample = async () => ({task: await taskSeconds(cdp), wall: Date.now() / 1000});
   const shares = [];
   const first = await sample();
   let last = first;
@@ -89,10 +86,7 @@ function gapFigures(gaps) {
 
 // The share of wall time the main thread spent on tasks in `ms`, from now.
 async function busyFor(page, cdp, ms) {
-  const sample = async () => {
-    const {metrics} = await cdp.send('Performance.getMetrics');
-    return {task: metrics.find((m) => m.name === 'TaskDuration').value, wall: Date.now() / 1000};
-  };
+  const sample = async () => ({task: await taskSeconds(cdp), wall: Date.now() / 1000});
   const first = await sample();
   await page.waitForTimeout(ms);
   const last = await sample();

@@ -4,14 +4,10 @@
 // minute of an empty page that only runs requestAnimationFrame. Figures only: nothing here
 // passes or fails. Run by scripts/bench.sh, which builds the page first.
 import {openMeasured as open, startBrowser, tap, until} from '../../tests/web/harness.mjs';
+import {taskSeconds} from './quiet_page.mjs';
 
 const MINUTE_MS = 60000;
 const HAND_MS = 6000;
-
-async function taskSeconds(cdp) {
-  const {metrics} = await cdp.send('Performance.getMetrics');
-  return metrics.find((m) => m.name === 'TaskDuration').value;
-}
 
 const {browser, url, stop} = await startBrowser();
 try {

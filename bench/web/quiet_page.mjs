@@ -53,3 +53,8 @@ export async function playHandAt(page, deal) {
                       s.objects.includes('AdContinue'));
 }
 
+// The seconds the page's main thread has spent on tasks so far.
+export async function taskSeconds(cdp) {
+  const {metrics} = await cdp.send('Performance.getMetrics');
+  return metrics.find((m) => m.name === 'TaskDuration').value;
+}

@@ -6,15 +6,10 @@
 // burst on this shared machine moves both alike. Figures only: nothing here passes or fails.
 // Run by scripts/bench.sh, which builds the page first.
 import {openMeasured as open, SAVE_KEY, startBrowser, tap, until} from '../../tests/web/harness.mjs';
-import {playHandAt, placeOf} from './quiet_page.mjs';
+import {playHandAt, placeOf, taskSeconds} from './quiet_page.mjs';
 
 const SETTLE_MS = 1500;
 const SECONDS = 6;
-
-async function taskSeconds(cdp) {
-  const {metrics} = await cdp.send('Performance.getMetrics');
-  return metrics.find((m) => m.name === 'TaskDuration').value;
-}
 
 // The main thread's busy share of the wall clock over the next SECONDS, in per cent.
 async function busy({page, cdp}) {

@@ -60,16 +60,19 @@ bool CanvasPainter::IsFrame(int picture, int frame) const {
          frame < kFrameSlots;
 }
 
+bool CanvasPainter::ToPaint(int picture, int frame) const {
+  return IsFrame(picture, frame) && !painting_ &&
+         velmora_has_picture(picture * kFrameSlots + frame) == 0;
+}
+
 bool CanvasPainter::Prepare(int picture, int frame) {
-  if (!IsFrame(picture, frame) || painting_) return false;
-  if (velmora_has_picture(picture * kFrameSlots + frame) != 0) return false;
+  if (!ToPaint(picture, frame)) return false;
   Paint(picture, frame);
   return true;
 }
 
 bool CanvasPainter::MakeCanvas(int picture, int frame) {
-  if (!IsFrame(picture, frame) || painting_) return false;
-  if (velmora_has_picture(picture * kFrameSlots + frame) != 0) return false;
+  if (!ToPaint(picture, frame)) return false;
   const PictureInfo& info = art_.picture(picture);
   velmora_make_canvas(DevicePixels(info.width, scale_), DevicePixels(info.height, scale_));
   return true;

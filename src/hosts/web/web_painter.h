@@ -50,6 +50,8 @@ class CanvasPainter : public Painter {
  private:
   void Paint(int picture, int frame);
   bool IsFrame(int picture, int frame) const;
+  // A frame of a picture that can be painted now and is not kept yet.
+  bool ToPaint(int picture, int frame) const;
 
   const GameArt& art_;
   double scale_ = 1;
